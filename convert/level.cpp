@@ -1,0 +1,31 @@
+#include "level.hpp"
+
+#include "../run/state.hpp"
+#include "../wav/bytes.hpp"
+#include "../wav/wav_reader.hpp"
+
+std::uint32_t group_sum() {
+    std::uint32_t sum = 0;
+    for (unsigned k = 0; k < matome; ++k) {
+        getsmp();
+        sum += le16(buf);
+    }
+    return sum;
+}
+
+void data_minmax() {
+    max = 0;
+    min = 65535;
+    for (std::uint32_t i = 0; i < data_n; ++i) {
+        std::uint32_t average = group_sum() / matome;
+        if (average > max) max = static_cast<std::uint16_t>(average);
+        if (average < min) min = static_cast<std::uint16_t>(average);
+    }
+}
+
+// The first pass ranges over truncated averages and the second scales rounded
+// ones, so a rounded average can lie one above max: it is held at the top.
+std::uint16_t scaled(std::uint32_t a) {
+    std::uint32_t v = (a - min) * 65536u / (static_cast<std::uint32_t>(max) - min + 1);
+    return static_cast<std::uint16_t>(v > 65535 ? 65535 : v);
+}

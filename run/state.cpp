@@ -1,0 +1,33 @@
+#include "state.hpp"
+
+const char* o_fname;
+const char* c_fname;
+const char* i_fname;
+char w_fname[256];
+std::FILE* o_fp;
+std::FILE* c_fp;
+std::FILE* i_fp;
+std::FILE* w_fp;
+
+std::uint32_t cnv_rate;
+std::uint16_t cnv_bits;
+
+std::uint16_t smp_byte;
+std::uint16_t matome;
+std::uint32_t data_n;
+std::uint16_t max;
+std::uint16_t min;
+
+std::uint8_t hex_buf[hex_buf_size];
+std::uint32_t hex_ad;
+
+std::uint8_t buf[4];
+unsigned buf_got;
+
+bool fmt_seen;
+std::uint32_t fmt_size;
+std::uint16_t wav_ch;
+std::uint32_t wav_rate;
+std::uint32_t chunk_size;
+std::uint32_t data_size;
+std::int32_t data_pos;

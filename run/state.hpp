@@ -1,0 +1,42 @@
+// The conversion state: every value one step of the run leaves for the next.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// The image can hold twice the capacity limit (a last 16-bit clip that just
+// passes the check) plus the end padding, with room to spare.
+constexpr std::uint32_t hex_buf_size = 0x4000000;
+
+extern const char* o_fname;      // path of the Intel HEX output file (P1)
+extern const char* c_fname;      // path of the vos_mac script output file (P2)
+extern const char* i_fname;      // path of the WAV path list (P3)
+extern char w_fname[256];        // path of the WAV file being converted
+extern std::FILE* o_fp;          // the Intel HEX file, open for the whole run
+extern std::FILE* c_fp;          // the vos_mac script, open for the whole run
+extern std::FILE* i_fp;          // the WAV path list, open for the whole run
+extern std::FILE* w_fp;          // the WAV file being converted
+
+extern std::uint32_t cnv_rate;   // sampling rate after conversion (P4)
+extern std::uint16_t cnv_bits;   // bits per stored sample after conversion (P5)
+
+extern std::uint16_t smp_byte;   // bytes per input sample: 1 or 2
+extern std::uint16_t matome;     // input samples averaged into one output sample
+extern std::uint32_t data_n;     // output samples of the clip
+extern std::uint16_t max;        // largest group average of the clip
+extern std::uint16_t min;        // smallest group average of the clip
+
+extern std::uint8_t hex_buf[hex_buf_size];  // the memory image
+extern std::uint32_t hex_ad;     // image bytes filled so far: where the next clip starts
+
+// Scratch record: every field read from a WAV file, every sample, little-endian.
+extern std::uint8_t buf[4];
+extern unsigned buf_got;         // bytes the last getbyte() really read
+
+// Working values of the WAV file being read, from its fmt chunk to its data chunk.
+extern bool fmt_seen;            // a valid fmt chunk has been read in this file
+extern std::uint32_t fmt_size;   // byte count of the fmt chunk: 16 or 18
+extern std::uint16_t wav_ch;     // channel count: 1 or 2
+extern std::uint32_t wav_rate;   // sampling rate of the file
+extern std::uint32_t chunk_size; // byte count of a chunk that is skipped
+extern std::uint32_t data_size;  // byte count of the data chunk
+extern std::int32_t data_pos;    // offset of the first sample byte

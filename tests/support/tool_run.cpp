@@ -1,0 +1,129 @@
+#include "tool_run.hpp"
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+
+TempDir::TempDir() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/wav2rom-test-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = name.data();
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void TempDir::write(const std::string& name, const std::string& bytes) const {
+    write_file(*this / name, bytes);
+}
+
+std::string TempDir::read(const std::string& name) const { return read_file(*this / name); }
+
+bool TempDir::exists(const std::string& name) const {
+    return std::filesystem::exists(*this / name);
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+std::string tool_path(const std::string& variable) {
+    const char* path = std::getenv(variable.c_str());
+    if (!path || !*path) throw std::runtime_error(variable + " does not name the tool to test");
+    return path;
+}
+
+namespace {
+
+std::vector<std::string> runner_words() {
+    std::vector<std::string> words;
+    const char* runner = std::getenv("TOOL_RUNNER");
+    if (!runner) return words;
+    std::istringstream in(runner);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+[[noreturn]] void exec_in(const std::string& folder, std::vector<std::string> argv,
+                          const std::string& out, const std::string& err) {
+    int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int null_fd = open("/dev/null", O_RDONLY);
+    if (out_fd < 0 || err_fd < 0 || null_fd < 0 || chdir(folder.c_str()) != 0 ||
+        dup2(null_fd, 0) < 0 || dup2(out_fd, 1) < 0 || dup2(err_fd, 2) < 0) {
+        _exit(127);
+    }
+    std::vector<char*> args;
+    for (std::string& a : argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+}
+
+}  // namespace
+
+ToolResult run_tool(const std::string& tool, const std::vector<std::string>& args,
+                    const std::string& folder) {
+    std::vector<std::string> argv = runner_words();
+    argv.push_back(tool);
+    argv.insert(argv.end(), args.begin(), args.end());
+    TempDir capture;
+    std::string out = capture / "stdout", err = capture / "stderr";
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) exec_in(folder, argv, out, err);
+    int wstatus = 0;
+    while (waitpid(pid, &wstatus, 0) < 0) {
+        if (errno != EINTR) throw std::runtime_error("waitpid failed");
+    }
+    int status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    return {status, read_file(out), read_file(err)};
+}
+
+ToolResult run_wav2rom(const std::vector<std::string>& args, const std::string& folder) {
+    return run_tool(tool_path("WAV2ROM"), args, folder);
+}
+
+std::string cp932(const std::string& utf8) {
+    std::string crlf;
+    for (char c : utf8) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP932 converter");
+    std::string out(crlf.size() * 2 + 16, '\0');
+    char* in_p = crlf.data();
+    std::size_t in_left = crlf.size();
+    char* out_p = out.data();
+    std::size_t out_left = out.size();
+    std::size_t done = iconv(cd, &in_p, &in_left, &out_p, &out_left);
+    iconv_close(cd);
+    if (done == static_cast<std::size_t>(-1)) throw std::runtime_error("not CP932 text: " + utf8);
+    out.resize(out.size() - out_left);
+    return out;
+}

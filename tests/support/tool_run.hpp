@@ -1,0 +1,45 @@
+// Runs a built tool in a folder of its own and keeps what it left behind.
+#pragma once
+#include <string>
+#include <vector>
+
+struct ToolResult {
+    int status;        // exit status, or -1 when the tool did not exit normally
+    std::string out;   // standard output, byte for byte
+    std::string err;   // standard error
+};
+
+// A fresh, empty folder, removed with its contents when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+
+private:
+    std::string path_;
+};
+
+// The path of a tool, from the environment variable that names it
+// (WAV2ROM for wav2rom); the test fails if it is not set.
+std::string tool_path(const std::string& variable);
+
+// Runs the tool with the arguments in the folder, through the command named
+// by TOOL_RUNNER (such as an emulator) when that is set.
+ToolResult run_tool(const std::string& tool, const std::vector<std::string>& args,
+                    const std::string& folder);
+
+// wav2rom run in the folder with the five parameters.
+ToolResult run_wav2rom(const std::vector<std::string>& args, const std::string& folder);
+
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& bytes);
+
+// UTF-8 text as the tools print it: code page 932, lines ending in CR LF.
+std::string cp932(const std::string& utf8);

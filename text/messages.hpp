@@ -1,0 +1,34 @@
+// Console texts, code page 932 bytes, each line ending in CR LF.
+#pragma once
+
+extern const char usage[];
+extern const char msg_rate_range[];
+extern const char msg_bits_value[];
+extern const char msg_hex_fopen[];
+extern const char msg_script_fopen[];
+extern const char msg_list_fopen[];
+extern const char msg_list_fgets[];
+extern const char msg_wav_fopen[];
+extern const char msg_wav_fseek[];
+extern const char msg_wav_close[];
+extern const char msg_hex_close[];
+extern const char msg_script_close[];
+extern const char msg_done[];
+extern const char msg_list_close[];
+extern const char msg_wav_fread[];
+extern const char msg_riff[];
+extern const char msg_wave[];
+extern const char msg_fmt_size[];
+extern const char msg_format_id[];
+extern const char msg_channels[];
+extern const char msg_rate_zero[];
+extern const char msg_rate_100k[];
+extern const char msg_sample_bits[];
+extern const char msg_data_zero[];
+extern const char msg_no_fmt[];
+extern const char msg_rate_low[];
+extern const char msg_wav_ftell[];
+extern const char msg_chunk_id[];
+extern const char msg_script_fprintf[];
+extern const char msg_capacity[];
+extern const char msg_hex_fprintf[];

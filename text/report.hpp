@@ -1,0 +1,11 @@
+// The one way out of a failed run: its message on the console, then the status.
+#pragma once
+
+constexpr int status_failure = 1;
+constexpr int status_usage = 9;
+
+// Prints a message built from a console text and ends the run with status 1.
+[[noreturn]] void fail(const char* msg, ...);
+
+// For a failed library call: the text takes the file's path and errno.
+[[noreturn]] void fail_errno(const char* msg, const char* fname);

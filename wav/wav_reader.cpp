@@ -1,0 +1,123 @@
+#include "wav_reader.hpp"
+
+#include <cerrno>
+#include <cstdint>
+
+#include "../run/state.hpp"
+#include "../text/messages.hpp"
+#include "../text/report.hpp"
+#include "bytes.hpp"
+
+namespace {
+
+constexpr std::uint32_t max_wav_rate = 100000;
+// Positions are signed 32-bit, as the files' own sizes are; stopping there is
+// also what ends the walk of a file cut right after a skipped chunk's name.
+constexpr std::int64_t max_position = INT32_MAX;
+// A sample the file cannot deliver whole (its data chunk claims more than the
+// file holds) is silence, the middle of the scale, in both passes alike.
+constexpr std::uint16_t missing_sample = 0x8000;
+
+void read_fmt() {
+    getbyte(4);
+    fmt_size = le32(buf);
+    if (fmt_size != 16 && fmt_size != 18) fail(msg_fmt_size, w_fname);
+    getbyte(2);
+    if (le16(buf) != 1) fail(msg_format_id, w_fname);
+    getbyte(2);
+    std::uint16_t channels = le16(buf);
+    if (channels != 1 && channels != 2) fail(msg_channels, w_fname);
+    wav_ch = channels;
+    getbyte(4);
+    wav_rate = le32(buf);
+    if (wav_rate == 0) fail(msg_rate_zero, w_fname);
+    if (wav_rate > max_wav_rate) fail(msg_rate_100k, w_fname);
+    getbyte(4);  // bytes per second
+    getbyte(2);  // block alignment
+    getbyte(fmt_size > 16 ? 4 : 2);  // bits per sample, then the extension size
+    std::uint16_t bits = le16(buf);
+    if (bits == 8) {
+        smp_byte = 1;
+    } else if (bits == 16) {
+        smp_byte = 2;
+    } else {
+        fail(msg_sample_bits, w_fname);
+    }
+    fmt_seen = true;
+}
+
+// Chunks are skipped by their declared size, with no pad byte after an odd one.
+void skip_chunk() {
+    getbyte(4);
+    chunk_size = le32(buf);
+    long here = std::ftell(w_fp);
+    if (here < 0) fail_errno(msg_wav_fseek, w_fname);
+    if (here + static_cast<std::int64_t>(chunk_size) > max_position) {
+        errno = EINVAL;
+        fail_errno(msg_wav_fseek, w_fname);
+    }
+    if (std::fseek(w_fp, static_cast<long>(chunk_size), SEEK_CUR) != 0) {
+        fail_errno(msg_wav_fseek, w_fname);
+    }
+}
+
+void read_data() {
+    getbyte(4);
+    data_size = le32(buf);
+    if (data_size == 0) fail(msg_data_zero, w_fname);
+    if (!fmt_seen) fail(msg_no_fmt, w_fname);
+    if (wav_rate < cnv_rate) fail(msg_rate_low, w_fname);
+    matome = static_cast<std::uint16_t>((wav_rate + cnv_rate / 2) / cnv_rate * wav_ch);
+    long here = std::ftell(w_fp);
+    if (here < 0) fail_errno(msg_wav_ftell, w_fname);
+    if (here > max_position) {
+        errno = EOVERFLOW;
+        fail_errno(msg_wav_ftell, w_fname);
+    }
+    data_pos = static_cast<std::int32_t>(here);
+    data_n = data_size / smp_byte / matome;
+    if (cnv_bits > 8 && cnv_bits <= 12) data_n &= ~1u;  // 12 bits pack samples in pairs
+}
+
+}  // namespace
+
+void getbyte(unsigned n) {
+    buf_got = static_cast<unsigned>(std::fread(buf, 1, n, w_fp));
+    if (buf_got == n) return;
+    if (std::ferror(w_fp)) fail_errno(msg_wav_fread, w_fname);
+}
+
+void walk_chunks() {
+    getbyte(4);
+    if (!is_id(buf, "RIFF")) fail(msg_riff, w_fname);
+    getbyte(4);  // RIFF size
+    getbyte(4);
+    if (!is_id(buf, "WAVE")) fail(msg_wave, w_fname);
+    fmt_seen = false;
+    for (;;) {
+        getbyte(4);
+        if (is_id(buf, "fmt ")) {
+            read_fmt();
+        } else if (is_id(buf, "fact")) {
+            skip_chunk();
+        } else if (is_id(buf, "data")) {
+            read_data();
+            return;
+        } else if (is_id(buf, "LIST")) {
+            skip_chunk();
+        } else {
+            fail(msg_chunk_id, w_fname);
+        }
+    }
+}
+
+void getsmp() {
+    getbyte(smp_byte);
+    if (buf_got < smp_byte) {
+        put_le16(buf, missing_sample);
+    } else if (smp_byte == 1) {
+        buf[1] = buf[0];
+    } else {
+        put_le16(buf, static_cast<std::uint16_t>(le16(buf) + 0x8000));
+    }
+}
