@@ -1,5 +1,10 @@
 // Reading one WAV file: its chunks up to the samples, then the samples.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "../run/state.hpp"
+#include "bytes.hpp"
 
 // Reads the next n (1, 2 or 4) bytes of w_fp into buf; at the end of the
 // file it returns quietly with what it got, and buf_got says how much.
@@ -9,5 +14,73 @@ void getbyte(unsigned n);
 // sets smp_byte, matome, data_n and data_pos, or ends the run.
 void walk_chunks();
 
-// Reads the next input sample into buf as an unsigned 16-bit value.
+// The file stands at the first sample of a pass: the samples that an earlier
+// pass read ahead are dropped, and reading starts there.
+void start_samples();
+
+// Reads the next input sample into buf as an unsigned 16-bit value; a sample
+// the file cannot deliver whole is 0x8000.
 void getsmp();
+
+// The sum of the next count samples, leaving buf and buf_got as count calls
+// of getsmp() would.
+std::uint32_t sum_samples(unsigned count);
+
+// An input sample at p as getsmp() delivers it.
+inline std::uint16_t sample_at(const std::uint8_t* p, unsigned smp_byte) {
+    if (smp_byte == 1) return static_cast<std::uint16_t>(p[0] * 257);
+    return static_cast<std::uint16_t>(le16(p) + 0x8000);
+}
+
+// How many whole groups of matome samples the block holds, at most limit.
+std::uint32_t whole_groups(std::uint32_t limit);
+
+// Takes that many groups from the block, leaving buf and buf_got as getsmp()
+// would after their last sample; returns where they start in the block.
+const std::uint8_t* take_groups(std::uint32_t groups);
+
+// The sum of the count samples at p, as getsmp() delivers them. Four 16-bit
+// or eight 8-bit samples are added at once in the lanes of a 64-bit word; a
+// group (at most 200 samples) cannot carry out of a lane.
+inline std::uint32_t block_sum(const std::uint8_t* p, std::size_t count, unsigned smp_byte) {
+    std::uint32_t sum = 0;
+    std::size_t k = 0;
+    if (smp_byte == 1) {
+        std::uint64_t lanes = 0;  // four 16-bit sums of byte pairs
+        for (; k + 8 <= count; k += 8) {
+            std::uint64_t w = le64(p + k);
+            lanes += (w & 0x00FF00FF00FF00FFu) + (w >> 8 & 0x00FF00FF00FF00FFu);
+        }
+        for (unsigned lane = 0; lane < 64; lane += 16) sum += lanes >> lane & 0xFFFF;
+        for (; k < count; ++k) sum += p[k];
+        return sum * 257;  // each 8-bit sample x is x * 257
+    }
+    std::uint64_t lanes = 0;  // two 32-bit sums of sample pairs
+    for (; k + 4 <= count; k += 4) {
+        std::uint64_t w = le64(p + 2 * k) ^ 0x8000800080008000u;  // each lane to offset binary
+        lanes += (w & 0x0000FFFF0000FFFFu) + (w >> 16 & 0x0000FFFF0000FFFFu);
+    }
+    sum = static_cast<std::uint32_t>(lanes) + static_cast<std::uint32_t>(lanes >> 32);
+    for (; k < count; ++k) sum += sample_at(p + 2 * k, 2);
+    return sum;
+}
+
+// Calls f with the sum of each of the next groups groups of matome samples in
+// turn. Groups that lie whole in the block are summed right there, the few
+// that straddle a block's end or pass the file's end go through getsmp().
+template <typename F>
+void for_each_group(std::uint32_t groups, F f) {
+    const std::size_t count = matome;
+    const unsigned width = smp_byte;
+    while (groups > 0) {
+        std::uint32_t run = whole_groups(groups);
+        if (run == 0) {
+            f(sum_samples(matome));
+            --groups;
+            continue;
+        }
+        const std::uint8_t* p = take_groups(run);
+        groups -= run;
+        for (; run > 0; --run, p += count * width) f(block_sum(p, count, width));
+    }
+}
