@@ -42,25 +42,27 @@ const std::uint8_t* take_groups(std::uint32_t groups);
 // The sum of the count samples at p, as getsmp() delivers them. Four 16-bit
 // or eight 8-bit samples are added at once in the lanes of a 64-bit word; a
 // group (at most 200 samples) cannot carry out of a lane.
-inline std::uint32_t block_sum(const std::uint8_t* p, std::size_t count, unsigned smp_byte) {
-    std::uint32_t sum = 0;
+inline std::uint32_t block_sum8(const std::uint8_t* p, std::size_t count) {
+    std::uint64_t lanes = 0;  // four 16-bit sums of byte pairs
     std::size_t k = 0;
-    if (smp_byte == 1) {
-        std::uint64_t lanes = 0;  // four 16-bit sums of byte pairs
-        for (; k + 8 <= count; k += 8) {
-            std::uint64_t w = le64(p + k);
-            lanes += (w & 0x00FF00FF00FF00FFu) + (w >> 8 & 0x00FF00FF00FF00FFu);
-        }
-        for (unsigned lane = 0; lane < 64; lane += 16) sum += lanes >> lane & 0xFFFF;
-        for (; k < count; ++k) sum += p[k];
-        return sum * 257;  // each 8-bit sample x is x * 257
+    for (; k + 8 <= count; k += 8) {
+        std::uint64_t w = le64(p + k);
+        lanes += (w & 0x00FF00FF00FF00FFu) + (w >> 8 & 0x00FF00FF00FF00FFu);
     }
+    std::uint32_t sum = static_cast<std::uint32_t>((lanes & 0xFFFF) + (lanes >> 16 & 0xFFFF) +
+                                                   (lanes >> 32 & 0xFFFF) + (lanes >> 48));
+    for (; k < count; ++k) sum += p[k];
+    return sum * 257;  // each 8-bit sample x is x * 257
+}
+
+inline std::uint32_t block_sum16(const std::uint8_t* p, std::size_t count) {
     std::uint64_t lanes = 0;  // two 32-bit sums of sample pairs
+    std::size_t k = 0;
     for (; k + 4 <= count; k += 4) {
         std::uint64_t w = le64(p + 2 * k) ^ 0x8000800080008000u;  // each lane to offset binary
         lanes += (w & 0x0000FFFF0000FFFFu) + (w >> 16 & 0x0000FFFF0000FFFFu);
     }
-    sum = static_cast<std::uint32_t>(lanes) + static_cast<std::uint32_t>(lanes >> 32);
+    std::uint32_t sum = static_cast<std::uint32_t>(lanes) + static_cast<std::uint32_t>(lanes >> 32);
     for (; k < count; ++k) sum += sample_at(p + 2 * k, 2);
     return sum;
 }
@@ -71,7 +73,7 @@ inline std::uint32_t block_sum(const std::uint8_t* p, std::size_t count, unsigne
 template <typename F>
 void for_each_group(std::uint32_t groups, F f) {
     const std::size_t count = matome;
-    const unsigned width = smp_byte;
+    const bool bytes = smp_byte == 1;
     while (groups > 0) {
         std::uint32_t run = whole_groups(groups);
         if (run == 0) {
@@ -81,6 +83,10 @@ void for_each_group(std::uint32_t groups, F f) {
         }
         const std::uint8_t* p = take_groups(run);
         groups -= run;
-        for (; run > 0; --run, p += count * width) f(block_sum(p, count, width));
+        if (bytes) {
+            for (; run > 0; --run, p += count) f(block_sum8(p, count));
+        } else {
+            for (; run > 0; --run, p += 2 * count) f(block_sum16(p, count));
+        }
     }
 }
