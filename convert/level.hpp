@@ -11,14 +11,17 @@ void data_minmax();
 // clip's range; both divisors are fixed for the clip, so each division is a
 // multiplication by a reciprocal taken once: floor(n / d) is
 // (n * (floor(2^s / d) + 1)) >> s whenever n * d < 2^s, as the rounded-up
-// reciprocal then errs by less than 1 / d.
-// The clip's values are copied in too: the loop that uses them stores bytes,
-// which could alias the globals and force a reload after every store.
+// reciprocal then errs by less than 1 / d. The clip's values are copied in
+// too: the loop that uses them stores bytes, which could alias the globals
+// and force a reload after every store.
 struct Scale {
     std::uint32_t half_matome;
     std::uint16_t min;
-    std::uint64_t per_matome;  // floor(2^32 / matome) + 1: a sum (below 2^24) times matome (at most 200) stays below 2^32
-    std::uint64_t per_range;   // floor(2^48 / (max - min + 1)) + 1: (a - min) * 65536 times the range stays below 2^48
+    // floor(2^32 / matome) + 1: a rounded sum is below 2^24 and matome at most 200.
+    std::uint64_t per_matome;
+    // floor(2^48 / (max - min + 1)) + 1: (a - min) * 65536 is below 2^32 and the
+    // range at most 65536.
+    std::uint64_t per_range;
 };
 
 // The reciprocals of the clip being packed, from matome, min and max.
@@ -28,7 +31,8 @@ Scale clip_scale();
 // The first pass ranges over truncated averages and the second scales rounded
 // ones, so a rounded average can lie one above max: it is held at the top.
 inline std::uint16_t scaled_average(std::uint32_t sum, const Scale& scale) {
-    std::uint32_t average = static_cast<std::uint32_t>(((sum + scale.half_matome) * scale.per_matome) >> 32);
+    std::uint64_t rounded = sum + scale.half_matome;
+    std::uint32_t average = static_cast<std::uint32_t>((rounded * scale.per_matome) >> 32);
     // (average - min) * 65536 in 32 bits keeps the lower 16 bits of the difference.
     std::uint64_t step = (average - scale.min) & 0xFFFFu;
     std::uint64_t v = (step * scale.per_range) >> 32;

@@ -27,8 +27,8 @@ void getsmp();
 std::uint32_t sum_samples(unsigned count);
 
 // An input sample at p as getsmp() delivers it.
-inline std::uint16_t sample_at(const std::uint8_t* p, unsigned smp_byte) {
-    if (smp_byte == 1) return static_cast<std::uint16_t>(p[0] * 257);
+inline std::uint16_t sample_at(const std::uint8_t* p, unsigned width) {
+    if (width == 1) return static_cast<std::uint16_t>(p[0] * 257);
     return static_cast<std::uint16_t>(le16(p) + 0x8000);
 }
 
