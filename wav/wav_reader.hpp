@@ -67,9 +67,21 @@ inline std::uint32_t block_sum16(const std::uint8_t* p, std::size_t count) {
     return sum;
 }
 
+// Sums a run of whole groups of count samples at p, calling f with each.
+template <typename F>
+void sum_run(const std::uint8_t* p, std::uint32_t run, std::size_t count, bool bytes, F& f) {
+    if (bytes) {
+        for (; run > 0; --run, p += count) f(block_sum8(p, count));
+    } else {
+        for (; run > 0; --run, p += 2 * count) f(block_sum16(p, count));
+    }
+}
+
 // Calls f with the sum of each of the next groups groups of matome samples in
 // turn. Groups that lie whole in the block are summed right there, the few
 // that straddle a block's end or pass the file's end go through getsmp().
+// The group sizes of the usual pairs of rates (equal, half, a third, a sixth,
+// 44.1 kHz to 8 kHz) are spelled out so that the compiler unrolls their sums.
 template <typename F>
 void for_each_group(std::uint32_t groups, F f) {
     const std::size_t count = matome;
@@ -83,10 +95,14 @@ void for_each_group(std::uint32_t groups, F f) {
         }
         const std::uint8_t* p = take_groups(run);
         groups -= run;
-        if (bytes) {
-            for (; run > 0; --run, p += count) f(block_sum8(p, count));
-        } else {
-            for (; run > 0; --run, p += 2 * count) f(block_sum16(p, count));
+        switch (count) {
+            case 1: sum_run(p, run, 1, bytes, f); break;
+            case 2: sum_run(p, run, 2, bytes, f); break;
+            case 3: sum_run(p, run, 3, bytes, f); break;
+            case 4: sum_run(p, run, 4, bytes, f); break;
+            case 6: sum_run(p, run, 6, bytes, f); break;
+            case 12: sum_run(p, run, 12, bytes, f); break;
+            default: sum_run(p, run, count, bytes, f); break;
         }
     }
 }
