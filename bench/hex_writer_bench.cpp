@@ -25,6 +25,11 @@ void put_hex_16mib(benchmark::State& state) {
     fill_image();
     o_fname = "put_hex.hex";
     for (auto _ : state) {
+        // Each write makes a new file, as objcopy does, not one that the
+        // last write's pages must first be cut from.
+        state.PauseTiming();
+        std::remove(o_fname);
+        state.ResumeTiming();
         o_fp = std::fopen(o_fname, "wb");
         if (!o_fp) {
             state.SkipWithError("cannot create put_hex.hex");

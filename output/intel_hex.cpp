@@ -43,7 +43,7 @@ void write(const char* bytes, std::size_t size) {
 }
 
 char* put_byte(char* out, std::uint8_t b) {
-    std::memcpy(out, &digits[2 * b], 2);
+    std::memcpy(out, &digits[2 * static_cast<std::size_t>(b)], 2);
     return out + 2;
 }
 
