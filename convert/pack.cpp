@@ -8,23 +8,23 @@
 #include "level.hpp"
 
 // One loop per width, each a few instructions per sample; the image is
-// written through a local pointer, as a store through hex_buf could alias
-// hex_ad and force a reload of it for every byte.
+// filled at a local address, as a store into hex_buf could alias hex_ad and
+// force a reload of it for every byte.
 void make_hex() {
     const Scale scale = clip_scale();
-    std::uint8_t* out = hex_buf + hex_ad;
+    std::uint32_t ad = hex_ad;
     std::uint16_t v = 0;
     start_samples();
     if (cnv_bits == 16) {
         for_each_group(data_n, [&](std::uint32_t sum) {
             v = scaled_average(sum, scale);
-            *out++ = static_cast<std::uint8_t>(v);
-            *out++ = static_cast<std::uint8_t>(v >> 8);
+            hex_buf[ad++] = static_cast<std::uint8_t>(v);
+            hex_buf[ad++] = static_cast<std::uint8_t>(v >> 8);
         });
     } else if (cnv_bits == 8) {
         for_each_group(data_n, [&](std::uint32_t sum) {
             v = scaled_average(sum, scale);
-            *out++ = static_cast<std::uint8_t>(v >> 8);
+            hex_buf[ad++] = static_cast<std::uint8_t>(v >> 8);
         });
     } else {
         bool odd = false;           // the sample is the second of a 12-bit pair
@@ -38,14 +38,14 @@ void make_hex() {
                 pair_hi = hi;
                 pair_mid = lo & 0xF0;
             } else {
-                *out++ = pair_hi;
-                *out++ = static_cast<std::uint8_t>(pair_mid | lo >> 4);
-                *out++ = hi;
+                hex_buf[ad++] = pair_hi;
+                hex_buf[ad++] = static_cast<std::uint8_t>(pair_mid | lo >> 4);
+                hex_buf[ad++] = hi;
             }
             odd = !odd;
         });
     }
-    hex_ad = static_cast<std::uint32_t>(out - hex_buf);
+    hex_ad = ad;
     // Each output sample passes through buf: it is left holding the last one.
     if (data_n > 0) put_le16(buf, v);
 }
