@@ -180,6 +180,35 @@ TEST(Rom2wav, ImageRewrittenBySrecCatGivesTheSameFiles) {
     EXPECT_EQ(dir.read("ours/001_a.wav").size(), 44u + 80000u);
 }
 
+// The README's example: the shipped clips come back in list order at the device's rate.
+TEST(Rom2wav, ShippedExampleComesBackClipByClip) {
+    TempDir dir;
+    for (const char* name : {"hello.wav", "world.wav", "ready.wav", "list.txt"}) {
+        dir.write(name, read_file(std::string(EXAMPLES_DIR) + "/" + name));
+    }
+    ASSERT_EQ(run_wav2rom({"voice.hex", "voice.txt", "list.txt", "8000", "8"}, dir.path()).status,
+              0);
+    std::filesystem::create_directory(dir / "listen");
+    ToolResult r = run_rom2wav({"voice.hex", "voice.txt", "8", "listen"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(names_in(dir / "listen"),
+              (std::set<std::string>{"001_hello.wav", "002_world.wav", "003_ready.wav"}));
+    // Each file holds as many samples as its script line lists, at 8000 per second.
+    std::string script = dir.read("voice.txt");
+    const char* files[] = {"001_hello.wav", "002_world.wav", "003_ready.wav"};
+    std::size_t at = 0;
+    for (const char* name : files) {
+        std::size_t count_at = script.find(",0x", at) + 3;
+        unsigned long count = std::stoul(script.substr(count_at, 6), nullptr, 16);
+        at = script.find('\n', count_at);
+        std::string wav = dir.read(std::string("listen/") + name);
+        ASSERT_GE(wav.size(), 44u);
+        EXPECT_EQ(wav.substr(24, 4), le32(8000)) << name;
+        EXPECT_EQ(wav.size(), 44 + 2 * count) << name;
+        EXPECT_GT(count, 4000u) << name;
+    }
+}
+
 // ---- Parameters ----
 
 TEST(Rom2wav, TooFewParametersPrintUsage) {
