@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr unsigned max_record_bytes = hex_head_bytes + hex_max_data + 1;
-
-std::uint8_t record[max_record_bytes];  // the current line's bytes, checksum last
-std::uint32_t upper_address;            // from the last linear address record
-
 [[noreturn]] void fault(const char* msg) { fail(msg, o_fname, line_no); }
 
 int digit_value(char c) {

@@ -23,14 +23,12 @@ constexpr std::uint32_t min_rate = 1000;
 constexpr std::uint32_t max_rate = 44100;
 constexpr unsigned max_path = 254;     // the longest name the list gives
 
-unsigned pos;  // next byte of line to parse
-
 [[noreturn]] void bad_line() { fail(msg_scriptin_line, c_fname, line_no); }
 
 void expect(const char* text) {
     std::size_t n = std::strlen(text);
-    if (line_len - pos < n || std::memcmp(line + pos, text, n) != 0) bad_line();
-    pos += static_cast<unsigned>(n);
+    if (line_len - line_pos < n || std::memcmp(line + line_pos, text, n) != 0) bad_line();
+    line_pos += static_cast<unsigned>(n);
 }
 
 int lower_hex_digit(char c) {
@@ -42,13 +40,13 @@ int lower_hex_digit(char c) {
 // Digits that printf's zero fill gives: a zero ahead of the width is never written.
 std::uint32_t field(int (*digit)(char), std::uint32_t base, unsigned width,
                     unsigned max_width) {
-    unsigned start = pos;
+    unsigned start = line_pos;
     std::uint32_t value = 0;
-    for (; pos < line_len && digit(line[pos]) >= 0; ++pos) {
-        if (pos - start == max_width) bad_line();
-        value = value * base + static_cast<std::uint32_t>(digit(line[pos]));
+    for (; line_pos < line_len && digit(line[line_pos]) >= 0; ++line_pos) {
+        if (line_pos - start == max_width) bad_line();
+        value = value * base + static_cast<std::uint32_t>(digit(line[line_pos]));
     }
-    unsigned digits = pos - start;
+    unsigned digits = line_pos - start;
     if (digits < width || (digits > width && line[start] == '0')) bad_line();
     return value;
 }
@@ -60,7 +58,7 @@ int decimal_digit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
 bool read_script_line() {
     if (!next_line()) return false;
     if (line_long) bad_line();
-    pos = 0;
+    line_pos = 0;
     expect(head);
     hex_ad = field(lower_hex_digit, 16, hex_width, hex_max_width);
     expect(after_address);
@@ -69,8 +67,8 @@ bool read_script_line() {
     cnv_rate = field(decimal_digit, 10, rate_width, rate_width);
     if (cnv_rate < min_rate || cnv_rate > max_rate) bad_line();
     expect(before_path);
-    src_fname = line + pos;
-    src_len = line_len - pos;
+    src_fname = line + line_pos;
+    src_len = line_len - line_pos;
     if (src_len == 0 || src_len > max_path) bad_line();
     return true;
 }

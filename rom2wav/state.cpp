@@ -12,6 +12,8 @@ std::uint16_t cnv_bits;
 
 std::uint8_t hex_buf[hex_buf_size];
 std::uint32_t hex_top;
+std::uint8_t record[max_record_bytes];
+std::uint32_t upper_address;
 
 std::FILE* rd_fp;
 const char* rd_fname;
@@ -23,6 +25,7 @@ char line[line_size];
 unsigned line_len;
 bool line_long;
 unsigned line_no;
+unsigned line_pos;
 
 std::uint32_t hex_ad;
 std::uint32_t data_n;

@@ -11,6 +11,9 @@
 // the capacity check doubles it (a multiple of the record size, so no padding).
 constexpr std::uint32_t hex_buf_size = 2 * image_capacity;
 
+// The bytes of the longest record: its head, 255 data bytes, the checksum.
+constexpr unsigned max_record_bytes = hex_head_bytes + hex_max_data + 1;
+
 // A HEX line holds the start code and two digits per record byte; a script line
 // at most its fixed pieces and a 254-byte path. Either ends in CR LF.
 constexpr unsigned line_size = 600;
@@ -27,6 +30,8 @@ extern std::uint16_t cnv_bits;   // bits per sample of the image: 8, 12 or 16 (P
 
 extern std::uint8_t hex_buf[hex_buf_size];  // the image as the HEX file gives it
 extern std::uint32_t hex_top;    // one past the highest address a record filled
+extern std::uint8_t record[max_record_bytes];  // the current HEX line's bytes, checksum last
+extern std::uint32_t upper_address;  // from the last linear address record
 
 // The file being read line by line: the HEX file, then the script.
 extern std::FILE* rd_fp;
@@ -39,6 +44,7 @@ extern char line[line_size];     // the current line without its line end
 extern unsigned line_len;        // bytes in line
 extern bool line_long;           // the line did not fit: the rest was dropped
 extern unsigned line_no;         // number of the current line, from 1
+extern unsigned line_pos;        // next byte of line to parse
 
 // The clip of the current script line.
 extern std::uint32_t hex_ad;     // image address of its first byte
