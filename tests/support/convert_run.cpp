@@ -23,3 +23,7 @@ std::string script_line(std::uint32_t address, std::uint32_t count, unsigned rat
 std::string done_text(std::uint32_t bytes) {
     return cp932("HEXﾌｧｲﾙに" + std::to_string(bytes) + "ﾊﾞｲﾄ出力しました\n");
 }
+
+std::string padded(const std::string& image) {
+    return image + std::string((16 - image.size() % 16) % 16, '\xFF');
+}

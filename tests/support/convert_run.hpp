@@ -23,3 +23,6 @@ std::string script_line(std::uint32_t address, std::uint32_t count, unsigned rat
 
 // The closing console line of a complete run.
 std::string done_text(std::uint32_t bytes);
+
+// The image as the HEX file holds it: padded with 0xFF to a whole 16-byte record.
+std::string padded(const std::string& image);
