@@ -1,7 +1,10 @@
 // The run as a whole: parameters, the list, the order of the steps, what is left on disk.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -403,6 +406,19 @@ TEST_F(FullDevice, ScriptWriteFailure) {
     EXPECT_GT(lines.size(), 0u);
     EXPECT_LT(lines.size(), 2000u * script_line(0, 4, 8000, "a.wav").size());
     EXPECT_EQ(dir.read("o.hex"), "");
+}
+
+// A complete run whose console lines are lost must not end in success.
+TEST_F(FullDevice, ConsoleFailureEndsWithStatus1) {
+    dir.write("a.wav", clip4());
+    dir.write("list.txt", "a.wav\n");
+    std::string command = "cd '" + dir.path() + "' && $TOOL_RUNNER '" + tool_path("WAV2ROM") +
+                          "' o.hex s.txt list.txt 8000 8 >/dev/full 2>'" + (dir / "err") + "'";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(dir.read("err"), "");
+    EXPECT_EQ(dir.read("s.txt"), script_line(0, 4, 8000, "a.wav"));
 }
 
 }  // namespace
