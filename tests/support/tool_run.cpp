@@ -84,13 +84,7 @@ std::vector<std::string> runner_words() {
     _exit(127);
 }
 
-}  // namespace
-
-ToolResult run_tool(const std::string& tool, const std::vector<std::string>& args,
-                    const std::string& folder) {
-    std::vector<std::string> argv = runner_words();
-    argv.push_back(tool);
-    argv.insert(argv.end(), args.begin(), args.end());
+ToolResult run_argv(const std::vector<std::string>& argv, const std::string& folder) {
     TempDir capture;
     std::string out = capture / "stdout", err = capture / "stderr";
     pid_t pid = fork();
@@ -104,8 +98,31 @@ ToolResult run_tool(const std::string& tool, const std::vector<std::string>& arg
     return {status, read_file(out), read_file(err)};
 }
 
+std::vector<std::string> command(std::vector<std::string> argv, const std::string& tool,
+                                 const std::vector<std::string>& args) {
+    argv.push_back(tool);
+    argv.insert(argv.end(), args.begin(), args.end());
+    return argv;
+}
+
+}  // namespace
+
+ToolResult run_tool(const std::string& tool, const std::vector<std::string>& args,
+                    const std::string& folder) {
+    return run_argv(command(runner_words(), tool, args), folder);
+}
+
 ToolResult run_wav2rom(const std::vector<std::string>& args, const std::string& folder) {
     return run_tool(tool_path("WAV2ROM"), args, folder);
+}
+
+ToolResult run_native_wav2rom(const std::vector<std::string>& args, const std::string& folder) {
+    return run_argv(command({}, tool_path("WAV2ROM_NATIVE"), args), folder);
+}
+
+bool wav2rom_on_windows() {
+    const char* platform = std::getenv("WAV2ROM_PLATFORM");
+    return platform && std::string(platform) == "windows";
 }
 
 std::string cp932(const std::string& utf8) {
