@@ -73,8 +73,8 @@ TEST(Platform, FullDiskUnderTheHexFileIsAWriteError) {
 }
 
 // Some 400 script lines overflow any stream buffer on the way; which line fails
-// depends on the platform's buffering (Windows does not buffer a device), but the
-// failure is always a line's write, not the close.
+// depends on the C library's buffering (Wine's writes a device out at every line
+// end), but the failure is always a line's write, not the close.
 TEST(Platform, FullDiskUnderTheScriptIsAWriteError) {
     TempDir dir;
     dir.write("a.wav", clip8(8));
