@@ -2,6 +2,7 @@
 // the same, except for the error numbers that are the platform's own.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "tool_run.hpp"
@@ -58,6 +59,63 @@ std::string clip8(std::size_t n) {
     wav.bits = 8;
     wav.data = pcm8(s);
     return wav_bytes(wav);
+}
+
+std::string script_line(unsigned address, const std::string& name) {
+    char head[64];
+    std::snprintf(head, sizeof head, "\t\tvos_mac\t0x%06x,0x000004,08000\t;", address);
+    return head + name + "\r\n";
+}
+
+std::string byte_run(unsigned first, unsigned last) {
+    std::string bytes;
+    for (unsigned b = first; b <= last; ++b) bytes += static_cast<char>(b);
+    return bytes;
+}
+
+// The list's bytes reach the C library unchanged: each name opens the file the
+// platform calls by those bytes and stands unchanged in the script and on the console.
+TEST(Platform, NamesAreTheListsBytes) {
+    const std::vector<std::string> names = {
+        "my clip.wav",
+        "\x89\xB9\x90\xBA \x83\x65\x83\x58\x83\x67.wav",  // code page 932
+        "\xE9\x9F\xB3\xE5\xA3\xB0.wav",                    // UTF-8
+        byte_run(0x80, 0xBF) + ".wav",
+        byte_run(0xC0, 0xFF) + ".wav",
+        "ends in a space.wav ",
+        "ends in dots.wav..",
+    };
+    TempDir dir;
+    std::string list, lines;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        dir.write(tool_file_name(names[k]), clip8(4));
+        list += names[k] + "\r\n";
+        lines += script_line(static_cast<unsigned>(4 * k), names[k]);
+    }
+    dir.write("list.txt", list);
+    ToolResult r = run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(dir.read("s.txt"), lines);
+    EXPECT_EQ(r.out, lines + cp932("HEXﾌｧｲﾙに28ﾊﾞｲﾄ出力しました\n"));
+}
+
+// Bytes a Windows file name cannot hold: Linux opens the file, Windows refuses the
+// name (EINVAL, 22).
+TEST(Platform, NamesWindowsCannotHold) {
+    for (const char* name : {"a\rb.wav", "a\tb.wav", "a*b.wav", "a?b.wav", "a|b.wav", "a<b.wav"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        dir.write(name, clip8(4));
+        dir.write("list.txt", std::string(name) + "\n");
+        ToolResult r = run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path());
+        if (wav2rom_on_windows()) {
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.out, cp932("入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:") + name + cp932(" errno:22\n"));
+        } else {
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.out, script_line(0, name) + cp932("HEXﾌｧｲﾙに4ﾊﾞｲﾄ出力しました\n"));
+        }
+    }
 }
 
 // The HEX text (some 180 KB) is far beyond any stream buffer, so a write fails
