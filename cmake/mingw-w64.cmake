@@ -13,3 +13,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Static: the compiler's runtime DLLs (libstdc++, libgcc, winpthread) are not on the
 # users' machines, so the .exe needs nothing beyond KERNEL32 and msvcrt.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+# In C++, libstdc++ always selects mingw-w64's own C99 printf (__USE_MINGW_ANSI_STDIO),
+# not msvcrt's. It formats the converter's %u, %06x, %05u and %2.2X as glibc does, but
+# its result does not report a failed write: the writers check the stream's error flag.

@@ -147,7 +147,8 @@ void put_utf8(std::string& out, char32_t c) {
     }
 }
 
-// Windows drops the spaces and dots that end each part of a path, "." and ".." aside.
+// Windows drops the spaces and dots that end each part of a path, "." and ".." aside,
+// and takes a backslash for a slash.
 std::string windows_trimmed(const std::string& path) {
     std::string out, part;
     auto end_part = [&]() {
@@ -160,7 +161,7 @@ std::string windows_trimmed(const std::string& path) {
     for (char c : path) {
         if (c == '/' || c == '\\') {
             end_part();
-            out += c;
+            out += '/';
         } else {
             part += c;
         }
