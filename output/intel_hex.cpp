@@ -9,9 +9,12 @@
 
 namespace {
 
+// The error flag too: MinGW's printf returns success even when the write under it failed.
 template <typename... Args>
 void write(const char* format, Args... args) {
-    if (std::fprintf(o_fp, format, args...) < 0) fail_errno(msg_hex_fprintf, o_fname);
+    if (std::fprintf(o_fp, format, args...) < 0 || std::ferror(o_fp)) {
+        fail_errno(msg_hex_fprintf, o_fname);
+    }
 }
 
 // One record: the checksum is summed from the very bytes that are printed.

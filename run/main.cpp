@@ -74,7 +74,8 @@ void finish() {
     std::printf(msg_done, hex_ad);
     if (std::fclose(i_fp) != 0) fail_errno(msg_list_close, i_fname);
     // A console that lost its lines must not end in success; there is nowhere to say so.
-    if (std::fflush(stdout) != 0) std::exit(status_failure);
+    // The error flag too: a console write that failed long before leaves nothing to flush.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) std::exit(status_failure);
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ std::string bits_error(const std::string& value) {
 
 std::string errno_text(int e) { return std::to_string(e); }
 
+// A folder opened as a file: EISDIR on Linux, EACCES (13) from the Windows C library.
+std::string folder_errno() { return wav2rom_on_windows() ? "13" : errno_text(EISDIR); }
+
 std::string tone16(std::size_t n) {
     std::vector<std::int16_t> s;
     for (std::size_t i = 0; i < n; ++i) s.push_back(static_cast<std::int16_t>((i * 37) % 2000 - 1000));
@@ -211,8 +214,11 @@ TEST_P(ListRules, YieldTheNamesInOrder) {
     const ListCase& row = GetParam();
     TempDir dir;
     for (const std::string& name : std::set<std::string>(row.converted.begin(), row.converted.end())) {
-        std::filesystem::create_directories(std::filesystem::path(dir / name).parent_path());
-        dir.write(name, clip4());
+        if (wav2rom_on_windows() && name.find('\r') != std::string::npos) {
+            GTEST_SKIP() << "a Windows file name cannot hold a CR (Platform.NamesWindowsCannotHold)";
+        }
+        std::filesystem::create_directories(std::filesystem::path(dir / tool_file_name(name)).parent_path());
+        dir.write(tool_file_name(name), clip4());
     }
     ConvertRun run = convert(dir, row.list);
     std::string lines, image;
@@ -321,19 +327,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:nodir/o.hex errno:" + errno_text(ENOENT) + "\n",
                     false, false},
         OpenFailure{"HexIsAFolder", {"dir", "s.txt", "list.txt", "8000", "8"},
-                    "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:dir errno:" + errno_text(EISDIR) + "\n",
+                    "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:dir errno:" + folder_errno() + "\n",
                     false, false},
         OpenFailure{"ScriptInMissingFolder", {"o.hex", "nodir/s.txt", "list.txt", "8000", "8"},
                     "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:nodir/s.txt errno:" + errno_text(ENOENT) + "\n",
                     true, false},
         OpenFailure{"ScriptIsAFolder", {"o.hex", "dir", "list.txt", "8000", "8"},
-                    "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:dir errno:" + errno_text(EISDIR) + "\n",
+                    "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:dir errno:" + folder_errno() + "\n",
                     true, false},
         OpenFailure{"ListMissing", {"o.hex", "s.txt", "nolist.txt", "8000", "8"},
                     "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:nolist.txt errno:" + errno_text(ENOENT) + "\n",
                     true, true},
         OpenFailure{"ListIsAFolderFailsOnItsFirstRead", {"o.hex", "s.txt", "dir", "8000", "8"},
-                    "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:dir errno:" + errno_text(EISDIR) + "\n",
+                    wav2rom_on_windows()
+                        ? "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:dir errno:13\n"
+                        : "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:dir errno:" + errno_text(EISDIR) + "\n",
                     true, true}),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
 
@@ -350,6 +358,9 @@ protected:
 
 // A small HEX file stays in the stream's buffer until its close, which fails.
 TEST_F(FullDevice, HexCloseFailure) {
+    if (wav2rom_on_windows()) {
+        GTEST_SKIP() << "Wine writes a device out at every line end, and its fclose loses a failed flush";
+    }
     dir.write("list.txt", "");
     ToolResult r = run_wav2rom({full, "s.txt", "list.txt", "8000", "8"}, dir.path());
     EXPECT_EQ(r.status, 1);
@@ -373,6 +384,9 @@ TEST_F(FullDevice, HexWriteFailure) {
 
 // The HEX file is complete and closed before the script's close fails.
 TEST_F(FullDevice, ScriptCloseFailure) {
+    if (wav2rom_on_windows()) {
+        GTEST_SKIP() << "Wine writes a device out at every line end, and its fclose loses a failed flush";
+    }
     dir.write("a.wav", clip4());
     dir.write("list.txt", "a.wav\n");
     ToolResult r = run_wav2rom({"o.hex", full, "list.txt", "8000", "8"}, dir.path());
@@ -387,6 +401,9 @@ TEST_F(FullDevice, ScriptCloseFailure) {
 // Enough script lines to fill the stream's buffer: the line whose write fails
 // is not echoed, every line before it is, and the HEX file stays empty.
 TEST_F(FullDevice, ScriptWriteFailure) {
+    if (wav2rom_on_windows()) {
+        GTEST_SKIP() << "Wine writes a device out at every line end, and its fclose loses a failed flush";
+    }
     dir.write("a.wav", clip4());
     std::string list;
     for (int k = 0; k < 2000; ++k) list += "a.wav\n";

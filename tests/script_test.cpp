@@ -92,7 +92,7 @@ TEST(Script, NamesStandUnchangedAfterTheSemicolon) {
                                             "\x89\xB9\x90\xBA \x83\x65\x83\x58\x83\x67.wav", "\xFF\x80.wav"};
     std::string list, lines;
     for (std::size_t k = 0; k < names.size(); ++k) {
-        dir.write(names[k], clip16(2));
+        dir.write(tool_file_name(names[k]), clip16(2));
         list += names[k] + "\r\n";
         lines += script_line(static_cast<std::uint32_t>(2 * k), 2, 8000, names[k]);
     }

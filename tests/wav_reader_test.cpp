@@ -141,8 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{"EndsAfterListBeforeFmt", riff("WAVELIST"), fseek_error()},
         Rejection{"EndsAfterFmt16", riff("WAVE" + fmt16()), chunk_error},
         Rejection{"EndsAfterFmt18", riff("WAVE" + fmt18()), chunk_error},
+        // Linux opens a folder and fails its first read; Windows refuses to open it (EACCES).
         Rejection{"WavIsAFolder", "",
-                  "入力(WAV)ﾌｧｲﾙのfread()ｴﾗｰ fname:bad.wav errno:" + std::to_string(EISDIR) + "\n", true}),
+                  wav2rom_on_windows()
+                      ? "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:bad.wav errno:13\n"
+                      : "入力(WAV)ﾌｧｲﾙのfread()ｴﾗｰ fname:bad.wav errno:" + std::to_string(EISDIR) + "\n",
+                  true}),
     [](const ::testing::TestParamInfo<Rejection>& info) { return info.param.name; });
 
 // A file cut anywhere in its header ends the run with one message, never a crash or a hang.
