@@ -15,11 +15,6 @@
 #include "wav_name.hpp"
 #include "wav_output.hpp"
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 namespace {
 
 // Read as the converter reads its bit count, so the two accept the same texts.
@@ -68,17 +63,13 @@ void finish() {
     std::printf(msg_rom_done, clip_count, static_cast<unsigned long long>(total_n),
                 static_cast<unsigned long long>(total_ms / 1000),
                 static_cast<unsigned>(total_ms % 1000));
-    // A console that lost its lines must not end in success; there is nowhere to say so.
-    if (std::fflush(stdout) != 0) std::exit(status_failure);
+    console_close();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef _WIN32
-    // The texts carry their own CR LF; a text-mode console would double the CR.
-    if (_setmode(_fileno(stdout), _O_BINARY) == -1) return status_failure;
-#endif
+    console_open();
     if (argc < 5) {
         std::fputs(rom_usage, stdout);
         std::exit(status_usage);
