@@ -10,6 +10,13 @@ constexpr std::uint32_t hex_block = 16;         // data bytes per record
 constexpr std::uint32_t hex_segment = 0x10000;  // bytes one linear address record covers
 constexpr std::uint8_t hex_pad = 0xFF;          // fill after the last image byte
 
+// A record's text: the start code, then digit pairs for its bytes: the data
+// count, the 16-bit address (upper byte first), the type, the data, the checksum.
+constexpr char hex_start_code = ':';
+constexpr unsigned hex_head_bytes = 4;           // count, address, type
+constexpr unsigned hex_max_data = 255;           // what one count byte can say
+constexpr unsigned hex_linear_address_bytes = 2; // the upper 16 bits of the address
+
 // Two's complement of the low byte of the sum of the record's bytes.
 inline std::uint8_t hex_checksum(std::uint32_t sum) {
     return static_cast<std::uint8_t>(0x100 - (sum & 0xFF));

@@ -14,11 +14,6 @@
 #include "number.hpp"
 #include "state.hpp"
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 namespace {
 
 constexpr std::uint32_t min_cnv_rate = 1000;
@@ -73,17 +68,13 @@ void finish() {
     if (std::fclose(c_fp) != 0) fail_errno(msg_script_close, c_fname);
     std::printf(msg_done, hex_ad);
     if (std::fclose(i_fp) != 0) fail_errno(msg_list_close, i_fname);
-    // A console that lost its lines must not end in success; there is nowhere to say so.
-    if (std::fflush(stdout) != 0) std::exit(status_failure);
+    console_close();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef _WIN32
-    // The texts carry their own CR LF; a text-mode console would double the CR.
-    if (_setmode(_fileno(stdout), _O_BINARY) == -1) return status_failure;
-#endif
+    console_open();
     if (argc < 6) {
         std::fputs(usage, stdout);
         std::exit(status_usage);

@@ -1,15 +1,73 @@
 // The run as a whole: parameters, the list, the order of the steps, what is left on disk.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "convert_run.hpp"
+#include "hex_decoder.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
 namespace {
 
+const std::string usage_text =
+    "【ﾊﾟﾗﾒｰﾀ】\nP1:出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のﾊﾟｽ名\nP2:出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のﾊﾟｽ名\n"
+    "P3:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名\nP4:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)\n"
+    "P5:変換後の量子化ﾋﾞｯﾄ数(8･12･16の何れか)\n";
+
+std::string rate_error(const std::string& value) {
+    return "変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps]が(1000～44100)の範囲でない P4:" + value + "\n";
+}
+
+std::string bits_error(const std::string& value) {
+    return "変換後の量子化ﾋﾞｯﾄ数が8･12･16の何れかでない P5:" + value + "\n";
+}
+
+std::string errno_text(int e) { return std::to_string(e); }
+
+// A folder opened as a file: EISDIR on Linux, EACCES (13) from the Windows C library.
+std::string folder_errno() { return wav2rom_on_windows() ? "13" : errno_text(EISDIR); }
+
 std::string tone16(std::size_t n) {
     std::vector<std::int16_t> s;
     for (std::size_t i = 0; i < n; ++i) s.push_back(static_cast<std::int16_t>((i * 37) % 2000 - 1000));
     return pcm16(s);
+}
+
+// Four 8-bit samples that span the whole range, so they pass to an 8-bit image unchanged.
+const std::string clip4_image = std::string("\x00\xFF\x80\x40", 4);
+
+std::string clip4() {
+    Wav wav;
+    wav.bits = 8;
+    wav.data = clip4_image;
+    return wav_bytes(wav);
+}
+
+// Each pair of 16-bit samples repeats one value x * 257 - 32768 with x stepping
+// through 0..255 from `first`: at 8000 from 16000, image byte k is that x.
+std::string stepped_pairs(std::size_t pairs, unsigned first, int step) {
+    std::vector<std::int16_t> s;
+    for (std::size_t k = 0; k < pairs; ++k) {
+        unsigned x = (first + static_cast<unsigned>(step * static_cast<int>(k))) % 256;
+        auto v = static_cast<std::int16_t>(static_cast<int>(x) * 257 - 32768);
+        s.push_back(v);
+        s.push_back(v);
+    }
+    return pcm16(s);
+}
+
+std::string stepped_image(std::size_t n, unsigned first, int step) {
+    std::string image;
+    for (std::size_t k = 0; k < n; ++k) {
+        image += static_cast<char>((first + static_cast<unsigned>(step * static_cast<int>(k))) % 256);
+    }
+    return image;
 }
 
 TEST(RunSequence, TypicalRunOfTwoClips) {
@@ -33,15 +91,351 @@ TEST(RunSequence, TypicalRunOfTwoClips) {
     EXPECT_EQ(hex.substr(hex.size() - 13), ":00000001FF\r\n");
 }
 
-TEST(RunSequence, TooFewParametersPrintUsageAndCreateNothing) {
+// The run the tool is made for: two 16 kHz mono 16-bit clips of 32,000 data
+// bytes each, to 8000 samples per second at 8 bits.
+TEST(RunSequence, TypicalRunImageHoldsBothClipsInOrder) {
     TempDir dir;
-    ToolResult r = run_wav2rom({"o.hex", "s.txt", "list.txt", "8000"}, dir.path());
-    EXPECT_EQ(r.status, 9);
-    EXPECT_EQ(r.out, cp932("【ﾊﾟﾗﾒｰﾀ】\nP1:出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のﾊﾟｽ名\nP2:出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のﾊﾟｽ名\n"
-                           "P3:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名\nP4:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)\n"
-                           "P5:変換後の量子化ﾋﾞｯﾄ数(8･12･16の何れか)\n"));
+    Wav wav;
+    wav.rate = 16000;
+    wav.data = stepped_pairs(8000, 0, 1);
+    ASSERT_EQ(wav.data.size(), 32000u);
+    dir.write("first.wav", wav_bytes(wav));
+    wav.data = stepped_pairs(8000, 255, -1);
+    dir.write("second.wav", wav_bytes(wav));
+    ConvertRun run = convert(dir, "first.wav\r\nsecond.wav\r\n");
+    EXPECT_EQ(run.result.status, 0);
+    std::string lines = "\t\tvos_mac\t0x000000,0x001f40,08000\t;first.wav\r\n"
+                        "\t\tvos_mac\t0x001f40,0x001f40,08000\t;second.wav\r\n";
+    EXPECT_EQ(run.script, lines);
+    EXPECT_EQ(run.result.out, lines + cp932("HEXﾌｧｲﾙに16000ﾊﾞｲﾄ出力しました\n"));
+    DecodedHex hex = decode_hex(run.hex);
+    ASSERT_EQ(hex.error, "");
+    EXPECT_EQ(hex.lines.front(), ":020000040000FA");
+    EXPECT_EQ(hex.lines.size(), 1u + 1000u + 1u);
+    EXPECT_EQ(hex.image, stepped_image(8000, 0, 1) + stepped_image(8000, 255, -1));
+}
+
+struct ParameterError {
+    std::vector<std::string> args;
+    std::string message;  // UTF-8
+    int status;
+};
+
+class ParameterErrors : public ::testing::TestWithParam<ParameterError> {};
+
+// Nothing is opened or created before the parameters have passed.
+TEST_P(ParameterErrors, PrintTheirMessageAndCreateNothing) {
+    const ParameterError& row = GetParam();
+    TempDir dir;
+    dir.write("list.txt", "");
+    ToolResult r = run_wav2rom(row.args, dir.path());
+    EXPECT_EQ(r.status, row.status);
+    EXPECT_EQ(r.out, cp932(row.message));
+    EXPECT_EQ(r.err, "");
     EXPECT_FALSE(dir.exists("o.hex"));
     EXPECT_FALSE(dir.exists("s.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParameterErrors,
+    ::testing::Values(
+        ParameterError{{}, usage_text, 9},
+        ParameterError{{"o.hex", "s.txt", "list.txt"}, usage_text, 9},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "8000"}, usage_text, 9},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "44101", "8"}, rate_error("44101"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "999", "8"}, rate_error("999"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "rate", "8"}, rate_error("0"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "", "8"}, rate_error("0"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "0x2000", "8"}, rate_error("0"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "-1", "8"}, rate_error("4294967295"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "-8000", "8"}, rate_error("4294959296"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "99999999999", "8"}, rate_error("2147483647"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "-99999999999", "8"}, rate_error("2147483648"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "4294975296", "8"}, rate_error("2147483647"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "44101", "10"}, rate_error("44101"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "8000", "10"}, bits_error("10"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "8000", "24"}, bits_error("24"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "8000", "bits"}, bits_error("0"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "8000", "-8"}, bits_error("65528"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "8000", "65536"}, bits_error("0"), 1},
+        ParameterError{{"o.hex", "s.txt", "list.txt", "8000", "99999999999"}, bits_error("65535"), 1}));
+
+struct AcceptedParameters {
+    std::vector<std::string> args;  // after o.hex s.txt list.txt
+    std::string line;               // the script line of the 88-sample clip
+    unsigned bytes;                 // image bytes
+};
+
+class AcceptedParameterForms : public ::testing::TestWithParam<AcceptedParameters> {};
+
+TEST_P(AcceptedParameterForms, ConvertWithTheValueTheirDigitsGive) {
+    const AcceptedParameters& row = GetParam();
+    TempDir dir;
+    Wav wav;
+    wav.rate = 44100;
+    wav.data = tone16(88);
+    dir.write("a.wav", wav_bytes(wav));
+    dir.write("list.txt", "a.wav\n");
+    std::vector<std::string> args = {"o.hex", "s.txt", "list.txt"};
+    args.insert(args.end(), row.args.begin(), row.args.end());
+    ToolResult r = run_wav2rom(args, dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(dir.read("s.txt"), row.line + "\t;a.wav\r\n");
+    EXPECT_EQ(r.out, row.line + "\t;a.wav\r\n" + done_text(row.bytes));
+    DecodedHex hex = decode_hex(dir.read("o.hex"));
+    EXPECT_EQ(hex.error, "");
+    EXPECT_EQ(hex.image.size(), (row.bytes + 15) / 16 * 16);
+}
+
+// 88 samples at 44100: matome 1 at 44100, 44 at 1000, 6 at 8000.
+INSTANTIATE_TEST_SUITE_P(
+    Table, AcceptedParameterForms,
+    ::testing::Values(
+        AcceptedParameters{{"44100", "8"}, "\t\tvos_mac\t0x000000,0x000058,44100", 88},
+        AcceptedParameters{{"1000", "8"}, "\t\tvos_mac\t0x000000,0x000002,01000", 2},
+        AcceptedParameters{{"8000Hz", "8"}, "\t\tvos_mac\t0x000000,0x00000e,08000", 14},
+        AcceptedParameters{{"  +8000", "16"}, "\t\tvos_mac\t0x000000,0x00000e,08000", 28},
+        AcceptedParameters{{"8000", "65544"}, "\t\tvos_mac\t0x000000,0x00000e,08000", 14},
+        AcceptedParameters{{"8000", "12bits"}, "\t\tvos_mac\t0x000000,0x00000e,08000", 21},
+        AcceptedParameters{{"8000", "16", "extra", "more"}, "\t\tvos_mac\t0x000000,0x00000e,08000", 28}));
+
+struct ListCase {
+    std::string name;
+    std::string list;
+    std::vector<std::string> converted;  // the names the list yields, in order
+};
+
+std::ostream& operator<<(std::ostream& os, const ListCase& c) { return os << c.name; }
+
+class ListRules : public ::testing::TestWithParam<ListCase> {};
+
+// Every name the list should yield is made a file; any other name would fail to open.
+TEST_P(ListRules, YieldTheNamesInOrder) {
+    const ListCase& row = GetParam();
+    TempDir dir;
+    for (const std::string& name : std::set<std::string>(row.converted.begin(), row.converted.end())) {
+        if (wav2rom_on_windows() && name.find('\r') != std::string::npos) {
+            GTEST_SKIP() << "a Windows file name cannot hold a CR (Platform.NamesWindowsCannotHold)";
+        }
+        std::filesystem::create_directories(std::filesystem::path(dir / tool_file_name(name)).parent_path());
+        dir.write(tool_file_name(name), clip4());
+    }
+    ConvertRun run = convert(dir, row.list);
+    std::string lines, image;
+    for (std::size_t k = 0; k < row.converted.size(); ++k) {
+        lines += script_line(static_cast<std::uint32_t>(4 * k), 4, 8000, row.converted[k]);
+        image += clip4_image;
+    }
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.script, lines);
+    EXPECT_EQ(run.result.out, lines + done_text(static_cast<std::uint32_t>(image.size())));
+    DecodedHex hex = decode_hex(run.hex);
+    EXPECT_EQ(hex.error, "");
+    EXPECT_EQ(hex.image.substr(0, image.size()), image);
+}
+
+std::string name_of(std::size_t length, char fill) { return std::string(length - 4, fill) + ".wav"; }
+
+const std::string n253 = name_of(253, 'a');
+const std::string n254 = name_of(254, 'b');
+const std::string p254 = name_of(254, 'p');
+const std::string q254 = name_of(254, 'q');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListRules,
+    ::testing::Values(
+        ListCase{"Empty", "", {}},
+        ListCase{"OnlyBlankLines", "\n\r\n\n\r\n", {}},
+        ListCase{"Lf", "a.wav\nb.wav\n", {"a.wav", "b.wav"}},
+        ListCase{"CrLf", "a.wav\r\nb.wav\r\n", {"a.wav", "b.wav"}},
+        ListCase{"LastLineWithoutLineEnd", "a.wav\nb.wav", {"a.wav", "b.wav"}},
+        ListCase{"LastLineWithoutLineEndAfterCrLf", "a.wav\r\nb.wav", {"a.wav", "b.wav"}},
+        ListCase{"BlankLinesSkipped", "\n\na.wav\n\r\n\nb.wav\n\n", {"a.wav", "b.wav"}},
+        ListCase{"SlashEndsTheList", "a.wav\nb.wav\n/c.wav\nmissing.wav\n", {"a.wav", "b.wav"}},
+        ListCase{"SlashFirst", "/\na.wav\n", {}},
+        ListCase{"SlashAfterBlankLine", "a.wav\n\n//\r\nmissing.wav", {"a.wav"}},
+        ListCase{"SlashInsideIsAPath", "./a.wav\nsub/b.wav\n", {"./a.wav", "sub/b.wav"}},
+        ListCase{"SpacesBelongToTheName", " a.wav\nb c.wav \n", {" a.wav", "b c.wav "}},
+        ListCase{"LoneCrIsPartOfTheName", "a\rb.wav\r\n", {"a\rb.wav"}},
+        ListCase{"CrBeforeCrLfIsPartOfTheName", "a.wav\r\r\n", {"a.wav\r"}},
+        ListCase{"SameFileTwice", "a.wav\na.wav\n", {"a.wav", "a.wav"}},
+        ListCase{"Name253Lf", n253 + "\nb.wav\n", {n253, "b.wav"}},
+        ListCase{"Name253CrLf", n253 + "\r\nb.wav\r\n", {n253, "b.wav"}},
+        ListCase{"Name254Lf", n254 + "\nb.wav\n", {n254, "b.wav"}},
+        ListCase{"Name254CrLf", n254 + "\r\nb.wav\r\n", {n254, "b.wav"}},
+        ListCase{"Name254AtEnd", "a.wav\n" + n254, {"a.wav", n254}},
+        ListCase{"Line255LfIsTwoNames", p254 + "x\nb.wav\n", {p254, "x", "b.wav"}},
+        ListCase{"Line255CrLfIsTwoNames", p254 + "x\r\nb.wav\r\n", {p254, "x", "b.wav"}},
+        ListCase{"Line255WithoutLineEnd", p254 + "x", {p254, "x"}},
+        ListCase{"LongLineIsThreeNames", p254 + q254 + "c.wav\r\n", {p254, q254, "c.wav"}},
+        ListCase{"Line508IsTwoNamesThenBlank", p254 + q254 + "\r\nb.wav\r\n", {p254, q254, "b.wav"}}),
+    [](const ::testing::TestParamInfo<ListCase>& info) { return info.param.name; });
+
+// A missing WAV stops the run; the lines before it stay, the HEX file is empty.
+TEST(RunSequence, MissingWavStopsAfterTheLinesBeforeIt) {
+    TempDir dir;
+    dir.write("a.wav", clip4());
+    dir.write("b.wav", clip4());
+    ConvertRun run = convert(dir, "a.wav\nnope.wav\nb.wav\n");
+    std::string line = script_line(0, 4, 8000, "a.wav");
+    EXPECT_EQ(run.result.status, 1);
+    EXPECT_EQ(run.result.out,
+              line + cp932("入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:nope.wav errno:" + errno_text(ENOENT) + "\n"));
+    EXPECT_EQ(run.result.err, "");
+    EXPECT_EQ(run.script, line);
+    EXPECT_TRUE(run.hex_made);
+    EXPECT_EQ(run.hex, "");
+}
+
+struct OpenFailure {
+    std::string name;
+    std::vector<std::string> args;
+    std::string message;  // UTF-8
+    bool hex_made, script_made;
+};
+
+std::ostream& operator<<(std::ostream& os, const OpenFailure& c) { return os << c.name; }
+
+class OpenFailures : public ::testing::TestWithParam<OpenFailure> {};
+
+// "dir" is a folder, "list.txt" a list naming one good clip; "nodir" does not exist.
+TEST_P(OpenFailures, StopWithTheFilesRoleAndErrno) {
+    const OpenFailure& row = GetParam();
+    TempDir dir;
+    std::filesystem::create_directory(dir / "dir");
+    dir.write("a.wav", clip4());
+    dir.write("list.txt", "a.wav\n");
+    ToolResult r = run_wav2rom(row.args, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, cp932(row.message));
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(dir.exists(row.args[0]) && !std::filesystem::is_directory(dir / row.args[0]), row.hex_made);
+    EXPECT_EQ(dir.exists(row.args[1]) && !std::filesystem::is_directory(dir / row.args[1]),
+              row.script_made);
+    if (row.hex_made) {
+        EXPECT_EQ(dir.read(row.args[0]), "");
+    }
+    if (row.script_made) {
+        EXPECT_EQ(dir.read(row.args[1]), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OpenFailures,
+    ::testing::Values(
+        OpenFailure{"HexInMissingFolder", {"nodir/o.hex", "s.txt", "list.txt", "8000", "8"},
+                    "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:nodir/o.hex errno:" + errno_text(ENOENT) + "\n",
+                    false, false},
+        OpenFailure{"HexIsAFolder", {"dir", "s.txt", "list.txt", "8000", "8"},
+                    "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:dir errno:" + folder_errno() + "\n",
+                    false, false},
+        OpenFailure{"ScriptInMissingFolder", {"o.hex", "nodir/s.txt", "list.txt", "8000", "8"},
+                    "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:nodir/s.txt errno:" + errno_text(ENOENT) + "\n",
+                    true, false},
+        OpenFailure{"ScriptIsAFolder", {"o.hex", "dir", "list.txt", "8000", "8"},
+                    "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:dir errno:" + folder_errno() + "\n",
+                    true, false},
+        OpenFailure{"ListMissing", {"o.hex", "s.txt", "nolist.txt", "8000", "8"},
+                    "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:nolist.txt errno:" + errno_text(ENOENT) + "\n",
+                    true, true},
+        OpenFailure{"ListIsAFolderFailsOnItsFirstRead", {"o.hex", "s.txt", "dir", "8000", "8"},
+                    wav2rom_on_windows()
+                        ? "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:dir errno:13\n"
+                        : "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:dir errno:" + errno_text(EISDIR) + "\n",
+                    true, true}),
+    [](const ::testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
+
+// /dev/full accepts the open and fails every write that reaches it, with ENOSPC.
+class FullDevice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    }
+    TempDir dir;
+    const std::string full = "/dev/full";
+    const std::string enospc = errno_text(ENOSPC);
+};
+
+// A small HEX file stays in the stream's buffer until its close, which fails.
+TEST_F(FullDevice, HexCloseFailure) {
+    if (wav2rom_on_windows()) {
+        GTEST_SKIP() << "Wine writes a device out at every line end, and its fclose loses a failed flush";
+    }
+    dir.write("list.txt", "");
+    ToolResult r = run_wav2rom({full, "s.txt", "list.txt", "8000", "8"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, cp932("出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のclose()ｴﾗｰ fname:/dev/full errno:" + enospc + "\n"));
+    EXPECT_EQ(r.err, "");
+}
+
+// A HEX file larger than the stream's buffer fails while its records are written.
+TEST_F(FullDevice, HexWriteFailure) {
+    Wav wav;
+    wav.rate = 16000;
+    wav.data = stepped_pairs(16000, 0, 1);
+    dir.write("a.wav", wav_bytes(wav));
+    dir.write("list.txt", "a.wav\n");
+    ToolResult r = run_wav2rom({full, "s.txt", "list.txt", "8000", "8"}, dir.path());
+    std::string line = "\t\tvos_mac\t0x000000,0x003e80,08000\t;a.wav\r\n";
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, line + cp932("出力(txt)ﾌｧｲﾙのfprintf()ｴﾗｰ fname:/dev/full errno:" + enospc + "\n"));
+    EXPECT_EQ(dir.read("s.txt"), line);
+}
+
+// The HEX file is complete and closed before the script's close fails.
+TEST_F(FullDevice, ScriptCloseFailure) {
+    if (wav2rom_on_windows()) {
+        GTEST_SKIP() << "Wine writes a device out at every line end, and its fclose loses a failed flush";
+    }
+    dir.write("a.wav", clip4());
+    dir.write("list.txt", "a.wav\n");
+    ToolResult r = run_wav2rom({"o.hex", full, "list.txt", "8000", "8"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, script_line(0, 4, 8000, "a.wav") +
+                         cp932("出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のclose()ｴﾗｰ fname:/dev/full errno:" + enospc + "\n"));
+    DecodedHex hex = decode_hex(dir.read("o.hex"));
+    EXPECT_EQ(hex.error, "");
+    EXPECT_EQ(hex.image.substr(0, 4), clip4_image);
+}
+
+// Enough script lines to fill the stream's buffer: the line whose write fails
+// is not echoed, every line before it is, and the HEX file stays empty.
+TEST_F(FullDevice, ScriptWriteFailure) {
+    if (wav2rom_on_windows()) {
+        GTEST_SKIP() << "Wine writes a device out at every line end, and its fclose loses a failed flush";
+    }
+    dir.write("a.wav", clip4());
+    std::string list;
+    for (int k = 0; k < 2000; ++k) list += "a.wav\n";
+    dir.write("list.txt", list);
+    ToolResult r = run_wav2rom({"o.hex", full, "list.txt", "8000", "8"}, dir.path());
+    std::string message =
+        cp932("出力ﾌｧｲﾙ(vosmacｽｸﾘﾌﾟﾄ)のfprintf()ｴﾗｰ fname:/dev/full errno:" + enospc + "\n");
+    EXPECT_EQ(r.status, 1);
+    ASSERT_GT(r.out.size(), message.size());
+    std::string lines = r.out.substr(0, r.out.size() - message.size());
+    EXPECT_EQ(r.out.substr(lines.size()), message);
+    std::string expected;
+    for (std::uint32_t k = 0; expected.size() < lines.size(); ++k) {
+        expected += script_line(4 * k, 4, 8000, "a.wav");
+    }
+    EXPECT_EQ(lines, expected);
+    EXPECT_GT(lines.size(), 0u);
+    EXPECT_LT(lines.size(), 2000u * script_line(0, 4, 8000, "a.wav").size());
+    EXPECT_EQ(dir.read("o.hex"), "");
+}
+
+// A complete run whose console lines are lost must not end in success.
+TEST_F(FullDevice, ConsoleFailureEndsWithStatus1) {
+    dir.write("a.wav", clip4());
+    dir.write("list.txt", "a.wav\n");
+    std::string command = "cd '" + dir.path() + "' && $TOOL_RUNNER '" + tool_path("WAV2ROM") +
+                          "' o.hex s.txt list.txt 8000 8 >/dev/full 2>'" + (dir / "err") + "'";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(dir.read("err"), "");
+    EXPECT_EQ(dir.read("s.txt"), script_line(0, 4, 8000, "a.wav"));
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 void fail(const char* msg, ...) {
     std::va_list args;
     va_start(args, msg);
@@ -16,4 +21,16 @@ void fail(const char* msg, ...) {
 void fail_errno(const char* msg, const char* fname) {
     int err = errno;  // printing may change it
     fail(msg, fname, err);
+}
+
+void console_open() {
+#ifdef _WIN32
+    // The texts carry their own CR LF; a text-mode console would double the CR.
+    if (_setmode(_fileno(stdout), _O_BINARY) == -1) std::exit(status_failure);
+#endif
+}
+
+// The error flag too: a console write that failed long before leaves nothing to flush.
+void console_close() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) std::exit(status_failure);
 }

@@ -9,3 +9,9 @@ constexpr int status_usage = 9;
 
 // For a failed library call: the text takes the file's path and errno.
 [[noreturn]] void fail_errno(const char* msg, const char* fname);
+
+// The console as both tools write it: bytes as given, CR LF included, on every platform.
+void console_open();
+
+// Ends a run whose console lost lines with status 1; there is nowhere to say so.
+void console_close();

@@ -21,6 +21,11 @@ inline void put_le16(std::uint8_t* p, std::uint16_t v) {
     p[1] = static_cast<std::uint8_t>(v >> 8);
 }
 
+inline void put_le32(std::uint8_t* p, std::uint32_t v) {
+    put_le16(p, static_cast<std::uint16_t>(v));
+    put_le16(p + 2, static_cast<std::uint16_t>(v >> 16));
+}
+
 inline bool is_id(const std::uint8_t* p, const char id[5]) {
     return std::memcmp(p, id, 4) == 0;
 }

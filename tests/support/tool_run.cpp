@@ -84,13 +84,7 @@ std::vector<std::string> runner_words() {
     _exit(127);
 }
 
-}  // namespace
-
-ToolResult run_tool(const std::string& tool, const std::vector<std::string>& args,
-                    const std::string& folder) {
-    std::vector<std::string> argv = runner_words();
-    argv.push_back(tool);
-    argv.insert(argv.end(), args.begin(), args.end());
+ToolResult run_argv(const std::vector<std::string>& argv, const std::string& folder) {
     TempDir capture;
     std::string out = capture / "stdout", err = capture / "stderr";
     pid_t pid = fork();
@@ -104,8 +98,88 @@ ToolResult run_tool(const std::string& tool, const std::vector<std::string>& arg
     return {status, read_file(out), read_file(err)};
 }
 
+std::vector<std::string> command(std::vector<std::string> argv, const std::string& tool,
+                                 const std::vector<std::string>& args) {
+    argv.push_back(tool);
+    argv.insert(argv.end(), args.begin(), args.end());
+    return argv;
+}
+
+}  // namespace
+
+ToolResult run_tool(const std::string& tool, const std::vector<std::string>& args,
+                    const std::string& folder) {
+    return run_argv(command(runner_words(), tool, args), folder);
+}
+
 ToolResult run_wav2rom(const std::vector<std::string>& args, const std::string& folder) {
     return run_tool(tool_path("WAV2ROM"), args, folder);
+}
+
+ToolResult run_native_wav2rom(const std::vector<std::string>& args, const std::string& folder) {
+    return run_argv(command({}, tool_path("WAV2ROM_NATIVE"), args), folder);
+}
+
+bool wav2rom_on_windows() {
+    const char* platform = std::getenv("WAV2ROM_PLATFORM");
+    return platform && std::string(platform) == "windows";
+}
+
+namespace {
+
+// Code page 1252 from 0x80 to 0x9F, as Windows reads it; the five holes read as
+// the C1 control of the same number. From 0xA0 on it is Latin-1.
+constexpr char32_t cp1252_80_9f[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void put_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Windows drops the spaces and dots that end each part of a path, "." and ".." aside,
+// and takes a backslash for a slash.
+std::string windows_trimmed(const std::string& path) {
+    std::string out, part;
+    auto end_part = [&]() {
+        if (part != "." && part != "..") {
+            while (!part.empty() && (part.back() == ' ' || part.back() == '.')) part.pop_back();
+        }
+        out += part;
+        part.clear();
+    };
+    for (char c : path) {
+        if (c == '/' || c == '\\') {
+            end_part();
+            out += '/';
+        } else {
+            part += c;
+        }
+    }
+    end_part();
+    return out;
+}
+
+}  // namespace
+
+std::string tool_file_name(const std::string& bytes) {
+    if (!wav2rom_on_windows()) return bytes;
+    std::string utf8;
+    for (char byte : windows_trimmed(bytes)) {
+        auto b = static_cast<unsigned char>(byte);
+        put_utf8(utf8, b >= 0x80 && b < 0xA0 ? cp1252_80_9f[b - 0x80] : char32_t{b});
+    }
+    return utf8;
 }
 
 std::string cp932(const std::string& utf8) {

@@ -38,6 +38,20 @@ ToolResult run_tool(const std::string& tool, const std::vector<std::string>& arg
 // wav2rom run in the folder with the five parameters.
 ToolResult run_wav2rom(const std::vector<std::string>& args, const std::string& folder);
 
+// True when the wav2rom under test is the Windows build (WAV2ROM_PLATFORM=windows),
+// for the few results where the platform's C library differs, such as errno.
+bool wav2rom_on_windows();
+
+// The name under which the wav2rom under test finds the file that these bytes name.
+// Linux takes the bytes as they are. Windows reads them in its ANSI code page (1252
+// under Wine as the Windows stage runs it, one character per byte) and drops the
+// spaces and dots that end a name; Wine keeps the result on disk in UTF-8.
+std::string tool_file_name(const std::string& bytes);
+
+// The native wav2rom named by WAV2ROM_NATIVE, started directly, never through
+// TOOL_RUNNER: set beside a Windows build under test, so the two can be compared.
+ToolResult run_native_wav2rom(const std::vector<std::string>& args, const std::string& folder);
+
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
 

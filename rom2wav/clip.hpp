@@ -1,0 +1,9 @@
+// A clip's place in the image and its samples, at the image's width.
+#pragma once
+#include <cstdint>
+
+// Stops the run unless the current line's clip can be cut from the image.
+void check_clip();
+
+// Sample i of the clip as stored, offset binary, the lost low bits zero.
+std::uint16_t clip_sample(std::uint32_t i);

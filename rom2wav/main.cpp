@@ -1,0 +1,82 @@
+// rom2wav: an Intel HEX image and its vos_mac script back to one WAV file per clip.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "../run/number.hpp"
+#include "../text/report.hpp"
+#include "../text/rom2wav_messages.hpp"
+#include "clip.hpp"
+#include "hex_reader.hpp"
+#include "line_reader.hpp"
+#include "script_reader.hpp"
+#include "state.hpp"
+#include "wav_name.hpp"
+#include "wav_output.hpp"
+
+namespace {
+
+// Read as the converter reads its bit count, so the two accept the same texts.
+void take_parameters(char** argv) {
+    o_fname = argv[1];
+    c_fname = argv[2];
+    cnv_bits = static_cast<std::uint16_t>(parse_int(argv[3]));
+    if (cnv_bits != 8 && cnv_bits != 12 && cnv_bits != 16) {
+        fail(msg_rom_bits, static_cast<unsigned>(cnv_bits));
+    }
+    w_dir = argv[4];
+    std::error_code ignored;  // a folder that cannot be looked at is no folder to write into
+    if (!std::filesystem::is_directory(w_dir, ignored)) fail(msg_rom_folder, w_dir);
+}
+
+void load_image() {
+    o_fp = std::fopen(o_fname, "rb");
+    if (!o_fp) fail_errno(msg_hexin_fopen, o_fname);
+    read_hex();
+    if (std::fclose(o_fp) != 0) fail_errno(msg_hexin_close, o_fname);
+}
+
+void report_clip() {
+    std::uint64_t ms = (static_cast<std::uint64_t>(data_n) * 1000 + cnv_rate / 2) / cnv_rate;
+    std::printf(msg_clip, line_no, hex_ad, data_n, cnv_rate, static_cast<unsigned>(ms / 1000),
+                static_cast<unsigned>(ms % 1000), w_fname.c_str());
+    ++clip_count;
+    total_n += data_n;
+    total_ms += ms;
+}
+
+void write_clips() {
+    c_fp = std::fopen(c_fname, "rb");
+    if (!c_fp) fail_errno(msg_scriptin_fopen, c_fname);
+    start_lines(c_fp, c_fname, msg_scriptin_fread);
+    while (read_script_line()) {
+        check_clip();
+        make_w_fname();
+        put_wav();
+        report_clip();
+    }
+}
+
+void finish() {
+    if (std::fclose(c_fp) != 0) fail_errno(msg_scriptin_close, c_fname);
+    std::printf(msg_rom_done, clip_count, static_cast<unsigned long long>(total_n),
+                static_cast<unsigned long long>(total_ms / 1000),
+                static_cast<unsigned>(total_ms % 1000));
+    console_close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    console_open();
+    if (argc < 5) {
+        std::fputs(rom_usage, stdout);
+        std::exit(status_usage);
+    }
+    take_parameters(argv);
+    load_image();
+    write_clips();
+    finish();
+    return 0;
+}

@@ -1,0 +1,38 @@
+#include "state.hpp"
+
+const char* o_fname;
+const char* c_fname;
+const char* w_dir;
+std::FILE* o_fp;
+std::FILE* c_fp;
+std::FILE* w_fp;
+std::string w_fname;
+
+std::uint16_t cnv_bits;
+
+std::uint8_t hex_buf[hex_buf_size];
+std::uint32_t hex_top;
+std::uint8_t record[max_record_bytes];
+std::uint32_t upper_address;
+
+std::FILE* rd_fp;
+const char* rd_fname;
+const char* rd_fread_msg;
+std::uint8_t rd_block[65536];
+std::size_t rd_pos;
+std::size_t rd_end;
+char line[line_size];
+unsigned line_len;
+bool line_long;
+unsigned line_no;
+unsigned line_pos;
+
+std::uint32_t hex_ad;
+std::uint32_t data_n;
+std::uint32_t cnv_rate;
+const char* src_fname;
+unsigned src_len;
+
+unsigned clip_count;
+std::uint64_t total_n;
+std::uint64_t total_ms;

@@ -1,0 +1,66 @@
+#include "wav_output.hpp"
+
+#include <cstdint>
+#include <cstring>
+
+#include "../text/report.hpp"
+#include "../text/rom2wav_messages.hpp"
+#include "../wav/bytes.hpp"
+#include "clip.hpp"
+#include "state.hpp"
+
+namespace {
+
+constexpr std::uint32_t header_size = 44;  // RIFF, WAVE, a 16-byte fmt chunk, data's head
+constexpr std::uint16_t bytes_per_sample = 2;
+constexpr std::uint16_t offset_zero = 0x8000;  // silence in the image's offset binary
+constexpr std::uint32_t block_samples = 8192;
+
+std::uint8_t out_block[block_samples * bytes_per_sample];
+
+void write(const std::uint8_t* bytes, std::size_t n) {
+    if (std::fwrite(bytes, 1, n, w_fp) != n) fail_errno(msg_wavout_fwrite, w_fname.c_str());
+}
+
+void put_id(std::uint8_t* p, const char id[5]) { std::memcpy(p, id, 4); }
+
+void put_header() {
+    std::uint32_t data_bytes = data_n * bytes_per_sample;
+    std::uint8_t h[header_size];
+    put_id(h, "RIFF");
+    put_le32(h + 4, header_size - 8 + data_bytes);
+    put_id(h + 8, "WAVE");
+    put_id(h + 12, "fmt ");
+    put_le32(h + 16, 16);
+    put_le16(h + 20, 1);  // linear PCM
+    put_le16(h + 22, 1);  // mono
+    put_le32(h + 24, cnv_rate);
+    put_le32(h + 28, cnv_rate * bytes_per_sample);
+    put_le16(h + 32, bytes_per_sample);
+    put_le16(h + 34, 16);
+    put_id(h + 36, "data");
+    put_le32(h + 40, data_bytes);
+    write(h, header_size);
+}
+
+// The stored value minus 0x8000, as two's complement bits, is the signed sample.
+void put_samples() {
+    for (std::uint32_t i = 0; i < data_n;) {
+        std::uint32_t n = 0;
+        for (; n < block_samples && i < data_n; ++n, ++i) {
+            put_le16(out_block + n * bytes_per_sample,
+                     static_cast<std::uint16_t>(clip_sample(i) - offset_zero));
+        }
+        write(out_block, n * bytes_per_sample);
+    }
+}
+
+}  // namespace
+
+void put_wav() {
+    w_fp = std::fopen(w_fname.c_str(), "wb");
+    if (!w_fp) fail_errno(msg_wavout_fopen, w_fname.c_str());
+    put_header();
+    put_samples();
+    if (std::fclose(w_fp) != 0) fail_errno(msg_wavout_close, w_fname.c_str());
+}

@@ -1,0 +1,5 @@
+// One clip as a mono 16-bit PCM WAV file.
+#pragma once
+
+// Writes the current line's clip to w_fname at its rate, replacing any file there.
+void put_wav();

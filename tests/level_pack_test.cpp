@@ -1,0 +1,200 @@
+// Level stretching and sample packing: the values a clip takes in the image.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "convert_run.hpp"
+#include "hex_decoder.hpp"
+#include "tool_run.hpp"
+#include "wav_writer.hpp"
+
+namespace {
+
+// 16-bit samples given as offset-binary values (0x8000 is the middle).
+std::string offset16(const std::vector<std::uint16_t>& values) {
+    std::string out;
+    for (std::uint16_t v : values) out += le16(static_cast<std::uint16_t>(v ^ 0x8000));
+    return out;
+}
+
+std::string bytes(const std::vector<int>& values) {
+    std::string out;
+    for (int v : values) out += static_cast<char>(v);
+    return out;
+}
+
+Wav clip(std::uint32_t rate, std::uint16_t bits, const std::string& data) {
+    Wav wav;
+    wav.rate = rate;
+    wav.bits = bits;
+    wav.data = data;
+    return wav;
+}
+
+struct Conversion {
+    std::string name;
+    std::string file;
+    std::string bits;     // P5; P4 is 8000
+    std::uint32_t count;  // output samples
+    std::string image;    // the clip's bytes
+};
+
+std::ostream& operator<<(std::ostream& os, const Conversion& c) { return os << c.name; }
+
+class ClipValues : public ::testing::TestWithParam<Conversion> {};
+
+TEST_P(ClipValues, LandInTheImage) {
+    const Conversion& row = GetParam();
+    TempDir dir;
+    dir.write("a.wav", row.file);
+    ConvertRun run = convert(dir, "a.wav\n", "8000", row.bits);
+    std::string line = script_line(0, row.count, 8000, "a.wav");
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.result.out, line + done_text(static_cast<std::uint32_t>(row.image.size())));
+    DecodedHex hex = decode_hex(run.hex);
+    EXPECT_EQ(hex.error, "");
+    EXPECT_EQ(hex.image, padded(row.image));
+}
+
+const std::vector<std::uint16_t> worked = {0x1234, 0xABCD, 0x0000, 0xFFFF};
+
+// A data chunk that claims 8 bytes where the file holds 5: the half sample
+// and the missing one are both the middle of the scale.
+std::string declared_beyond_the_file() {
+    Wav wav = clip(8000, 16, offset16({0x0000, 0xFFFF}) + "\x01");
+    wav.data_size = 8;
+    return wav_bytes(wav);
+}
+
+// Two samples present and a third missing: the missing one (0x8000) takes part
+// in the range, so 0x4000 and 0x5000 do not stretch to the full scale.
+std::string missing_sample_sets_the_range() {
+    Wav wav = clip(8000, 16, offset16({0x4000, 0x5000}));
+    wav.data_size = 6;
+    return wav_bytes(wav);
+}
+
+std::string missing_eight_bit_samples() {
+    Wav wav = clip(8000, 8, bytes({0x00, 0xFF}));
+    wav.data_size = 4;
+    return wav_bytes(wav);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClipValues,
+    ::testing::Values(
+        Conversion{"TwoNeighboursBecome0And32768", wav_bytes(clip(8000, 16, offset16({100, 101, 100}))), "16", 3,
+                   bytes({0x00, 0x00, 0x00, 0x80, 0x00, 0x00})},
+        Conversion{"DigitalSilenceIsAllZero", wav_bytes(clip(8000, 16, offset16({5, 5, 5, 5}))), "16", 4,
+                   std::string(8, '\0')},
+        Conversion{"EightBitSilenceIsAllZero", wav_bytes(clip(8000, 8, bytes({0x80, 0x80, 0x80}))), "8", 3,
+                   std::string(3, '\0')},
+        Conversion{"PackedAt16", wav_bytes(clip(8000, 16, offset16(worked))), "16", 4,
+                   bytes({0x34, 0x12, 0xCD, 0xAB, 0x00, 0x00, 0xFF, 0xFF})},
+        Conversion{"PackedAt8", wav_bytes(clip(8000, 16, offset16(worked))), "8", 4, bytes({0x12, 0xAB, 0x00, 0xFF})},
+        Conversion{"PackedAt12", wav_bytes(clip(8000, 16, offset16(worked))), "12", 4,
+                   bytes({0x12, 0x3C, 0xAB, 0x00, 0x0F, 0xFF})},
+        // The third sample is never read, so it does not widen the range either.
+        Conversion{"OddCountAt12DropsTheLastSample", wav_bytes(clip(8000, 16, offset16({0x1000, 0x2000, 0xFFFF}))),
+                   "12", 2, bytes({0x00, 0x0F, 0xFF})},
+        // Groups of 2 at 16000 to 8000: (0, 0) and (100, 101); the second's
+        // truncated average 100 is max, its rounded one 101 scales to 65536.
+        Conversion{"RoundedAverageAboveMaxHeldAt65535",
+                   wav_bytes(clip(16000, 16, offset16({0, 0, 100, 101}))), "16", 2, bytes({0x00, 0x00, 0xFF, 0xFF})},
+        Conversion{"SingleGroupAboveItsOwnMax", wav_bytes(clip(16000, 16, offset16({100, 101}))), "8", 1,
+                   bytes({0xFF})},
+        // Groups of 3 at 24000: halves and more round up, less rounds down.
+        Conversion{"GroupAveragesRound",
+                   wav_bytes(clip(24000, 16, offset16({0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0, 1, 1, 0, 0, 1}))), "16", 4,
+                   bytes({0x00, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00})},
+        Conversion{"DeclaredBeyondTheFile", declared_beyond_the_file(), "16", 4,
+                   bytes({0x00, 0x00, 0xFF, 0xFF, 0x00, 0x80, 0x00, 0x80})},
+        Conversion{"DeclaredBeyondTheFileAt8", declared_beyond_the_file(), "8", 4, bytes({0x00, 0xFF, 0x80, 0x80})},
+        Conversion{"MissingSampleTakesPartInTheRange", missing_sample_sets_the_range(), "16", 3,
+                   bytes({0x00, 0x00, 0xFF, 0x3F, 0xFC, 0xFF})},
+        Conversion{"MissingEightBitSamples", missing_eight_bit_samples(), "8", 4, bytes({0x00, 0xFF, 0x80, 0x80})}),
+    [](const ::testing::TestParamInfo<Conversion>& info) { return info.param.name; });
+
+std::string run_one(const std::string& file, const std::string& bits, std::uint32_t count,
+                    std::uint32_t image_bytes) {
+    TempDir dir;
+    dir.write("a.wav", file);
+    ConvertRun run = convert(dir, "a.wav\n", "8000", bits);
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.result.out, script_line(0, count, 8000, "a.wav") + done_text(image_bytes));
+    DecodedHex hex = decode_hex(run.hex);
+    EXPECT_EQ(hex.error, "");
+    return hex.image.substr(0, image_bytes);
+}
+
+// Every value from -32768 to 32767 once: the divisor is 65536 and nothing changes.
+TEST(ClipLevels, FullRange16BitClipIsUnchanged) {
+    std::vector<std::uint16_t> all;
+    std::string expected;
+    for (std::uint32_t v = 0; v < 65536; ++v) {
+        std::uint16_t value = static_cast<std::uint16_t>((v * 40503u) & 0xFFFF);  // every value, shuffled
+        all.push_back(value);
+        expected += le16(value);
+    }
+    EXPECT_EQ(run_one(wav_bytes(clip(8000, 16, offset16(all))), "16", 65536, 131072), expected);
+}
+
+// 8-bit x is x * 257; with every byte value present each one comes back as itself.
+TEST(ClipLevels, EightBitFullRangeIsUnchanged) {
+    std::string data, expected16;
+    for (int x = 0; x < 256; ++x) {
+        data += static_cast<char>(255 - x);
+        expected16 += std::string(2, static_cast<char>(255 - x));
+    }
+    EXPECT_EQ(run_one(wav_bytes(clip(8000, 8, data)), "8", 256, 256), data);
+    EXPECT_EQ(run_one(wav_bytes(clip(8000, 8, data)), "16", 256, 512), expected16);
+}
+
+// 0x40..0xC0 stretches from 0 to one step below the top: 0xC0C0 goes to
+// 0x8080 * 65536 / 0x8081 = 0xFFFE, the middle 0x80 to 0x7FFF.
+TEST(ClipLevels, EightBitPartRangeStretchesToJustBelowTheTop) {
+    std::string data;
+    for (int x = 0x40; x <= 0xC0; ++x) data += static_cast<char>(x);
+    std::string image = run_one(wav_bytes(clip(8000, 8, data)), "16", 129, 258);
+    ASSERT_EQ(image.size(), 258u);
+    auto at = [&](std::size_t k) {
+        return static_cast<unsigned>(static_cast<std::uint8_t>(image[2 * k]) |
+                                     static_cast<std::uint8_t>(image[2 * k + 1]) << 8);
+    };
+    EXPECT_EQ(at(0), 0x0000u);
+    EXPECT_EQ(at(1), 0x01FFu);
+    EXPECT_EQ(at(0x40), 0x7FFFu);
+    EXPECT_EQ(at(0x80), 0xFFFEu);
+    for (std::size_t k = 1; k < 129; ++k) EXPECT_GT(at(k), at(k - 1)) << k;
+}
+
+// Each clip is stretched on its own and stored right after the previous one;
+// 12-bit pairs start again at each clip's first sample.
+TEST(ClipLevels, ClipsFollowEachOtherWithoutGaps) {
+    TempDir dir;
+    dir.write("three.wav", wav_bytes(clip(8000, 8, bytes({0x00, 0xFF, 0x80}))));
+    dir.write("five.wav", wav_bytes(clip(8000, 8, bytes({0xFF, 0x00, 0x10, 0x20, 0x30}))));
+    ConvertRun run = convert(dir, "three.wav\nfive.wav\n", "8000", "8");
+    std::string lines = script_line(0, 3, 8000, "three.wav") + script_line(3, 5, 8000, "five.wav");
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.script, lines);
+    EXPECT_EQ(run.result.out, lines + done_text(8));
+    DecodedHex hex = decode_hex(run.hex);
+    EXPECT_EQ(hex.error, "");
+    EXPECT_EQ(hex.image, padded(bytes({0x00, 0xFF, 0x80, 0xFF, 0x00, 0x10, 0x20, 0x30})));
+}
+
+TEST(ClipLevels, TwelveBitPairsStartAtEachClip) {
+    TempDir dir;
+    dir.write("a.wav", wav_bytes(clip(8000, 16, offset16({0x1234, 0xABCD, 0x0000, 0xFFFF}))));
+    dir.write("b.wav", wav_bytes(clip(8000, 16, offset16({0xFFFF, 0x0000}))));
+    ConvertRun run = convert(dir, "a.wav\nb.wav\n", "8000", "12");
+    std::string lines = script_line(0, 4, 8000, "a.wav") + script_line(6, 2, 8000, "b.wav");
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.result.out, lines + done_text(9));
+    DecodedHex hex = decode_hex(run.hex);
+    EXPECT_EQ(hex.error, "");
+    EXPECT_EQ(hex.image, padded(bytes({0x12, 0x3C, 0xAB, 0x00, 0x0F, 0xFF, 0xFF, 0xF0, 0x00})));
+}
+
+}  // namespace

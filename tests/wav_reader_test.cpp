@@ -1,0 +1,275 @@
+// WAV files: what is rejected with which message, what is accepted and how
+// its samples are grouped and counted.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+
+#include "convert_run.hpp"
+#include "hex_decoder.hpp"
+#include "tool_run.hpp"
+#include "wav_writer.hpp"
+
+namespace {
+
+std::string riff(const std::string& body) { return "RIFF" + le32(static_cast<std::uint32_t>(body.size())) + body; }
+
+Wav mono16(const std::vector<std::int16_t>& samples) {
+    Wav wav;
+    wav.data = pcm16(samples);
+    return wav;
+}
+
+const std::vector<std::int16_t> four = {-32768, 32767, 0, 100};
+
+Wav good() { return mono16(four); }
+
+Wav with(void (*change)(Wav&)) {
+    Wav wav = good();
+    change(wav);
+    return wav;
+}
+
+std::string fmt16() { return chunk("fmt ", fmt_body(good())); }
+
+std::string fmt18() {
+    Wav wav = good();
+    wav.fmt_size = 18;
+    return chunk("fmt ", fmt_body(wav));
+}
+
+const std::string data4 = chunk("data", pcm16(four));
+
+std::string wav_error(const std::string& what) { return "入力ﾌｧｲﾙ(WAV)の" + what + " fname:bad.wav\n"; }
+
+std::string fseek_error() {
+    return "入力ﾌｧｲﾙ(WAV)のfseek()ｴﾗｰ fname:bad.wav errno:" + std::to_string(EINVAL) + "\n";
+}
+
+const std::string riff_error = wav_error("RIFFﾍｯﾀﾞｴﾗｰ");
+const std::string wave_error = wav_error("WAVEﾍｯﾀﾞｴﾗｰ");
+const std::string fmt_size_error = wav_error("fmtﾁｬﾝｸﾊﾞｲﾄ数が18(ﾘﾆｱPCM)でない");
+const std::string format_error = wav_error("ﾌｫｰﾏｯﾄIDが1(ﾘﾆｱPCM)でない");
+const std::string channel_error = wav_error("ﾁｬﾝﾈﾙ数が1(ﾓﾉﾗﾙ)か2(ｽﾃﾚｵ)でない");
+const std::string rate_zero_error = wav_error("ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが0である");
+const std::string rate_100k_error = wav_error("ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが100kを超えている");
+const std::string bits_error = wav_error("ｻﾝﾌﾟﾙ当たりﾋﾞｯﾄ数が8(ﾋﾞｯﾄ)または16(ﾋﾞｯﾄ)でない");
+const std::string data_zero_error = wav_error("波形ﾃﾞｰﾀﾊﾞｲﾄ数が0である");
+const std::string no_fmt_error = wav_error("dataﾁｬﾝｸの前にfmtﾁｬﾝｸが無い");
+const std::string rate_low_error = wav_error("ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ指定値より小さい");
+const std::string chunk_error = wav_error("ﾁｬﾝｸ識別子が規定外である");
+
+struct Rejection {
+    std::string name;
+    std::string file;     // the bytes of bad.wav
+    std::string message;  // UTF-8
+    bool folder = false;  // bad.wav is a folder instead
+};
+
+std::ostream& operator<<(std::ostream& os, const Rejection& c) { return os << c.name; }
+
+class WavRejections : public ::testing::TestWithParam<Rejection> {};
+
+void expect_rejected(const Rejection& row, const std::string& list, const std::string& lines) {
+    TempDir dir;
+    dir.write("good.wav", wav_bytes(good()));
+    if (row.folder) {
+        std::filesystem::create_directory(dir / "bad.wav");
+    } else {
+        dir.write("bad.wav", row.file);
+    }
+    ConvertRun run = convert(dir, list, "8000", "16");
+    EXPECT_EQ(run.result.status, 1);
+    EXPECT_EQ(run.result.out, lines + cp932(row.message));
+    EXPECT_EQ(run.result.err, "");
+    EXPECT_EQ(run.script, lines);
+    EXPECT_TRUE(run.hex_made);
+    EXPECT_EQ(run.hex, "");
+}
+
+TEST_P(WavRejections, AsTheOnlyFile) { expect_rejected(GetParam(), "bad.wav\n", ""); }
+
+// Nothing a good file leaves behind (its fmt chunk, the last bytes read) lets a bad one pass.
+TEST_P(WavRejections, AfterAGoodFile) {
+    expect_rejected(GetParam(), "good.wav\nbad.wav\n", script_line(0, 4, 8000, "good.wav"));
+}
+
+// Offset of the byte after a LIST chunk's size field placed right after fmt16().
+constexpr std::uint32_t after_list_size = 12 + 24 + 8;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WavRejections,
+    ::testing::Values(
+        Rejection{"EmptyFile", "", riff_error},
+        Rejection{"CutInsideRiff", "RI", riff_error},
+        Rejection{"Rifx", "RIFX" + wav_bytes(good()).substr(4), riff_error},
+        Rejection{"NotWave", riff("WAVX" + fmt16() + data4), wave_error},
+        Rejection{"EndsAfterRiffSize", "RIFF" + le32(4), wave_error},
+        Rejection{"EndsAfterWave", riff("WAVE"), chunk_error},
+        Rejection{"FmtSize20", wav_bytes(with([](Wav& w) { w.fmt_size = 20; })), fmt_size_error},
+        Rejection{"FmtSize14", riff("WAVE" + chunk("fmt ", fmt_body(good()).substr(0, 14)) + data4), fmt_size_error},
+        Rejection{"EndsAfterFmtId", riff("WAVEfmt "), fmt_size_error},
+        Rejection{"FormatTagFloat", wav_bytes(with([](Wav& w) { w.format = 3; })), format_error},
+        Rejection{"FormatTagExtensible", wav_bytes(with([](Wav& w) { w.format = 0xFFFE; })), format_error},
+        Rejection{"Channels0", wav_bytes(with([](Wav& w) { w.channels = 0; })), channel_error},
+        Rejection{"Channels3", wav_bytes(with([](Wav& w) { w.channels = 3; })), channel_error},
+        Rejection{"Rate0", wav_bytes(with([](Wav& w) { w.rate = 0; })), rate_zero_error},
+        Rejection{"Rate100001", wav_bytes(with([](Wav& w) { w.rate = 100001; })), rate_100k_error},
+        Rejection{"Bits24", wav_bytes(with([](Wav& w) { w.bits = 24; })), bits_error},
+        Rejection{"Bits24Fmt18", wav_bytes(with([](Wav& w) { w.bits = 24; w.fmt_size = 18; })), bits_error},
+        Rejection{"Bits0", wav_bytes(with([](Wav& w) { w.bits = 0; })), bits_error},
+        Rejection{"DataSize0", wav_bytes(with([](Wav& w) { w.data = ""; })), data_zero_error},
+        Rejection{"DataBeforeFmt", riff("WAVE" + data4 + fmt16()), no_fmt_error},
+        Rejection{"DataSize0BeforeFmt", riff("WAVE" + chunk("data", "") + fmt16()), data_zero_error},
+        Rejection{"RateBelowTarget", wav_bytes(with([](Wav& w) { w.rate = 7999; })), rate_low_error},
+        Rejection{"JunkBeforeFmt", riff("WAVE" + chunk("JUNK", std::string(28, '\0')) + fmt16() + data4), chunk_error},
+        Rejection{"BextAfterFmt", riff("WAVE" + fmt16() + chunk("bext", "x") + data4), chunk_error},
+        Rejection{"IdsAreCaseSensitive", riff("WAVE" + fmt16() + chunk("DATA", pcm16(four))), chunk_error},
+        Rejection{"ListPastTheLimit", riff("WAVE" + fmt16() + "LIST" + le32(0x7FFFFFFF) + data4), fseek_error()},
+        Rejection{"ListOneBytePastTheLimit",
+                  riff("WAVE" + fmt16() + "LIST" + le32(0x7FFFFFFF - after_list_size + 1) + data4), fseek_error()},
+        // The skip to 2^31 - 1 itself is allowed; the file has ended there, and
+        // the four bytes last read (the size) are taken as the next chunk's id.
+        Rejection{"ListUpToTheLimit",
+                  riff("WAVE" + fmt16() + "LIST" + le32(0x7FFFFFFF - after_list_size) + data4), chunk_error},
+        Rejection{"FactPastTheLimit", riff("WAVE" + fmt16() + "fact" + le32(0xFFFFFFFF) + data4), fseek_error()},
+        // Cut right after a skipped chunk's id: its name is read as its size
+        // again and again until the position passes the limit.
+        Rejection{"EndsAfterList", riff("WAVE" + fmt16() + "LIST"), fseek_error()},
+        Rejection{"EndsAfterFact", riff("WAVE" + fmt16() + "fact"), fseek_error()},
+        Rejection{"EndsAfterListBeforeFmt", riff("WAVELIST"), fseek_error()},
+        Rejection{"EndsAfterFmt16", riff("WAVE" + fmt16()), chunk_error},
+        Rejection{"EndsAfterFmt18", riff("WAVE" + fmt18()), chunk_error},
+        // Linux opens a folder and fails its first read; Windows refuses to open it (EACCES).
+        Rejection{"WavIsAFolder", "",
+                  wav2rom_on_windows()
+                      ? "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:bad.wav errno:13\n"
+                      : "入力(WAV)ﾌｧｲﾙのfread()ｴﾗｰ fname:bad.wav errno:" + std::to_string(EISDIR) + "\n",
+                  true}),
+    [](const ::testing::TestParamInfo<Rejection>& info) { return info.param.name; });
+
+// A file cut anywhere in its header ends the run with one message, never a crash or a hang.
+TEST(WavHeaderCut, EveryCutEndsWithOneMessage) {
+    std::string whole = wav_bytes(good());
+    ASSERT_EQ(whole.size(), 44u + 8u);
+    for (std::size_t cut = 0; cut < 44; ++cut) {
+        TempDir dir;
+        dir.write("cut.wav", whole.substr(0, cut));
+        ConvertRun run = convert(dir, "cut.wav\n", "8000", "16");
+        EXPECT_EQ(run.result.status, 1) << "cut at " << cut;
+        EXPECT_EQ(run.result.err, "") << "cut at " << cut;
+        EXPECT_EQ(run.hex, "") << "cut at " << cut;
+        const std::string& out = run.result.out;
+        std::size_t last = out.rfind("\r\n", out.size() - 3);
+        std::string last_line = out.substr(last == std::string::npos ? 0 : last + 2);
+        bool file_message = last_line.find(" fname:cut.wav") != std::string::npos &&
+                            last_line.find("\r\n") == last_line.size() - 2;
+        bool capacity = last_line == cp932("合計ﾊﾞｲﾄ数が0x1000000を超えた\n");
+        EXPECT_TRUE(file_message || capacity) << "cut at " << cut << ": " << out;
+    }
+}
+
+// A cut just after "data" leaves the id in the size field: a huge declared size
+// that the capacity check stops after the clip's line.
+TEST(WavHeaderCut, CutAfterDataIdReadsTheIdAsTheSize) {
+    TempDir dir;
+    dir.write("cut.wav", wav_bytes(good()).substr(0, 40));
+    ConvertRun run = convert(dir, "cut.wav\n", "8000", "16");
+    std::string line = script_line(0, 0x61746164u / 2, 8000, "cut.wav");
+    EXPECT_EQ(run.result.status, 1);
+    EXPECT_EQ(run.result.out, line + cp932("合計ﾊﾞｲﾄ数が0x1000000を超えた\n"));
+    EXPECT_EQ(run.script, line);
+    EXPECT_EQ(run.hex, "");
+}
+
+struct Acceptance {
+    std::string name;
+    std::string file;
+    std::string rate, bits;
+    std::uint32_t count;  // the clip's output samples
+    std::string image;    // the clip's bytes in the image, when the row states them
+};
+
+std::ostream& operator<<(std::ostream& os, const Acceptance& c) { return os << c.name; }
+
+class WavAccepted : public ::testing::TestWithParam<Acceptance> {};
+
+TEST_P(WavAccepted, GivesItsCountAndImage) {
+    const Acceptance& row = GetParam();
+    TempDir dir;
+    dir.write("a.wav", row.file);
+    ConvertRun run = convert(dir, "a.wav\n", row.rate, row.bits);
+    std::uint32_t bytes = row.bits == "8" ? row.count : row.bits == "16" ? 2 * row.count : row.count / 2 * 3;
+    std::string line = script_line(0, row.count, static_cast<unsigned>(std::stoul(row.rate)), "a.wav");
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.result.out, line + done_text(bytes));
+    EXPECT_EQ(run.script, line);
+    DecodedHex hex = decode_hex(run.hex);
+    EXPECT_EQ(hex.error, "");
+    EXPECT_EQ(hex.image.size(), (bytes + 15) / 16 * 16);
+    if (!row.image.empty()) {
+        EXPECT_EQ(row.image.size(), bytes);
+        EXPECT_EQ(hex.image, padded(row.image));
+    }
+}
+
+// `four` spans the whole 16-bit range, so at matome 1 it passes unchanged.
+const std::string four16 = std::string("\x00\x00\xFF\xFF\x00\x80\x64\x80", 8);
+
+Wav rated(std::uint32_t rate, std::uint16_t channels, std::size_t bytes) {
+    Wav wav;
+    wav.rate = rate;
+    wav.channels = channels;
+    wav.data = std::string(bytes, '\x11');
+    return wav;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WavAccepted,
+    ::testing::Values(
+        Acceptance{"Fmt16", wav_bytes(good()), "8000", "16", 4, four16},
+        Acceptance{"Fmt18", riff("WAVE" + fmt18() + data4), "8000", "16", 4, four16},
+        Acceptance{"Fmt18EightBit",
+                   wav_bytes(with([](Wav& w) { w.fmt_size = 18; w.bits = 8; w.data = std::string("\x00\xFF\x80", 3); })),
+                   "8000", "8", 3, std::string("\x00\xFF\x80", 3)},
+        Acceptance{"FactAndListSkipped",
+                   riff("WAVE" + chunk("LIST", "INFOxxxx") + fmt16() + chunk("fact", le32(4)) +
+                        chunk("LIST", "") + data4),
+                   "8000", "16", 4, four16},
+        Acceptance{"OddChunkHasNoPadByte", riff("WAVE" + fmt16() + chunk("LIST", "abc") + data4), "8000", "16", 4,
+                   four16},
+        Acceptance{"OddFactHasNoPadByte", riff("WAVE" + chunk("fact", "x") + fmt16() + data4), "8000", "16", 4,
+                   four16},
+        Acceptance{"SecondFmtOverridesTheFirst",
+                   riff("WAVE" + chunk("fmt ", fmt_body(with([](Wav& w) { w.bits = 8; w.rate = 4000; }))) + fmt16() +
+                        data4),
+                   "8000", "16", 4, four16},
+        Acceptance{"NothingAfterDataIsRead", riff("WAVE" + fmt16() + data4 + "JUNK\xFF"), "8000", "16", 4, four16},
+        Acceptance{"Rate100000", wav_bytes(rated(100000, 1, 400)), "44100", "16", 100, ""},
+        Acceptance{"RateEqualsTargetMono", wav_bytes(rated(8000, 1, 400)), "8000", "16", 200, ""},
+        Acceptance{"RateEqualsTargetStereo", wav_bytes(rated(8000, 2, 400)), "8000", "16", 100, ""},
+        Acceptance{"Stereo44100To8000Matome12", wav_bytes(rated(44100, 2, 240)), "8000", "16", 10, ""},
+        Acceptance{"Rate1499At1000Matome1", wav_bytes(rated(1499, 1, 100)), "1000", "16", 50, ""},
+        Acceptance{"Rate1500At1000Matome2", wav_bytes(rated(1500, 1, 100)), "1000", "16", 25, ""},
+        Acceptance{"Data1001Bytes8Bit", wav_bytes(rated(16000, 1, 1001)), "8000", "8", 250, ""},
+        Acceptance{"Data1001Bytes12Bit", wav_bytes(rated(16000, 1, 1001)), "8000", "12", 250, ""},
+        Acceptance{"Data1005Bytes8Bit", wav_bytes(rated(16000, 1, 1005)), "8000", "8", 251, ""},
+        Acceptance{"Data1005Bytes12BitEven", wav_bytes(rated(16000, 1, 1005)), "8000", "12", 250, ""},
+        Acceptance{"DataSmallerThanOneGroup", wav_bytes(rated(16000, 1, 3)), "8000", "16", 0, ""},
+        // 8-bit x is x * 257: 0x00, 0x80, 0xFF span the range and stay as they are.
+        Acceptance{"EightBitSamples", wav_bytes(with([](Wav& w) { w.bits = 8; w.data = std::string("\x00\x80\xFF", 3); })),
+                   "8000", "16", 3, std::string("\x00\x00\x80\x80\xFF\xFF", 6)},
+        // Signed 16-bit becomes offset binary: -32768 is 0, 0 is 0x8000, 32767 is 0xFFFF.
+        Acceptance{"SixteenBitSamples", wav_bytes(mono16({-32768, 0, 32767})), "8000", "16", 3,
+                   std::string("\x00\x00\x00\x80\xFF\xFF", 6)},
+        // Stereo at the target rate: each output sample averages one left and one right sample.
+        Acceptance{"StereoMixesBothChannels",
+                   wav_bytes(with([](Wav& w) {
+                       w.channels = 2;
+                       w.data = pcm16({-32768, -32768, 32767, 32767, -32768, 32767});
+                   })),
+                   "8000", "16", 3, std::string("\x00\x00\xFF\xFF\x00\x80", 6)}),
+    [](const ::testing::TestParamInfo<Acceptance>& info) { return info.param.name; });
+
+}  // namespace

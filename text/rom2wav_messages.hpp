@@ -1,0 +1,27 @@
+// rom2wav's console texts, code page 932 bytes, each line ending in CR LF.
+#pragma once
+
+extern const char rom_usage[];
+extern const char msg_rom_bits[];
+extern const char msg_rom_folder[];
+extern const char msg_hexin_fopen[];
+extern const char msg_hexin_fread[];
+extern const char msg_hexin_close[];
+extern const char msg_hexin_char[];
+extern const char msg_hexin_length[];
+extern const char msg_hexin_checksum[];
+extern const char msg_hexin_type[];
+extern const char msg_hexin_no_end[];
+extern const char msg_hexin_after_end[];
+extern const char msg_hexin_address[];
+extern const char msg_scriptin_fopen[];
+extern const char msg_scriptin_fread[];
+extern const char msg_scriptin_close[];
+extern const char msg_scriptin_line[];
+extern const char msg_scriptin_odd[];
+extern const char msg_scriptin_beyond[];
+extern const char msg_wavout_fopen[];
+extern const char msg_wavout_fwrite[];
+extern const char msg_wavout_close[];
+extern const char msg_clip[];
+extern const char msg_rom_done[];
