@@ -1,31 +1,26 @@
 #include "level.hpp"
 
-#include "../run/state.hpp"
-#include "../wav/bytes.hpp"
 #include "../wav/wav_reader.hpp"
 
-std::uint32_t group_sum() {
-    std::uint32_t sum = 0;
-    for (unsigned k = 0; k < matome; ++k) {
-        getsmp();
-        sum += le16(buf);
-    }
-    return sum;
-}
-
+// The truncated average grows with the sum, so the range of the averages is
+// the averages of the smallest and largest sums: one division per clip, not per group.
 void data_minmax() {
     max = 0;
     min = 65535;
-    for (std::uint32_t i = 0; i < data_n; ++i) {
-        std::uint32_t average = group_sum() / matome;
-        if (average > max) max = static_cast<std::uint16_t>(average);
-        if (average < min) min = static_cast<std::uint16_t>(average);
-    }
+    start_samples();
+    if (data_n == 0) return;
+    std::uint32_t sum_max = 0;
+    std::uint32_t sum_min = UINT32_MAX;
+    for_each_group(data_n, [&](std::uint32_t sum) {
+        if (sum > sum_max) sum_max = sum;
+        if (sum < sum_min) sum_min = sum;
+    });
+    max = static_cast<std::uint16_t>(sum_max / matome);
+    min = static_cast<std::uint16_t>(sum_min / matome);
 }
 
-// The first pass ranges over truncated averages and the second scales rounded
-// ones, so a rounded average can lie one above max: it is held at the top.
-std::uint16_t scaled(std::uint32_t a) {
-    std::uint32_t v = (a - min) * 65536u / (static_cast<std::uint32_t>(max) - min + 1);
-    return static_cast<std::uint16_t>(v > 65535 ? 65535 : v);
+Scale clip_scale() {
+    std::uint64_t range = static_cast<std::uint32_t>(max) - min + 1;
+    return {matome / 2u, min, (std::uint64_t{1} << 32) / matome + 1,
+            (std::uint64_t{1} << 48) / range + 1};
 }

@@ -2,11 +2,39 @@
 #pragma once
 #include <cstdint>
 
-// Sum of the next matome input samples (at most 200 x 65535: no overflow).
-std::uint32_t group_sum();
+#include "../run/state.hpp"
 
 // First pass: the clip's smallest and largest truncated group averages into min and max.
 void data_minmax();
 
-// The rounded group average a stretched from min..max onto 0..65535.
-std::uint16_t scaled(std::uint32_t a);
+// The second pass divides every group by matome and every average by the
+// clip's range; both divisors are fixed for the clip, so each division is a
+// multiplication by a reciprocal taken once: floor(n / d) is
+// (n * (floor(2^s / d) + 1)) >> s whenever n * d < 2^s, as the rounded-up
+// reciprocal then errs by less than 1 / d. The clip's values are copied in
+// too: the loop that uses them stores bytes, which could alias the globals
+// and force a reload after every store.
+struct Scale {
+    std::uint32_t half_matome;
+    std::uint16_t min;
+    // floor(2^32 / matome) + 1: a rounded sum is below 2^24 and matome at most 200.
+    std::uint64_t per_matome;
+    // floor(2^48 / (max - min + 1)) + 1: (a - min) * 65536 is below 2^32 and the
+    // range at most 65536.
+    std::uint64_t per_range;
+};
+
+// The reciprocals of the clip being packed, from matome, min and max.
+Scale clip_scale();
+
+// A group sum's rounded average stretched from min..max onto 0..65535.
+// The first pass ranges over truncated averages and the second scales rounded
+// ones, so a rounded average can lie one above max: it is held at the top.
+inline std::uint16_t scaled_average(std::uint32_t sum, const Scale& scale) {
+    std::uint64_t rounded = sum + scale.half_matome;
+    std::uint32_t average = static_cast<std::uint32_t>((rounded * scale.per_matome) >> 32);
+    // (average - min) * 65536 in 32 bits keeps the lower 16 bits of the difference.
+    std::uint64_t step = (average - scale.min) & 0xFFFFu;
+    std::uint64_t v = (step * scale.per_range) >> 32;
+    return static_cast<std::uint16_t>(v > 65535 ? 65535 : v);
+}

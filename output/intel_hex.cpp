@@ -1,6 +1,8 @@
 #include "intel_hex.hpp"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "../run/state.hpp"
 #include "../text/messages.hpp"
@@ -9,24 +11,65 @@
 
 namespace {
 
-// The error flag too: MinGW's printf returns success even when the write under it failed.
-template <typename... Args>
-void write(const char* format, Args... args) {
-    if (std::fprintf(o_fp, format, args...) < 0 || std::ferror(o_fp)) {
+// The records are built as text in a block and written a whole block at a
+// time; a block is a multiple of the usual disk block so writes stay aligned.
+constexpr std::size_t text_block = 0x10000;
+// The longest record: a start code, count, address, type, 16 data bytes and
+// the checksum as digit pairs, then CR LF.
+constexpr std::size_t longest_record = 1 + 2 * (4 + hex_block + 1) + 2;
+
+struct Text {
+    char bytes[text_block + 2 * longest_record];
+    std::size_t size;
+};
+
+// The two upper-case digits of every byte value, in order.
+constexpr std::array<char, 512> make_digits() {
+    std::array<char, 512> digits{};
+    constexpr char hex[] = "0123456789ABCDEF";
+    for (unsigned b = 0; b < 256; ++b) {
+        digits[2 * b] = hex[b >> 4];
+        digits[2 * b + 1] = hex[b & 0xF];
+    }
+    return digits;
+}
+constexpr std::array<char, 512> digits = make_digits();
+
+// The error flag too: MinGW's writes can return success when the write under them failed.
+void write(const char* bytes, std::size_t size) {
+    if (std::fwrite(bytes, 1, size, o_fp) != size || std::ferror(o_fp)) {
         fail_errno(msg_hex_fprintf, o_fname);
     }
 }
 
+char* put_byte(char* out, std::uint8_t b) {
+    std::memcpy(out, &digits[2 * static_cast<std::size_t>(b)], 2);
+    return out + 2;
+}
+
 // One record: the checksum is summed from the very bytes that are printed.
-void put_record(std::uint8_t type, std::uint16_t address, const std::uint8_t* data,
-                unsigned count) {
+void put_record(Text& text, std::uint8_t type, std::uint16_t address,
+                const std::uint8_t* data, unsigned count) {
+    char* out = text.bytes + text.size;
     std::uint32_t sum = count + (address >> 8) + (address & 0xFF) + type;
-    write(":%2.2X%4.4X%2.2X", count, address, type);
+    *out++ = ':';
+    out = put_byte(out, static_cast<std::uint8_t>(count));
+    out = put_byte(out, static_cast<std::uint8_t>(address >> 8));
+    out = put_byte(out, static_cast<std::uint8_t>(address));
+    out = put_byte(out, type);
     for (unsigned k = 0; k < count; ++k) {
-        write("%2.2X", data[k]);
+        out = put_byte(out, data[k]);
         sum += data[k];
     }
-    write("%2.2X\r\n", hex_checksum(sum));
+    out = put_byte(out, hex_checksum(sum));
+    *out++ = '\r';
+    *out++ = '\n';
+    text.size = static_cast<std::size_t>(out - text.bytes);
+    if (text.size >= text_block) {
+        write(text.bytes, text_block);
+        text.size -= text_block;
+        std::memmove(text.bytes, text.bytes + text_block, text.size);
+    }
 }
 
 void pad_image() {
@@ -36,14 +79,17 @@ void pad_image() {
 }  // namespace
 
 void put_hex() {
+    Text text;
+    text.size = 0;
     pad_image();
     for (std::uint32_t a = 0; a < hex_ad; a += hex_block) {
         if (a % hex_segment == 0) {
             const std::uint8_t upper[2] = {static_cast<std::uint8_t>(a >> 24),
                                            static_cast<std::uint8_t>(a >> 16)};
-            put_record(hex_type_linear_address, 0, upper, 2);
+            put_record(text, hex_type_linear_address, 0, upper, 2);
         }
-        put_record(hex_type_data, static_cast<std::uint16_t>(a), hex_buf + a, hex_block);
+        put_record(text, hex_type_data, static_cast<std::uint16_t>(a), hex_buf + a, hex_block);
     }
-    put_record(hex_type_end, 0, nullptr, 0);
+    put_record(text, hex_type_end, 0, nullptr, 0);
+    write(text.bytes, text.size);
 }

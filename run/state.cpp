@@ -31,3 +31,10 @@ std::uint32_t wav_rate;
 std::uint32_t chunk_size;
 std::uint32_t data_size;
 std::int32_t data_pos;
+
+std::uint8_t w_block[w_block_size];
+std::size_t w_block_at;
+std::size_t w_block_end;
+bool w_block_last;
+bool w_block_failed;
+int w_block_errno;

@@ -1,5 +1,6 @@
 // The conversion state: every value one step of the run leaves for the next.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -40,3 +41,12 @@ extern std::uint32_t wav_rate;   // sampling rate of the file
 extern std::uint32_t chunk_size; // byte count of a chunk that is skipped
 extern std::uint32_t data_size;  // byte count of the data chunk
 extern std::int32_t data_pos;    // offset of the first sample byte
+
+// The samples of the WAV file being read, taken from w_fp a block at a time.
+constexpr std::size_t w_block_size = 0x40000;
+extern std::uint8_t w_block[w_block_size];
+extern std::size_t w_block_at;   // next byte of the block to deliver
+extern std::size_t w_block_end;  // bytes the block holds
+extern bool w_block_last;        // no read follows: the file ended, or failed, within the block
+extern bool w_block_failed;      // it failed: the bytes after the block cannot be read
+extern int w_block_errno;        // the error number of that failure

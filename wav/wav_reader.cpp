@@ -111,8 +111,46 @@ void walk_chunks() {
     }
 }
 
+namespace {
+
+// Refills the sample block from w_fp. A read that fails is reported only once
+// a byte after the last one it delivered is wanted, as a one-sample read
+// would have failed right there; false once the file has nothing more.
+bool next_block() {
+    if (!w_block_last) {
+        std::clearerr(w_fp);  // a failure of a read-ahead that was never needed is not this one
+        w_block_at = 0;
+        w_block_end = std::fread(w_block, 1, w_block_size, w_fp);
+        if (w_block_end < w_block_size) {
+            w_block_last = true;
+            w_block_failed = std::ferror(w_fp) != 0;
+            w_block_errno = errno;
+        }
+    }
+    if (w_block_at < w_block_end) return true;
+    if (w_block_failed) {
+        errno = w_block_errno;
+        fail_errno(msg_wav_fread, w_fname);
+    }
+    return false;
+}
+
+bool samples_ended() { return w_block_at == w_block_end && w_block_last; }
+
+}  // namespace
+
+void start_samples() {
+    w_block_at = 0;
+    w_block_end = 0;
+    w_block_last = false;
+    w_block_failed = false;
+}
+
 void getsmp() {
-    getbyte(smp_byte);
+    buf_got = 0;
+    while (buf_got < smp_byte && (w_block_at < w_block_end || next_block())) {
+        buf[buf_got++] = w_block[w_block_at++];
+    }
     if (buf_got < smp_byte) {
         put_le16(buf, missing_sample);
     } else if (smp_byte == 1) {
@@ -120,4 +158,32 @@ void getsmp() {
     } else {
         put_le16(buf, static_cast<std::uint16_t>(le16(buf) + 0x8000));
     }
+}
+
+std::uint32_t sum_samples(unsigned count) {
+    std::uint32_t sum = 0;
+    for (unsigned k = 0; k < count; ++k) {
+        if (samples_ended()) {
+            // Past the end every sample is the missing one: no need to ask for each.
+            getsmp();
+            return sum + missing_sample * (count - k);
+        }
+        getsmp();
+        sum += le16(buf);
+    }
+    return sum;
+}
+
+std::uint32_t whole_groups(std::uint32_t limit) {
+    std::size_t groups = (w_block_end - w_block_at) / (static_cast<std::size_t>(matome) * smp_byte);
+    return groups < limit ? static_cast<std::uint32_t>(groups) : limit;
+}
+
+const std::uint8_t* take_groups(std::uint32_t groups) {
+    const std::uint8_t* first = w_block + w_block_at;
+    w_block_at += static_cast<std::size_t>(groups) * matome * smp_byte;
+    const std::uint8_t* last = w_block + w_block_at - smp_byte;
+    buf_got = smp_byte;
+    put_le16(buf, sample_at(last, smp_byte));
+    return first;
 }
