@@ -4,10 +4,14 @@
 #include "../wav/bytes.hpp"
 #include "../wav/wav_reader.hpp"
 
+// Once the file has ended every further sample is the same missing one, so the
+// rest of the group is counted at once: a short file declaring a data chunk of
+// nearly 4 GiB must not cost billions of reads.
 std::uint32_t group_sum() {
     std::uint32_t sum = 0;
     for (unsigned k = 0; k < matome; ++k) {
         getsmp();
+        if (buf_got < smp_byte) return sum + le16(buf) * (matome - k);
         sum += le16(buf);
     }
     return sum;
