@@ -48,12 +48,21 @@ std::vector<Seed> seeds() {
     odd.data = ramp16(7) + "\x01";
     Wav junk = mono16;
     junk.before_data = chunk("JUNK", "abc");
+    Wav stereo16_fmt18 = mono16;
+    stereo16_fmt18.channels = 2;
+    stereo16_fmt18.fmt_size = 18;
+    stereo16_fmt18.rate = 22050;
+    Wav mono8_fact = stereo8;
+    mono8_fact.channels = 1;
+    mono8_fact.rate = 11025;
+    mono8_fact.before_data = chunk("fact", le32(48));
     Wav float32 = mono16;
     float32.format = 3;
     float32.bits = 32;
     return {{"mono16.wav", mono16}, {"stereo8.wav", stereo8}, {"fmt18.wav", fmt18},
             {"chunks.wav", chunks}, {"long_data.wav", long_data}, {"odd.wav", odd},
-            {"junk.wav", junk},     {"float32.wav", float32}};
+            {"junk.wav", junk},     {"float32.wav", float32}, {"stereo16_fmt18.wav", stereo16_fmt18},
+            {"mono8_fact.wav", mono8_fact}};
 }
 
 }  // namespace
