@@ -1,0 +1,332 @@
+// WAV files written by the tools people record with (sox, ffmpeg, espeak-ng):
+// the forms the converter takes come out with the counts soxi reports and an
+// image the HEX readers agree on; the forms it refuses stop the run with the
+// message of the check they fail.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "real_tools.hpp"
+#include "tool_run.hpp"
+
+namespace {
+
+std::vector<std::string> sox(std::vector<std::string> format, const std::string& synth) {
+    std::vector<std::string> argv = {"sox", "-n"};
+    argv.insert(argv.end(), format.begin(), format.end());
+    argv.push_back("in.wav");
+    argv.push_back("synth");
+    std::size_t start = 0;
+    for (std::size_t end; (end = synth.find(' ', start)) != std::string::npos; start = end + 1) {
+        argv.push_back(synth.substr(start, end - start));
+    }
+    argv.push_back(synth.substr(start));
+    return argv;
+}
+
+// ffmpeg's own test signal, written with its default header (a LIST chunk).
+std::vector<std::string> ffmpeg(const std::string& rate, const std::string& channels,
+                                const std::string& codec) {
+    return {"ffmpeg", "-v",  "error", "-nostdin", "-f", "lavfi",
+            "-i",     "sine=frequency=440:sample_rate=" + rate + ":duration=0.1",
+            "-ac",    channels, "-c:a", codec, "in.wav"};
+}
+
+void make(const TempDir& dir, const std::vector<std::string>& argv) {
+    ToolResult r = run_limited(argv, dir.path());
+    ASSERT_EQ(r.status, 0) << argv[0] << ": " << r.err;
+}
+
+unsigned long soxi(const TempDir& dir, const std::string& option, const std::string& file) {
+    ToolResult r = run_limited({"soxi", option, file}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    return std::stoul(r.out);
+}
+
+std::string script_line(std::uint32_t address, std::uint32_t count, std::uint32_t rate,
+                        const std::string& path) {
+    char line[80];
+    std::snprintf(line, sizeof line, "\t\tvos_mac\t0x%06x,0x%06x,%05u\t;", address, count, rate);
+    return line + path + "\r\n";
+}
+
+std::string done(std::uint32_t bytes) {
+    return cp932("HEXﾌｧｲﾙに" + std::to_string(bytes) + "ﾊﾞｲﾄ出力しました\n");
+}
+
+// What the lengths soxi reports make of a file: as many output samples as
+// whole rate ratios fit in its frames, an even number at 12 bits.
+std::uint32_t expected_count(const TempDir& dir, const std::string& file, std::uint32_t rate,
+                             unsigned bits) {
+    unsigned long frames = soxi(dir, "-s", file);
+    unsigned long ratio = (soxi(dir, "-r", file) + rate / 2) / rate;
+    std::uint32_t count = static_cast<std::uint32_t>(frames / ratio);
+    return bits == 12 ? count & ~1u : count;
+}
+
+std::uint32_t image_bytes(std::uint32_t count, unsigned bits) {
+    return bits == 16 ? count * 2 : bits == 8 ? count : count / 2 * 3;
+}
+
+// The stored samples as 16-bit values, the bits a width drops left at zero.
+std::vector<std::uint16_t> samples_of(const std::string& image, unsigned bits) {
+    auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(image[i]); };
+    std::vector<std::uint16_t> v;
+    if (bits == 16) {
+        for (std::size_t i = 0; i + 1 < image.size(); i += 2) v.push_back(byte(i) | byte(i + 1) << 8);
+    } else if (bits == 8) {
+        for (std::size_t i = 0; i < image.size(); ++i) v.push_back(byte(i) << 8);
+    } else {
+        for (std::size_t i = 0; i + 2 < image.size(); i += 3) {
+            v.push_back(static_cast<std::uint16_t>(byte(i) << 8 | (byte(i + 1) & 0xF0)));
+            v.push_back(static_cast<std::uint16_t>(byte(i + 2) << 8 | (byte(i + 1) & 0x0F) << 4));
+        }
+    }
+    return v;
+}
+
+struct Converted {
+    ToolResult run;
+    std::string hex;    // the HEX file's text
+    std::string image;  // the image the HEX readers found, end padding cut off
+};
+
+// Converts the listed file; the run must succeed with an image of `bytes`
+// bytes, padded with 0xFF to a multiple of 16 in the HEX file.
+Converted convert(const TempDir& dir, const std::string& file, std::uint32_t rate,
+                  unsigned bits, std::uint32_t bytes) {
+    dir.write("list.txt", file + "\r\n");
+    Converted c{run_wav2rom_limited(
+                    {"o.hex", "s.txt", "list.txt", std::to_string(rate), std::to_string(bits)},
+                    dir.path()),
+                "", ""};
+    EXPECT_EQ(c.run.status, 0) << c.run.out;
+    c.hex = dir.read("o.hex");
+    std::string read = bytes ? hex_read_back(dir, "o.hex") : "";
+    EXPECT_EQ(read.size(), (bytes + 15) / 16 * 16);
+    c.image = read.substr(0, bytes);
+    if (read.size() > bytes) {
+        EXPECT_EQ(read.substr(bytes), std::string(read.size() - bytes, '\xFF'));
+    }
+    return c;
+}
+
+#define REQUIRE_WAV_TOOLS()        \
+    REQUIRE_TOOL("sox");           \
+    REQUIRE_TOOL("soxi");          \
+    REQUIRE_TOOL("ffmpeg");        \
+    REQUIRE_TOOL("espeak-ng");     \
+    REQUIRE_TOOL("objcopy");       \
+    REQUIRE_TOOL("srec_cat")
+
+struct Accepted {
+    const char* name;
+    std::vector<std::string> make;  // writes in.wav
+    std::uint32_t rate;             // P4
+    unsigned bits;                  // P5
+};
+
+void PrintTo(const Accepted& row, std::ostream* os) { *os << row.name; }
+
+class RealWavAccepted : public testing::TestWithParam<Accepted> {};
+
+// The counts follow from soxi's lengths, the image from the counts, and the
+// level is stretched from the bottom of the scale to its top.
+TEST_P(RealWavAccepted, ConvertsWithTheCountsSoxiReports) {
+    REQUIRE_WAV_TOOLS();
+    const Accepted& row = GetParam();
+    TempDir dir;
+    make(dir, row.make);
+    std::uint32_t count = expected_count(dir, "in.wav", row.rate, row.bits);
+    ASSERT_GT(count, 0u);
+    std::uint32_t bytes = image_bytes(count, row.bits);
+    Converted c = convert(dir, "in.wav", row.rate, row.bits, bytes);
+    std::string line = script_line(0, count, row.rate, "in.wav");
+    EXPECT_EQ(c.run.out, line + done(bytes));
+    EXPECT_EQ(dir.read("s.txt"), line);
+    std::vector<std::uint16_t> v = samples_of(c.image, row.bits);
+    ASSERT_EQ(v.size(), count);
+    // With groups of several samples the quietest one's rounded average can
+    // lie a step above the truncated one the range was taken from.
+    EXPECT_LE(*std::min_element(v.begin(), v.end()), 0x00FF);
+    EXPECT_GE(*std::max_element(v.begin(), v.end()), 0xFF00);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, RealWavAccepted,
+    testing::Values(
+        Accepted{"EspeakSpeech", {"espeak-ng", "-w", "in.wav", "ready"}, 11025, 12},
+        Accepted{"EspeakSpeechAtItsRate", {"espeak-ng", "-w", "in.wav", "go"}, 22050, 16},
+        Accepted{"Sox1000Mono8", sox({"-r", "1000", "-b", "8", "-c", "1"}, "0.2 sine 100"), 1000, 8},
+        Accepted{"Sox8000Stereo16", sox({"-r", "8000", "-b", "16", "-c", "2"}, "0.05 sine 300"), 8000, 12},
+        Accepted{"Sox11025Mono16RatioThree", sox({"-r", "11025", "-b", "16"}, "0.05 sine 500"), 4000, 16},
+        Accepted{"Sox22050NoiseMono16", sox({"-r", "22050", "-b", "16"}, "0.05 whitenoise"), 16000, 8},
+        Accepted{"Sox44100Stereo16", sox({"-r", "44100", "-b", "16", "-c", "2"}, "0.05 sine 440"), 8000, 16},
+        Accepted{"Sox48000NoiseStereo8", sox({"-r", "48000", "-b", "8", "-c", "2"}, "0.05 pinknoise"), 44100, 12},
+        Accepted{"Sox100000Stereo8", sox({"-r", "100000", "-b", "8", "-c", "2"}, "0.1 sine 200"), 1000, 8},
+        Accepted{"FfmpegMono16", ffmpeg("16000", "1", "pcm_s16le"), 8000, 16},
+        Accepted{"FfmpegStereo8", ffmpeg("32000", "2", "pcm_u8"), 11025, 12}),
+    [](const testing::TestParamInfo<Accepted>& info) { return std::string(info.param.name); });
+
+struct Refused {
+    const char* name;
+    std::vector<std::string> make;  // writes in.wav
+    std::uint32_t rate;             // P4
+    const char* message;            // UTF-8, fname:%s left for the path
+};
+
+const char fmt_size_message[] = "入力ﾌｧｲﾙ(WAV)のfmtﾁｬﾝｸﾊﾞｲﾄ数が18(ﾘﾆｱPCM)でない fname:in.wav\n";
+const char format_id_message[] = "入力ﾌｧｲﾙ(WAV)のﾌｫｰﾏｯﾄIDが1(ﾘﾆｱPCM)でない fname:in.wav\n";
+const char channels_message[] = "入力ﾌｧｲﾙ(WAV)のﾁｬﾝﾈﾙ数が1(ﾓﾉﾗﾙ)か2(ｽﾃﾚｵ)でない fname:in.wav\n";
+const char rate_100k_message[] = "入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが100kを超えている fname:in.wav\n";
+const char sample_bits_message[] =
+    "入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾙ当たりﾋﾞｯﾄ数が8(ﾋﾞｯﾄ)または16(ﾋﾞｯﾄ)でない fname:in.wav\n";
+const char rate_low_message[] =
+    "入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ指定値より小さい fname:in.wav\n";
+
+void PrintTo(const Refused& row, std::ostream* os) { *os << row.name; }
+
+class RealWavRefused : public testing::TestWithParam<Refused> {};
+
+// Refused before its script line: the script and the HEX file stay empty.
+TEST_P(RealWavRefused, StopsWithTheMessageOfTheCheckItFails) {
+    REQUIRE_WAV_TOOLS();
+    const Refused& row = GetParam();
+    TempDir dir;
+    make(dir, row.make);
+    dir.write("list.txt", "in.wav\n");
+    ToolResult r = run_wav2rom_limited(
+        {"o.hex", "s.txt", "list.txt", std::to_string(row.rate), "8"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, cp932(row.message));
+    EXPECT_EQ(dir.read("s.txt"), "");
+    EXPECT_EQ(dir.read("o.hex"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, RealWavRefused,
+    testing::Values(
+        // sox writes an extensible format chunk (40 bytes) for more than 16 bits or 2 channels.
+        Refused{"Sox24Bit", sox({"-r", "8000", "-b", "24"}, "0.01 sine 440"), 8000, fmt_size_message},
+        Refused{"Sox24BitPlainHeader", sox({"-r", "8000", "-b", "24", "-t", "wavpcm"}, "0.01 sine 440"),
+                8000, sample_bits_message},
+        Refused{"Sox32BitFloat", sox({"-r", "8000", "-b", "32", "-e", "floating-point"}, "0.01 sine 440"),
+                8000, format_id_message},
+        Refused{"SoxThreeChannels", sox({"-r", "8000", "-b", "16", "-c", "3"}, "0.01 sine 440"), 8000,
+                fmt_size_message},
+        Refused{"SoxThreeChannelsPlainHeader",
+                sox({"-r", "8000", "-b", "16", "-c", "3", "-t", "wavpcm"}, "0.01 sine 440"), 8000,
+                channels_message},
+        Refused{"SoxRate100001", sox({"-r", "100001", "-b", "16"}, "0.01 sine 440"), 8000, rate_100k_message},
+        Refused{"SoxRate192000", sox({"-r", "192000", "-b", "16"}, "0.01 sine 440"), 8000, rate_100k_message},
+        Refused{"SoxALaw", sox({"-r", "8000", "-e", "a-law"}, "0.01 sine 440"), 8000, format_id_message},
+        Refused{"SoxMuLaw", sox({"-r", "8000", "-e", "u-law"}, "0.01 sine 440"), 8000, format_id_message},
+        Refused{"SoxRateBelowTarget", sox({"-r", "8000", "-b", "16"}, "0.01 sine 440"), 16000,
+                rate_low_message},
+        Refused{"Ffmpeg24Bit", ffmpeg("8000", "1", "pcm_s24le"), 8000, fmt_size_message},
+        Refused{"Ffmpeg32BitFloat", ffmpeg("8000", "1", "pcm_f32le"), 8000, fmt_size_message},
+        Refused{"FfmpegThreeChannels", ffmpeg("8000", "3", "pcm_s16le"), 8000, fmt_size_message},
+        Refused{"FfmpegALaw", ffmpeg("8000", "1", "pcm_alaw"), 8000, format_id_message},
+        Refused{"FfmpegMuLaw", ffmpeg("8000", "1", "pcm_mulaw"), 8000, format_id_message}),
+    [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
+
+// A sine normalised to full scale by sox, at the target rate so that no
+// averaging softens its peaks: the stored samples reach both ends of the scale.
+TEST(RealWav, FullScaleToneSpansTheWholeRangeAtEveryWidth) {
+    REQUIRE_WAV_TOOLS();
+    TempDir dir;
+    make(dir, sox({"-r", "8000", "-b", "16"}, "0.1 sine 500 gain -n"));
+    struct Width {
+        unsigned bits;
+        std::uint16_t top;  // the largest value the width can store
+    };
+    for (Width w : {Width{8, 0xFF00}, Width{12, 0xFFF0}, Width{16, 0xFFFE}}) {
+        SCOPED_TRACE(w.bits);
+        std::uint32_t count = expected_count(dir, "in.wav", 8000, w.bits);
+        Converted c = convert(dir, "in.wav", 8000, w.bits, image_bytes(count, w.bits));
+        std::vector<std::uint16_t> v = samples_of(c.image, w.bits);
+        ASSERT_EQ(v.size(), count);
+        EXPECT_EQ(*std::min_element(v.begin(), v.end()), 0);
+        EXPECT_GE(*std::max_element(v.begin(), v.end()), w.top);
+    }
+}
+
+// The narrower widths keep the upper bits of the very samples the 16-bit image holds.
+TEST(RealWav, NarrowerWidthsKeepTheUpperBitsOfTheSixteenBitImage) {
+    REQUIRE_WAV_TOOLS();
+    TempDir dir;
+    make(dir, sox({"-r", "44100", "-b", "16", "-c", "2"}, "0.05 pinknoise"));
+    auto samples = [&](unsigned bits) {
+        std::uint32_t count = expected_count(dir, "in.wav", 8000, bits);
+        return samples_of(convert(dir, "in.wav", 8000, bits, image_bytes(count, bits)).image, bits);
+    };
+    std::vector<std::uint16_t> v16 = samples(16), v8 = samples(8), v12 = samples(12);
+    ASSERT_GT(v12.size(), 100u);
+    ASSERT_EQ(v8.size(), v16.size());
+    ASSERT_EQ(v12.size(), v16.size() & ~std::size_t{1});
+    for (std::size_t i = 0; i < v16.size(); ++i) {
+        ASSERT_EQ(v8[i], v16[i] & 0xFF00) << "sample " << i;
+        if (i < v12.size()) {
+            ASSERT_EQ(v12[i], v16[i] & 0xFFF0) << "sample " << i;
+        }
+    }
+}
+
+// The same samples in the files of two writers, with and without ffmpeg's
+// LIST chunk, make the same image.
+TEST(RealWav, SameSamplesFromSoxAndFfmpegGiveTheSameImage) {
+    REQUIRE_WAV_TOOLS();
+    struct Form {
+        const char* bits;
+        const char* codec;
+    };
+    for (Form form : {Form{"16", "pcm_s16le"}, Form{"8", "pcm_u8"}}) {
+        SCOPED_TRACE(form.codec);
+        TempDir dir;
+        make(dir, sox({"-r", "22050", "-b", form.bits, "-c", "2"}, "0.05 sine 300 whitenoise"));
+        make(dir, {"ffmpeg", "-v", "error", "-nostdin", "-i", "in.wav", "-c:a", form.codec, "list.wav"});
+        make(dir, {"ffmpeg", "-v", "error", "-nostdin", "-i", "in.wav", "-c:a", form.codec,
+                   "-map_metadata", "-1", "-fflags", "+bitexact", "bare.wav"});
+        ASSERT_NE(dir.read("list.wav").find("LIST"), std::string::npos);
+        ASSERT_EQ(dir.read("bare.wav").find("LIST"), std::string::npos);
+        ASSERT_NE(dir.read("in.wav").size(), dir.read("list.wav").size());
+        std::uint32_t count = expected_count(dir, "in.wav", 11025, 16);
+        std::uint32_t bytes = image_bytes(count, 16);
+        std::string sox_hex = convert(dir, "in.wav", 11025, 16, bytes).hex;
+        EXPECT_EQ(convert(dir, "list.wav", 11025, 16, bytes).hex, sox_hex);
+        EXPECT_EQ(convert(dir, "bare.wav", 11025, 16, bytes).hex, sox_hex);
+    }
+}
+
+// Several real clips in one run: each starts where the one before ended, and
+// the image is exactly as long as the script lines add up to.
+TEST(RealWav, ListOfClipsFromEveryToolAddsUpInTheScript) {
+    REQUIRE_WAV_TOOLS();
+    TempDir dir;
+    make(dir, {"espeak-ng", "-w", "speech.wav", "hello"});
+    make(dir, {"sox", "-n", "-r", "16000", "-b", "8", "-c", "2", "tone.wav", "synth", "0.03", "sine", "600"});
+    make(dir, {"ffmpeg", "-v", "error", "-nostdin", "-f", "lavfi", "-i",
+               "sine=frequency=300:sample_rate=44100:duration=0.03", "-c:a", "pcm_s16le", "ff.wav"});
+    const std::vector<std::string> files = {"speech.wav", "tone.wav", "ff.wav", "tone.wav"};
+    std::string list;
+    for (const std::string& f : files) list += f + "\r\n";
+    dir.write("list.txt", list);
+    ToolResult r = run_wav2rom_limited({"o.hex", "s.txt", "list.txt", "8000", "12"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::string lines;
+    std::uint32_t address = 0;
+    for (const std::string& f : files) {
+        std::uint32_t count = expected_count(dir, f, 8000, 12);
+        lines += script_line(address, count, 8000, f);
+        address += image_bytes(count, 12);
+    }
+    EXPECT_EQ(dir.read("s.txt"), lines);
+    EXPECT_EQ(r.out, lines + done(address));
+    EXPECT_EQ(hex_read_back(dir, "o.hex").size(), (address + 15) / 16 * 16);
+}
+
+}  // namespace
