@@ -38,7 +38,7 @@ void write_clip(const TempDir& dir, const std::string& name, std::size_t samples
 
 ToolResult convert(const TempDir& dir, const std::string& hex, const std::string& script,
                    const std::string& list, int limit_seconds = 60) {
-    return run_wav2rom_limited({hex, script, list, "8000", "8"}, dir.path(), limit_seconds);
+    return run_wav2rom({hex, script, list, "8000", "8"}, dir.path(), limit_seconds);
 }
 
 // /dev/full takes any open and fails every write that reaches it: a small
@@ -252,7 +252,7 @@ TEST(Fault, ShortFileDeclaringNearlyFourGibFinishes) {
     wav.data_size = 0xFFFFFFFF;
     dir.write("long.wav", wav_bytes(wav));
     dir.write("list.txt", "long.wav\n");
-    ToolResult r = run_wav2rom_limited({"o.hex", "s.txt", "list.txt", "1000", "8"}, dir.path(), 60);
+    ToolResult r = run_wav2rom({"o.hex", "s.txt", "list.txt", "1000", "8"}, dir.path(), 60);
     ASSERT_NE(r.status, status_timed_out) << "no end within 60 s";
     EXPECT_EQ(r.status, 0);
     // 0xFFFFFFFF / 2 bytes / 200 = 10737418 samples, all at the middle of the

@@ -108,18 +108,9 @@ TEST(IntelHex, ImageOf65537BytesOpensASecondSegment) {
     }
 }
 
-bool have_tool(const std::string& name) {
-    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 // The standard tools must read the file back to the padded image without complaint.
 void expect_tool_reads_back(const std::string& tool, const std::string& command) {
-    if (!have_tool(tool)) {
-        if (const char* ci = std::getenv("CI"); ci && std::string(ci) == "true") {
-            FAIL() << tool << " is missing";
-        }
-        GTEST_SKIP() << tool << " is not installed";
-    }
+    REQUIRE_TOOL(tool);
     TempDir dir;
     std::string samples = pattern(70001);
     ConvertRun run = convert_one(dir, clip8(samples));

@@ -31,7 +31,7 @@ TEST(RealHex, ImageBeyondSixtyFourKibLoadsWithItsAddressRecords) {
     wav.data = data;
     dir.write("ramp.wav", wav_bytes(wav));
     dir.write("list.txt", "ramp.wav\n");
-    ToolResult r = run_wav2rom_limited({"o.hex", "s.txt", "list.txt", "8000", "16"}, dir.path());
+    ToolResult r = run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "16"}, dir.path());
     ASSERT_EQ(r.status, 0) << r.out;
     std::string hex = dir.read("o.hex");
     EXPECT_NE(hex.find(":020000040001F9\r\n"), std::string::npos);
@@ -52,7 +52,7 @@ TEST(RealHex, LargestImageTheCapacityAdmitsAtEightBitsLoadsWhole) {
     wav.data = data;
     dir.write("full.wav", wav_bytes(wav));
     dir.write("list.txt", "full.wav\n");
-    ToolResult r = run_wav2rom_limited({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path());
+    ToolResult r = run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path());
     ASSERT_EQ(r.status, 0) << r.out;
     std::string line = "\t\tvos_mac\t0x000000,0x1000000,08000\t;full.wav\r\n";
     EXPECT_EQ(r.out, line + cp932("HEXﾌｧｲﾙに16777216ﾊﾞｲﾄ出力しました\n"));
@@ -69,7 +69,7 @@ TEST(RealHex, OneSampleBeyondTheCapacityIsRefusedAfterItsLine) {
     wav.data_size = capacity + 1;
     dir.write("over.wav", wav_bytes(wav));
     dir.write("list.txt", "over.wav\n");
-    ToolResult r = run_wav2rom_limited({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path());
+    ToolResult r = run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path());
     EXPECT_EQ(r.status, 1);
     std::string line = "\t\tvos_mac\t0x000000,0x1000001,08000\t;over.wav\r\n";
     EXPECT_EQ(r.out, line + cp932("合計ﾊﾞｲﾄ数が0x1000000を超えた\n"));

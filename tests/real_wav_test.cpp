@@ -100,7 +100,7 @@ struct Converted {
 Converted convert(const TempDir& dir, const std::string& file, std::uint32_t rate,
                   unsigned bits, std::uint32_t bytes) {
     dir.write("list.txt", file + "\r\n");
-    Converted c{run_wav2rom_limited(
+    Converted c{run_wav2rom(
                     {"o.hex", "s.txt", "list.txt", std::to_string(rate), std::to_string(bits)},
                     dir.path()),
                 "", ""};
@@ -199,7 +199,7 @@ TEST_P(RealWavRefused, StopsWithTheMessageOfTheCheckItFails) {
     TempDir dir;
     make(dir, row.make);
     dir.write("list.txt", "in.wav\n");
-    ToolResult r = run_wav2rom_limited(
+    ToolResult r = run_wav2rom(
         {"o.hex", "s.txt", "list.txt", std::to_string(row.rate), "8"}, dir.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, cp932(row.message));
@@ -315,7 +315,7 @@ TEST(RealWav, ListOfClipsFromEveryToolAddsUpInTheScript) {
     std::string list;
     for (const std::string& f : files) list += f + "\r\n";
     dir.write("list.txt", list);
-    ToolResult r = run_wav2rom_limited({"o.hex", "s.txt", "list.txt", "8000", "12"}, dir.path());
+    ToolResult r = run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "12"}, dir.path());
     EXPECT_EQ(r.status, 0) << r.out;
     std::string lines;
     std::uint32_t address = 0;

@@ -106,21 +106,10 @@ TEST(Rom2wav, ConsoleShowsEachClipThenTheTotal) {
                     "WAVﾌｧｲﾙを2個出力しました 合計ｻﾝﾌﾟﾙ数:13025 合計時間:1.181秒\n"));
 }
 
-bool have(const std::string& tool) {
-    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-bool under_ci() {
-    const char* ci = std::getenv("CI");
-    return ci && std::string(ci) == "true";
-}
-
 // Both sox and soxi read the files rom2wav writes, independently of its tests.
 TEST(Rom2wav, SoxReadsEveryFileAtItsRateLengthAndFormat) {
-    if (!have("sox") || !have("soxi")) {
-        if (under_ci()) FAIL() << "sox is missing";
-        GTEST_SKIP() << "sox is missing";
-    }
+    REQUIRE_TOOL("sox");
+    REQUIRE_TOOL("soxi");
     TempDir dir;
     std::vector<std::int16_t> a = full_range(4000), b = full_range(1234);
     dir.write("a.wav", mono16(16000, a));
@@ -154,10 +143,7 @@ TEST(Rom2wav, SoxReadsEveryFileAtItsRateLengthAndFormat) {
 // srec_cat rewrites the image with 255-byte records and LF line ends, across a
 // 64 KiB segment: another writer's HEX file must give the same clips.
 TEST(Rom2wav, ImageRewrittenBySrecCatGivesTheSameFiles) {
-    if (!have("srec_cat")) {
-        if (under_ci()) FAIL() << "srec_cat is missing";
-        GTEST_SKIP() << "srec_cat is missing";
-    }
+    REQUIRE_TOOL("srec_cat");
     TempDir dir;
     dir.write("a.wav", mono16(8000, full_range(40000)));
     dir.write("b.wav", mono16(8000, full_range(333)));

@@ -2,16 +2,18 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-
+#include <thread>
 
 TempDir::TempDir() {
     const char* base = std::getenv("TMPDIR");
@@ -70,6 +72,7 @@ std::vector<std::string> runner_words() {
 
 [[noreturn]] void exec_in(const std::string& folder, std::vector<std::string> argv,
                           const std::string& out, const std::string& err) {
+    setpgid(0, 0);  // the whole group is killed at the time limit
     int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int null_fd = open("/dev/null", O_RDONLY);
@@ -84,20 +87,6 @@ std::vector<std::string> runner_words() {
     _exit(127);
 }
 
-ToolResult run_argv(const std::vector<std::string>& argv, const std::string& folder) {
-    TempDir capture;
-    std::string out = capture / "stdout", err = capture / "stderr";
-    pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) exec_in(folder, argv, out, err);
-    int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0) {
-        if (errno != EINTR) throw std::runtime_error("waitpid failed");
-    }
-    int status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    return {status, read_file(out), read_file(err)};
-}
-
 std::vector<std::string> command(std::vector<std::string> argv, const std::string& tool,
                                  const std::vector<std::string>& args) {
     argv.push_back(tool);
@@ -107,17 +96,58 @@ std::vector<std::string> command(std::vector<std::string> argv, const std::strin
 
 }  // namespace
 
-ToolResult run_tool(const std::string& tool, const std::vector<std::string>& args,
-                    const std::string& folder) {
-    return run_argv(command(runner_words(), tool, args), folder);
+ToolResult run_limited(const std::vector<std::string>& argv, const std::string& folder,
+                       int limit_seconds) {
+    TempDir capture;
+    std::string out = capture / "stdout", err = capture / "stderr";
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) exec_in(folder, argv, out, err);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limit_seconds);
+    int wstatus = 0;
+    for (;;) {
+        pid_t done = waitpid(pid, &wstatus, WNOHANG);
+        if (done == pid) break;
+        if (done < 0 && errno != EINTR) throw std::runtime_error("waitpid failed");
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(-pid, SIGKILL);
+            kill(pid, SIGKILL);
+            while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+            }
+            return {status_timed_out, read_file(out), read_file(err)};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    int status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    return {status, read_file(out), read_file(err)};
 }
 
-ToolResult run_wav2rom(const std::vector<std::string>& args, const std::string& folder) {
-    return run_tool(tool_path("WAV2ROM"), args, folder);
+ToolResult run_tool(const std::string& tool, const std::vector<std::string>& args,
+                    const std::string& folder, int limit_seconds) {
+    return run_limited(command(runner_words(), tool, args), folder, limit_seconds);
+}
+
+ToolResult run_wav2rom(const std::vector<std::string>& args, const std::string& folder,
+                       int limit_seconds) {
+    return run_tool(tool_path("WAV2ROM"), args, folder, limit_seconds);
 }
 
 ToolResult run_native_wav2rom(const std::vector<std::string>& args, const std::string& folder) {
-    return run_argv(command({}, tool_path("WAV2ROM_NATIVE"), args), folder);
+    return run_limited(command({}, tool_path("WAV2ROM_NATIVE"), args), folder);
+}
+
+bool tool_installed(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        if (!dir.empty() && access((dir + "/" + name).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+bool in_ci() {
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
 }
 
 bool wav2rom_on_windows() {

@@ -1,5 +1,7 @@
 // Runs a built tool in a folder of its own and keeps what it left behind.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -30,13 +32,35 @@ private:
 // (WAV2ROM for wav2rom); the test fails if it is not set.
 std::string tool_path(const std::string& variable);
 
+// Status of a run that was killed because it went past its time limit.
+constexpr int status_timed_out = -2;
+
+bool tool_installed(const std::string& name);
+bool in_ci();
+
+// A test that needs an outside tool skips without it, except in CI, where
+// everything the tests need is installed and a missing tool is a failure.
+#define REQUIRE_TOOL(name)                                                   \
+    do {                                                                     \
+        if (!tool_installed(name)) {                                         \
+            if (in_ci()) FAIL() << (name) << " is not installed";            \
+            GTEST_SKIP() << (name) << " is not installed";                   \
+        }                                                                    \
+    } while (0)
+
+// Runs argv in the folder, killed after limit_seconds (status_timed_out), so
+// a hang fails the test instead of blocking the suite.
+ToolResult run_limited(const std::vector<std::string>& argv, const std::string& folder,
+                       int limit_seconds = 120);
+
 // Runs the tool with the arguments in the folder, through the command named
-// by TOOL_RUNNER (such as an emulator) when that is set.
+// by TOOL_RUNNER (such as an emulator) when that is set, within the time limit.
 ToolResult run_tool(const std::string& tool, const std::vector<std::string>& args,
-                    const std::string& folder);
+                    const std::string& folder, int limit_seconds = 120);
 
 // wav2rom run in the folder with the five parameters.
-ToolResult run_wav2rom(const std::vector<std::string>& args, const std::string& folder);
+ToolResult run_wav2rom(const std::vector<std::string>& args, const std::string& folder,
+                       int limit_seconds = 120);
 
 // True when the wav2rom under test is the Windows build (WAV2ROM_PLATFORM=windows),
 // for the few results where the platform's C library differs, such as errno.
