@@ -10,18 +10,12 @@
 #include <set>
 #include <string>
 
+#include "convert_run.hpp"
 #include "real_tools.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
 namespace {
-
-std::string script_line(std::uint32_t address, std::uint32_t count, std::uint32_t rate,
-                        const std::string& path) {
-    char line[80];
-    std::snprintf(line, sizeof line, "\t\tvos_mac\t0x%06x,0x%06x,%05u\t;", address, count, rate);
-    return line + path + "\r\n";
-}
 
 std::string ramp8(std::size_t n) {
     std::string s;
@@ -36,8 +30,8 @@ void write_clip(const TempDir& dir, const std::string& name, std::size_t samples
     dir.write(name, wav_bytes(wav));
 }
 
-ToolResult convert(const TempDir& dir, const std::string& hex, const std::string& script,
-                   const std::string& list, int limit_seconds = 60) {
+ToolResult run_files(const TempDir& dir, const std::string& hex, const std::string& script,
+                     const std::string& list, int limit_seconds = 60) {
     return run_wav2rom({hex, script, list, "8000", "8"}, dir.path(), limit_seconds);
 }
 
@@ -66,8 +60,8 @@ TEST_P(FaultFullDevice, ReportsTheFailedWriteOrCloseWithStatusOne) {
     std::string list;
     for (std::size_t k = 0; k < row.clips; ++k) list += "clip.wav\n";
     dir.write("list.txt", list);
-    ToolResult r = row.hex_on_full ? convert(dir, "/dev/full", "s.txt", "list.txt")
-                                   : convert(dir, "o.hex", "/dev/full", "list.txt");
+    ToolResult r = row.hex_on_full ? run_files(dir, "/dev/full", "s.txt", "list.txt")
+                                   : run_files(dir, "o.hex", "/dev/full", "list.txt");
     EXPECT_EQ(r.status, 1);
     std::string message = cp932(row.message);
     ASSERT_GE(r.out.size(), message.size()) << r.out;
@@ -104,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Fault, DirectoryAsTheListFailsItsFirstRead) {
     TempDir dir;
     ASSERT_EQ(mkdir((dir / "d").c_str(), 0700), 0);
-    ToolResult r = convert(dir, "o.hex", "s.txt", "d");
+    ToolResult r = run_files(dir, "o.hex", "s.txt", "d");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, cp932("入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:d errno:21\n"));
     EXPECT_EQ(dir.read("o.hex"), "");
@@ -116,7 +110,7 @@ TEST(Fault, DirectoryAsAListedWavFailsItsFirstRead) {
     ASSERT_EQ(mkdir((dir / "d").c_str(), 0700), 0);
     write_clip(dir, "clip.wav", 40);
     dir.write("list.txt", "clip.wav\nd\n");
-    ToolResult r = convert(dir, "o.hex", "s.txt", "list.txt");
+    ToolResult r = run_files(dir, "o.hex", "s.txt", "list.txt");
     EXPECT_EQ(r.status, 1);
     std::string line = script_line(0, 40, 8000, "clip.wav");
     EXPECT_EQ(r.out, line + cp932("入力(WAV)ﾌｧｲﾙのfread()ｴﾗｰ fname:d errno:21\n"));
@@ -135,7 +129,7 @@ TEST(Fault, SameFileListedTwiceIsStoredTwice) {
     wav.data += "\x10\x20\x30";
     dir.write("clip.wav", wav_bytes(wav));
     dir.write("list.txt", "clip.wav\nclip.wav\n");
-    ToolResult r = convert(dir, "o.hex", "s.txt", "list.txt");
+    ToolResult r = run_files(dir, "o.hex", "s.txt", "list.txt");
     EXPECT_EQ(r.status, 0);
     std::string lines = script_line(0, 259, 8000, "clip.wav") + script_line(259, 259, 8000, "clip.wav");
     EXPECT_EQ(r.out, lines + cp932("HEXﾌｧｲﾙに518ﾊﾞｲﾄ出力しました\n"));
@@ -187,7 +181,7 @@ TEST(Fault, WavCutAtEveryByteOfItsHeaderEndsWithTheMessageOfWhatIsLeft) {
     for (std::size_t cut = 0; cut < 56; ++cut) {
         SCOPED_TRACE("cut after " + std::to_string(cut) + " bytes");
         dir.write("cut.wav", wav.substr(0, cut));
-        ToolResult r = convert(dir, "o.hex", "s.txt", "list.txt", 20);
+        ToolResult r = run_files(dir, "o.hex", "s.txt", "list.txt", 20);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, expected_for_cut(cut));
         EXPECT_EQ(r.err, "");
@@ -224,7 +218,7 @@ TEST(Fault, FfmpegWavCutAtEveryByteOfItsHeaderEndsWithAMessage) {
     for (std::size_t cut = 0; cut < header; ++cut) {
         SCOPED_TRACE("cut after " + std::to_string(cut) + " bytes");
         dir.write("ff.wav", wav.substr(0, cut));
-        ToolResult r = convert(dir, "o.hex", "s.txt", "list.txt", 20);
+        ToolResult r = run_files(dir, "o.hex", "s.txt", "list.txt", 20);
         EXPECT_EQ(r.status, 1);
         std::vector<std::string> lines = lines_of(r.out);
         ASSERT_FALSE(lines.empty());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "convert_run.hpp"
 #include "real_tools.hpp"
 #include "tool_run.hpp"
 
@@ -45,17 +46,6 @@ unsigned long soxi(const TempDir& dir, const std::string& option, const std::str
     ToolResult r = run_limited({"soxi", option, file}, dir.path());
     EXPECT_EQ(r.status, 0) << r.err;
     return std::stoul(r.out);
-}
-
-std::string script_line(std::uint32_t address, std::uint32_t count, std::uint32_t rate,
-                        const std::string& path) {
-    char line[80];
-    std::snprintf(line, sizeof line, "\t\tvos_mac\t0x%06x,0x%06x,%05u\t;", address, count, rate);
-    return line + path + "\r\n";
-}
-
-std::string done(std::uint32_t bytes) {
-    return cp932("HEXﾌｧｲﾙに" + std::to_string(bytes) + "ﾊﾞｲﾄ出力しました\n");
 }
 
 // What the lengths soxi reports make of a file: as many output samples as
@@ -146,7 +136,7 @@ TEST_P(RealWavAccepted, ConvertsWithTheCountsSoxiReports) {
     std::uint32_t bytes = image_bytes(count, row.bits);
     Converted c = convert(dir, "in.wav", row.rate, row.bits, bytes);
     std::string line = script_line(0, count, row.rate, "in.wav");
-    EXPECT_EQ(c.run.out, line + done(bytes));
+    EXPECT_EQ(c.run.out, line + done_text(bytes));
     EXPECT_EQ(dir.read("s.txt"), line);
     std::vector<std::uint16_t> v = samples_of(c.image, row.bits);
     ASSERT_EQ(v.size(), count);
@@ -325,7 +315,7 @@ TEST(RealWav, ListOfClipsFromEveryToolAddsUpInTheScript) {
         address += image_bytes(count, 12);
     }
     EXPECT_EQ(dir.read("s.txt"), lines);
-    EXPECT_EQ(r.out, lines + done(address));
+    EXPECT_EQ(r.out, lines + done_text(address));
     EXPECT_EQ(hex_read_back(dir, "o.hex").size(), (address + 15) / 16 * 16);
 }
 
