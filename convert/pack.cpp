@@ -7,45 +7,76 @@
 #include "../wav/wav_reader.hpp"
 #include "level.hpp"
 
-// One loop per width, each a few instructions per sample; the image is
-// filled at a local address, as a store into hex_buf could alias hex_ad and
-// force a reload of it for every byte.
+namespace {
+
+// One loop per width, each a few instructions per sample. They store through
+// a pointer of their own and take the scale by value: a byte store could
+// alias anything reached through a reference, and force a reload of it for
+// every byte.
+std::uint8_t* pack16(const std::uint32_t* sums, std::uint32_t n, Scale scale, std::uint8_t* out) {
+    for (std::uint32_t g = 0; g < n; ++g, out += 2) {
+        std::uint16_t v = scaled_average(sums[g], scale);
+        out[0] = static_cast<std::uint8_t>(v);
+        out[1] = static_cast<std::uint8_t>(v >> 8);
+    }
+    return out;
+}
+
+std::uint8_t* pack8(const std::uint32_t* sums, std::uint32_t n, Scale scale, std::uint8_t* out) {
+    for (std::uint32_t g = 0; g < n; ++g) {
+        *out++ = static_cast<std::uint8_t>(scaled_average(sums[g], scale) >> 8);
+    }
+    return out;
+}
+
+// A 12-bit pair can span two batches: the even sample waits here for the odd one.
+struct Pair {
+    bool odd;          // the next sample is the second of its pair
+    std::uint8_t hi;   // upper byte of the even sample
+    std::uint8_t mid;  // its upper nibble of the lower byte
+};
+
+std::uint8_t* pack12(const std::uint32_t* sums, std::uint32_t n, Scale scale, Pair& pair,
+                     std::uint8_t* out) {
+    Pair p = pair;
+    for (std::uint32_t g = 0; g < n; ++g) {
+        std::uint16_t v = scaled_average(sums[g], scale);
+        std::uint8_t lo = static_cast<std::uint8_t>(v);
+        std::uint8_t hi = static_cast<std::uint8_t>(v >> 8);
+        if (!p.odd) {
+            p.hi = hi;
+            p.mid = lo & 0xF0;
+        } else {
+            out[0] = p.hi;
+            out[1] = static_cast<std::uint8_t>(p.mid | lo >> 4);
+            out[2] = hi;
+            out += 3;
+        }
+        p.odd = !p.odd;
+    }
+    pair = p;
+    return out;
+}
+
+}  // namespace
+
 void make_hex() {
     const Scale scale = clip_scale();
-    std::uint32_t ad = hex_ad;
-    std::uint16_t v = 0;
+    std::uint8_t* out = hex_buf + hex_ad;
+    std::uint32_t last_sum = 0;
+    Pair pair{false, 0, 0};
     start_samples();
-    if (cnv_bits == 16) {
-        for_each_group(data_n, [&](std::uint32_t sum) {
-            v = scaled_average(sum, scale);
-            hex_buf[ad++] = static_cast<std::uint8_t>(v);
-            hex_buf[ad++] = static_cast<std::uint8_t>(v >> 8);
-        });
-    } else if (cnv_bits == 8) {
-        for_each_group(data_n, [&](std::uint32_t sum) {
-            v = scaled_average(sum, scale);
-            hex_buf[ad++] = static_cast<std::uint8_t>(v >> 8);
-        });
-    } else {
-        bool odd = false;           // the sample is the second of a 12-bit pair
-        std::uint8_t pair_hi = 0;   // upper byte of the even sample of the pair
-        std::uint8_t pair_mid = 0;  // its upper nibble of the lower byte
-        for_each_group(data_n, [&](std::uint32_t sum) {
-            v = scaled_average(sum, scale);
-            std::uint8_t lo = static_cast<std::uint8_t>(v);
-            std::uint8_t hi = static_cast<std::uint8_t>(v >> 8);
-            if (!odd) {
-                pair_hi = hi;
-                pair_mid = lo & 0xF0;
-            } else {
-                hex_buf[ad++] = pair_hi;
-                hex_buf[ad++] = static_cast<std::uint8_t>(pair_mid | lo >> 4);
-                hex_buf[ad++] = hi;
-            }
-            odd = !odd;
-        });
-    }
-    hex_ad = ad;
+    for_each_batch(data_n, [&](const std::uint32_t* sums, std::uint32_t n) {
+        if (cnv_bits == 16) {
+            out = pack16(sums, n, scale, out);
+        } else if (cnv_bits == 8) {
+            out = pack8(sums, n, scale, out);
+        } else {
+            out = pack12(sums, n, scale, pair, out);
+        }
+        last_sum = sums[n - 1];
+    });
+    hex_ad = static_cast<std::uint32_t>(out - hex_buf);
     // Each output sample passes through buf: it is left holding the last one.
-    if (data_n > 0) put_le16(buf, v);
+    if (data_n > 0) put_le16(buf, scaled_average(last_sum, scale));
 }
