@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "../run/state.hpp"
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
@@ -47,6 +51,36 @@ char* put_byte(char* out, std::uint8_t b) {
     return out + 2;
 }
 
+// The digit pairs of count data bytes; returns their sum.
+std::uint32_t put_data(char*& out, const std::uint8_t* data, unsigned count) {
+#if defined(__SSE2__)
+    // A full record's 16 bytes become 32 digits in two vector stores.
+    if (count == 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
+        const __m128i nibble = _mm_set1_epi8(0x0F);
+        const __m128i lo = _mm_and_si128(bytes, nibble);
+        const __m128i hi = _mm_and_si128(_mm_srli_epi16(bytes, 4), nibble);
+        // '0' + n, and 7 more from 10 up, so that 10 is 'A'.
+        auto ascii = [](__m128i n) {
+            __m128i letters = _mm_and_si128(_mm_cmpgt_epi8(n, _mm_set1_epi8(9)), _mm_set1_epi8(7));
+            return _mm_add_epi8(_mm_add_epi8(n, _mm_set1_epi8('0')), letters);
+        };
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), ascii(_mm_unpacklo_epi8(hi, lo)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), ascii(_mm_unpackhi_epi8(hi, lo)));
+        out += 32;
+        const __m128i halves = _mm_sad_epu8(bytes, _mm_setzero_si128());
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(halves) +
+                                          _mm_cvtsi128_si32(_mm_srli_si128(halves, 8)));
+    }
+#endif
+    std::uint32_t sum = 0;
+    for (unsigned k = 0; k < count; ++k) {
+        out = put_byte(out, data[k]);
+        sum += data[k];
+    }
+    return sum;
+}
+
 // One record: the checksum is summed from the very bytes that are printed.
 void put_record(Text& text, std::uint8_t type, std::uint16_t address,
                 const std::uint8_t* data, unsigned count) {
@@ -57,10 +91,7 @@ void put_record(Text& text, std::uint8_t type, std::uint16_t address,
     out = put_byte(out, static_cast<std::uint8_t>(address >> 8));
     out = put_byte(out, static_cast<std::uint8_t>(address));
     out = put_byte(out, type);
-    for (unsigned k = 0; k < count; ++k) {
-        out = put_byte(out, data[k]);
-        sum += data[k];
-    }
+    sum += put_data(out, data, count);
     out = put_byte(out, hex_checksum(sum));
     *out++ = '\r';
     *out++ = '\n';
