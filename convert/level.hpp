@@ -27,14 +27,23 @@ struct Scale {
 // The reciprocals of the clip being packed, from matome, min and max.
 Scale clip_scale();
 
-// A group sum's rounded average stretched from min..max onto 0..65535.
-// The first pass ranges over truncated averages and the second scales rounded
-// ones, so a rounded average can lie one above max: it is held at the top.
-inline std::uint16_t scaled_average(std::uint32_t sum, const Scale& scale) {
+// How far a group sum's rounded average lies above min. (average - min) * 65536
+// in 32 bits keeps only the lower 16 bits of the difference, and so does this.
+inline std::uint16_t level_step(std::uint32_t sum, const Scale& scale) {
     std::uint64_t rounded = sum + scale.half_matome;
     std::uint32_t average = static_cast<std::uint32_t>((rounded * scale.per_matome) >> 32);
-    // (average - min) * 65536 in 32 bits keeps the lower 16 bits of the difference.
-    std::uint64_t step = (average - scale.min) & 0xFFFFu;
+    return static_cast<std::uint16_t>(average - scale.min);
+}
+
+// A step above min stretched from min..max onto 0..65535. The first pass
+// ranges over truncated averages and the second scales rounded ones, so a
+// rounded average can lie one above max: it is held at the top.
+inline std::uint16_t stretched(std::uint16_t step, const Scale& scale) {
     std::uint64_t v = (step * scale.per_range) >> 32;
     return static_cast<std::uint16_t>(v > 65535 ? 65535 : v);
+}
+
+// A group sum's rounded average stretched from min..max onto 0..65535.
+inline std::uint16_t scaled_average(std::uint32_t sum, const Scale& scale) {
+    return stretched(level_step(sum, scale), scale);
 }

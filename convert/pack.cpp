@@ -9,23 +9,47 @@
 
 namespace {
 
+// A clip of this many groups or more is scaled through a table of every
+// step's stretch: filling it costs no more than one table entry a group, and
+// each group then takes one multiplication instead of two.
+constexpr std::uint32_t table_groups = 0x10000;
+std::uint16_t stretch_table[0x10000];
+
+struct Direct {
+    Scale scale;
+    std::uint16_t operator()(std::uint32_t sum) const { return scaled_average(sum, scale); }
+};
+
+struct Table {
+    Scale scale;
+    const std::uint16_t* stretch;
+    std::uint16_t operator()(std::uint32_t sum) const { return stretch[level_step(sum, scale)]; }
+};
+
+Table fill_table(const Scale& scale) {
+    for (std::uint32_t step = 0; step < 0x10000; ++step) {
+        stretch_table[step] = stretched(static_cast<std::uint16_t>(step), scale);
+    }
+    return {scale, stretch_table};
+}
+
 // One loop per width, each a few instructions per sample. They store through
-// a pointer of their own and take the scale by value: a byte store could
+// a pointer of their own and take the scaler by value: a byte store could
 // alias anything reached through a reference, and force a reload of it for
 // every byte.
-std::uint8_t* pack16(const std::uint32_t* sums, std::uint32_t n, Scale scale, std::uint8_t* out) {
+template <typename Scaler>
+std::uint8_t* pack16(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, std::uint8_t* out) {
     for (std::uint32_t g = 0; g < n; ++g, out += 2) {
-        std::uint16_t v = scaled_average(sums[g], scale);
+        std::uint16_t v = scaler(sums[g]);
         out[0] = static_cast<std::uint8_t>(v);
         out[1] = static_cast<std::uint8_t>(v >> 8);
     }
     return out;
 }
 
-std::uint8_t* pack8(const std::uint32_t* sums, std::uint32_t n, Scale scale, std::uint8_t* out) {
-    for (std::uint32_t g = 0; g < n; ++g) {
-        *out++ = static_cast<std::uint8_t>(scaled_average(sums[g], scale) >> 8);
-    }
+template <typename Scaler>
+std::uint8_t* pack8(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, std::uint8_t* out) {
+    for (std::uint32_t g = 0; g < n; ++g) *out++ = static_cast<std::uint8_t>(scaler(sums[g]) >> 8);
     return out;
 }
 
@@ -36,11 +60,12 @@ struct Pair {
     std::uint8_t mid;  // its upper nibble of the lower byte
 };
 
-std::uint8_t* pack12(const std::uint32_t* sums, std::uint32_t n, Scale scale, Pair& pair,
+template <typename Scaler>
+std::uint8_t* pack12(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, Pair& pair,
                      std::uint8_t* out) {
     Pair p = pair;
     for (std::uint32_t g = 0; g < n; ++g) {
-        std::uint16_t v = scaled_average(sums[g], scale);
+        std::uint16_t v = scaler(sums[g]);
         std::uint8_t lo = static_cast<std::uint8_t>(v);
         std::uint8_t hi = static_cast<std::uint8_t>(v >> 8);
         if (!p.odd) {
@@ -58,25 +83,34 @@ std::uint8_t* pack12(const std::uint32_t* sums, std::uint32_t n, Scale scale, Pa
     return out;
 }
 
-}  // namespace
-
-void make_hex() {
-    const Scale scale = clip_scale();
+template <typename Scaler>
+void pack_clip(Scaler scaler) {
     std::uint8_t* out = hex_buf + hex_ad;
     std::uint32_t last_sum = 0;
     Pair pair{false, 0, 0};
-    start_samples();
     for_each_batch(data_n, [&](const std::uint32_t* sums, std::uint32_t n) {
         if (cnv_bits == 16) {
-            out = pack16(sums, n, scale, out);
+            out = pack16(sums, n, scaler, out);
         } else if (cnv_bits == 8) {
-            out = pack8(sums, n, scale, out);
+            out = pack8(sums, n, scaler, out);
         } else {
-            out = pack12(sums, n, scale, pair, out);
+            out = pack12(sums, n, scaler, pair, out);
         }
         last_sum = sums[n - 1];
     });
     hex_ad = static_cast<std::uint32_t>(out - hex_buf);
     // Each output sample passes through buf: it is left holding the last one.
-    if (data_n > 0) put_le16(buf, scaled_average(last_sum, scale));
+    if (data_n > 0) put_le16(buf, scaler(last_sum));
+}
+
+}  // namespace
+
+void make_hex() {
+    const Scale scale = clip_scale();
+    start_samples();
+    if (data_n < table_groups) {
+        pack_clip(Direct{scale});
+    } else {
+        pack_clip(fill_table(scale));
+    }
 }

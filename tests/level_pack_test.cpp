@@ -115,6 +115,58 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"MissingEightBitSamples", missing_eight_bit_samples(), "8", 4, bytes({0x00, 0xFF, 0x80, 0x80})}),
     [](const ::testing::TestParamInfo<Conversion>& info) { return info.param.name; });
 
+// A clip repeated until it has 65,536 groups or more keeps its range, so each
+// copy must come out as the short clip does.
+struct LongClip {
+    std::string name;
+    std::uint32_t rate;
+    std::uint16_t sample_bits;
+    std::string data;     // one copy of the samples
+    std::string bits;     // P5; P4 is 8000
+    std::uint32_t count;  // output samples of one copy
+    std::string image;    // the bytes of one copy
+};
+
+std::ostream& operator<<(std::ostream& os, const LongClip& c) { return os << c.name; }
+
+class LongClipValues : public ::testing::TestWithParam<LongClip> {};
+
+TEST_P(LongClipValues, RepeatTheShortClip) {
+    const LongClip& row = GetParam();
+    const std::uint32_t copies = (65536 + row.count - 1) / row.count;
+    std::string data, image;
+    for (std::uint32_t k = 0; k < copies; ++k) {
+        data += row.data;
+        image += row.image;
+    }
+    TempDir dir;
+    dir.write("a.wav", wav_bytes(clip(row.rate, row.sample_bits, data)));
+    ConvertRun run = convert(dir, "a.wav\n", "8000", row.bits);
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.result.out, script_line(0, row.count * copies, 8000, "a.wav") +
+                                  done_text(static_cast<std::uint32_t>(image.size())));
+    DecodedHex hex = decode_hex(run.hex);
+    EXPECT_EQ(hex.error, "");
+    EXPECT_TRUE(hex.image == padded(image)) << "the image differs from the short clip's, repeated";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongClipValues,
+    ::testing::Values(
+        LongClip{"TwoNeighbours", 8000, 16, offset16({100, 101, 100}), "16", 3,
+                 bytes({0x00, 0x00, 0x00, 0x80, 0x00, 0x00})},
+        LongClip{"PackedAt16", 8000, 16, offset16(worked), "16", 4,
+                 bytes({0x34, 0x12, 0xCD, 0xAB, 0x00, 0x00, 0xFF, 0xFF})},
+        LongClip{"PackedAt8", 8000, 16, offset16(worked), "8", 4, bytes({0x12, 0xAB, 0x00, 0xFF})},
+        LongClip{"PackedAt12", 8000, 16, offset16(worked), "12", 4, bytes({0x12, 0x3C, 0xAB, 0x00, 0x0F, 0xFF})},
+        LongClip{"RoundedAverageAboveMaxHeldAt65535", 16000, 16, offset16({0, 0, 100, 101}), "16", 2,
+                 bytes({0x00, 0x00, 0xFF, 0xFF})},
+        LongClip{"SingleGroupAboveItsOwnMax", 16000, 16, offset16({100, 101}), "8", 1, bytes({0xFF})},
+        LongClip{"GroupAveragesRound", 24000, 16, offset16({0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0, 1, 1, 0, 0, 1}),
+                 "16", 4, bytes({0x00, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00})},
+        LongClip{"EightBitSilence", 8000, 8, bytes({0x80, 0x80, 0x80}), "8", 3, std::string(3, '\0')}),
+    [](const ::testing::TestParamInfo<LongClip>& info) { return info.param.name; });
+
 std::string run_one(const std::string& file, const std::string& bits, std::uint32_t count,
                     std::uint32_t image_bytes) {
     TempDir dir;
