@@ -272,4 +272,55 @@ INSTANTIATE_TEST_SUITE_P(
                    "8000", "16", 3, std::string("\x00\x00\xFF\xFF\x00\x80", 6)}),
     [](const ::testing::TestParamInfo<Acceptance>& info) { return info.param.name; });
 
+// Long clips whose every group holds one value repeated, each value from 0 to
+// the top once per 65,536 groups, so the range is the whole scale and each
+// group comes back as its own value. Several megabytes of samples: groups
+// straddle the ends of the blocks the samples are read in, wherever they fall,
+// and one sample too many or too few in any group shows.
+struct LongGroups {
+    std::string name;
+    std::uint32_t rate;
+    std::uint16_t channels, bits;
+    std::uint32_t matome;  // samples of one group, both channels counted
+};
+
+std::ostream& operator<<(std::ostream& os, const LongGroups& c) { return os << c.name; }
+
+class WavLongGroups : public ::testing::TestWithParam<LongGroups> {};
+
+TEST_P(WavLongGroups, KeepTheirOwnSamples) {
+    const LongGroups& row = GetParam();
+    const std::uint32_t groups = 6 * 65536 + 5;
+    std::string data, image;
+    for (std::uint32_t k = 0; k < groups; ++k) {
+        std::uint16_t value = static_cast<std::uint16_t>(k * 40503u);  // every value, shuffled
+        if (row.bits == 8) value = static_cast<std::uint16_t>((value >> 8) * 257);
+        std::string sample = row.bits == 8 ? std::string(1, static_cast<char>(value >> 8))
+                                           : le16(static_cast<std::uint16_t>(value ^ 0x8000));
+        for (std::uint32_t n = 0; n < row.matome; ++n) data += sample;
+        image += le16(value);
+    }
+    Wav wav;
+    wav.rate = row.rate;
+    wav.channels = row.channels;
+    wav.bits = row.bits;
+    wav.data = data;
+    TempDir dir;
+    dir.write("a.wav", wav_bytes(wav));
+    ConvertRun run = convert(dir, "a.wav\n", "8000", "16");
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.result.out, script_line(0, groups, 8000, "a.wav") + done_text(2 * groups));
+    DecodedHex hex = decode_hex(run.hex);
+    EXPECT_EQ(hex.error, "");
+    EXPECT_TRUE(hex.image == padded(image)) << "some group took another group's samples";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WavLongGroups,
+    ::testing::Values(LongGroups{"Stereo48000Matome12", 48000, 2, 16, 12},
+                      LongGroups{"Mono24000Matome3", 24000, 1, 16, 3},
+                      LongGroups{"Mono56000Matome7", 56000, 1, 16, 7},
+                      LongGroups{"EightBitStereo16000Matome4", 16000, 2, 8, 4}),
+    [](const ::testing::TestParamInfo<LongGroups>& info) { return info.param.name; });
+
 }  // namespace
