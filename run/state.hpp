@@ -43,7 +43,8 @@ extern std::uint32_t data_size;  // byte count of the data chunk
 extern std::int32_t data_pos;    // offset of the first sample byte
 
 // The samples of the WAV file being read, taken from w_fp a block at a time.
-constexpr std::size_t w_block_size = 0x40000;
+// 1 MiB reads from the page cache measured faster than 64 to 512 KiB ones.
+constexpr std::size_t w_block_size = 0x100000;
 extern std::uint8_t w_block[w_block_size];
 extern std::size_t w_block_at;   // next byte of the block to deliver
 extern std::size_t w_block_end;  // bytes the block holds
