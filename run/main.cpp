@@ -44,9 +44,6 @@ void open_files() {
 void convert_clip() {
     w_fp = std::fopen(w_fname, "rb");
     if (!w_fp) fail_errno(msg_wav_fopen, w_fname);
-    // The samples are read a whole block at a time: a stream buffer would only
-    // split each read in two and copy part of it twice.
-    if (std::setvbuf(w_fp, nullptr, _IONBF, 0) != 0) fail_errno(msg_wav_fopen, w_fname);
     walk_chunks();
     put_script();
     data_minmax();
