@@ -26,7 +26,7 @@ void decode_line() {
         if (digit_value(line[k]) < 0) fault(msg_hexin_char);
     }
     unsigned digits = line_len - 1;
-    if (line_long || digits % 2 != 0 || digits / 2 < hex_head_bytes + 1) fault(msg_hexin_length);
+    if (digits % 2 != 0 || digits / 2 < hex_head_bytes + 1) fault(msg_hexin_length);
     unsigned bytes = digits / 2;
     for (unsigned k = 0; k < bytes; ++k) {
         record[k] = static_cast<std::uint8_t>(digit_value(line[1 + 2 * k]) << 4 |
@@ -74,7 +74,7 @@ bool read_record() {
 }  // namespace
 
 void read_hex() {
-    start_lines(o_fp, o_fname, msg_hexin_fread);
+    start_lines(o_fp, o_fname, msg_hexin_fread, hex_max_line, msg_hexin_length);
     bool ended = false;
     while (next_line()) {
         if (ended) fault(msg_hexin_after_end);

@@ -2,8 +2,10 @@
 #pragma once
 #include <cstdio>
 
-// Reads fp (named fname) from here on; fread_msg reports a failed read.
-void start_lines(std::FILE* fp, const char* fname, const char* fread_msg);
+// Reads fp (named fname) from here on; fread_msg reports a failed read, long_msg
+// a line longer than max_len bytes, its line end aside.
+void start_lines(std::FILE* fp, const char* fname, const char* fread_msg, unsigned max_len,
+                 const char* long_msg);
 
 // Leaves the next line in line, line_len and line_no; false at the end of the file.
 bool next_line();

@@ -9,7 +9,6 @@
 #include "../text/rom2wav_messages.hpp"
 #include "clip.hpp"
 #include "hex_reader.hpp"
-#include "line_reader.hpp"
 #include "script_reader.hpp"
 #include "state.hpp"
 #include "wav_name.hpp"
@@ -49,7 +48,7 @@ void report_clip() {
 void write_clips() {
     c_fp = std::fopen(c_fname, "rb");
     if (!c_fp) fail_errno(msg_scriptin_fopen, c_fname);
-    start_lines(c_fp, c_fname, msg_scriptin_fread);
+    start_script();
     while (read_script_line()) {
         check_clip();
         make_w_fname();

@@ -23,6 +23,11 @@ constexpr std::uint32_t min_rate = 1000;
 constexpr std::uint32_t max_rate = 44100;
 constexpr unsigned max_path = 254;     // the longest name the list gives
 
+constexpr unsigned longest_line = sizeof head - 1 + hex_max_width + sizeof after_address - 1 +
+                                  hex_max_width + sizeof after_count - 1 + rate_width +
+                                  sizeof before_path - 1 + max_path;
+static_assert(longest_line <= hex_max_line, "the line buffer holds the longest script line");
+
 [[noreturn]] void bad_line() { fail(msg_scriptin_line, c_fname, line_no); }
 
 void expect(const char* text) {
@@ -55,9 +60,13 @@ int decimal_digit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
 
 }  // namespace
 
+// A line too long to be one is as wrong as any other line wav2rom never writes.
+void start_script() {
+    start_lines(c_fp, c_fname, msg_scriptin_fread, longest_line, msg_scriptin_line);
+}
+
 bool read_script_line() {
     if (!next_line()) return false;
-    if (line_long) bad_line();
     line_pos = 0;
     expect(head);
     hex_ad = field(lower_hex_digit, 16, hex_width, hex_max_width);

@@ -1,6 +1,9 @@
 // The vos_mac script read strictly, one clip per line.
 #pragma once
 
+// Reads c_fp from its start.
+void start_script();
+
 // Reads the next line of c_fp into hex_ad, data_n, cnv_rate and src_fname;
 // false at the end of the script. A line the converter would not write ends the run.
 bool read_script_line();

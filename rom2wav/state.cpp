@@ -18,12 +18,13 @@ std::uint32_t upper_address;
 std::FILE* rd_fp;
 const char* rd_fname;
 const char* rd_fread_msg;
+unsigned rd_max_len;
+const char* rd_long_msg;
 std::uint8_t rd_block[65536];
 std::size_t rd_pos;
 std::size_t rd_end;
 char line[line_size];
 unsigned line_len;
-bool line_long;
 unsigned line_no;
 unsigned line_pos;
 

@@ -14,9 +14,12 @@ constexpr std::uint32_t hex_buf_size = 2 * image_capacity;
 // The bytes of the longest record: its head, 255 data bytes, the checksum.
 constexpr unsigned max_record_bytes = hex_head_bytes + hex_max_data + 1;
 
-// A HEX line holds the start code and two digits per record byte; a script line
-// at most its fixed pieces and a 254-byte path. Either ends in CR LF.
-constexpr unsigned line_size = 600;
+// The longest HEX line, its line end aside: the start code and two digits per
+// byte of the longest record. No script line is as long.
+constexpr unsigned hex_max_line = 1 + 2 * max_record_bytes;
+
+// One byte more than the longest line: a CR that a LF may still make the line end.
+constexpr unsigned line_size = hex_max_line + 1;
 
 extern const char* o_fname;      // path of the Intel HEX file (P1)
 extern const char* c_fname;      // path of the vos_mac script (P2)
@@ -37,12 +40,13 @@ extern std::uint32_t upper_address;  // from the last linear address record
 extern std::FILE* rd_fp;
 extern const char* rd_fname;
 extern const char* rd_fread_msg; // its fread() message
+extern unsigned rd_max_len;      // the longest line it may hold, line end aside
+extern const char* rd_long_msg;  // the message for a longer one
 extern std::uint8_t rd_block[65536];  // bytes read ahead
 extern std::size_t rd_pos;       // next byte of rd_block to take
 extern std::size_t rd_end;       // bytes in rd_block
 extern char line[line_size];     // the current line without its line end
 extern unsigned line_len;        // bytes in line
-extern bool line_long;           // the line did not fit: the rest was dropped
 extern unsigned line_no;         // number of the current line, from 1
 extern unsigned line_pos;        // next byte of line to parse
 
