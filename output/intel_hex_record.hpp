@@ -4,7 +4,10 @@
 
 constexpr std::uint8_t hex_type_data = 0x00;
 constexpr std::uint8_t hex_type_end = 0x01;
+constexpr std::uint8_t hex_type_segment_address = 0x02;  // read only: objcopy writes it
+constexpr std::uint8_t hex_type_start_segment = 0x03;    // read only: a start address
 constexpr std::uint8_t hex_type_linear_address = 0x04;
+constexpr std::uint8_t hex_type_start_linear = 0x05;     // read only: a start address
 
 constexpr std::uint32_t hex_block = 16;         // data bytes per record
 constexpr std::uint32_t hex_segment = 0x10000;  // bytes one linear address record covers
@@ -16,6 +19,8 @@ constexpr char hex_start_code = ':';
 constexpr unsigned hex_head_bytes = 4;           // count, address, type
 constexpr unsigned hex_max_data = 255;           // what one count byte can say
 constexpr unsigned hex_linear_address_bytes = 2; // the upper 16 bits of the address
+constexpr unsigned hex_segment_address_bytes = 2; // the address divided by 16
+constexpr unsigned hex_start_address_bytes = 4;   // of either start address record
 
 // Two's complement of the low byte of the sum of the record's bytes.
 inline std::uint8_t hex_checksum(std::uint32_t sum) {

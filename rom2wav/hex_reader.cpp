@@ -19,7 +19,8 @@ int digit_value(char c) {
     return -1;
 }
 
-// The characters first, then whether their number matches the byte count.
+// The characters first, then whether their number matches the byte count. The
+// line reader has kept the line within the longest record.
 void decode_line() {
     if (line_len == 0 || line[0] != hex_start_code) fault(msg_hexin_char);
     for (unsigned k = 1; k < line_len; ++k) {
@@ -38,21 +39,71 @@ void decode_line() {
     if (hex_checksum(sum) != record[bytes - 1]) fault(msg_hexin_checksum);
 }
 
+void expect_count(unsigned count) {
+    if (record[0] != count) fault(msg_hexin_length);
+}
+
+// A segment address record's value is the base over 16, a linear one's over 65536;
+// the latest of either sets the base.
+void take_base() {
+    hex_base_segment = record[3] == hex_type_segment_address;
+    expect_count(hex_base_segment ? hex_segment_address_bytes : hex_linear_address_bytes);
+    auto value = static_cast<std::uint32_t>(record[4] << 8 | record[5]);
+    hex_base = hex_base_segment ? value << 4 : value << 16;
+}
+
+std::uint64_t record_start() {
+    return std::uint64_t{hex_base} + static_cast<std::uint32_t>(record[1] << 8 | record[2]);
+}
+
+// Looked up only when two records disagree, by reading the file again from the
+// start: a line number kept for every image byte would take four times the image.
+unsigned first_line_of(std::uint32_t address, unsigned before_line) {
+    if (std::fseek(o_fp, 0, SEEK_SET) != 0) fail_errno(msg_hexin_fseek, o_fname);
+    start_lines(o_fp, o_fname, msg_hexin_fread, hex_max_line, msg_hexin_length);
+    hex_base = 0;
+    hex_base_segment = false;
+    while (next_line() && line_no < before_line) {
+        decode_line();
+        std::uint8_t type = record[3];
+        if (type == hex_type_segment_address || type == hex_type_linear_address) take_base();
+        if (type == hex_type_data && record_start() <= address &&
+            address < record_start() + record[0]) {
+            return line_no;
+        }
+    }
+    fail(msg_hexin_changed, o_fname);
+}
+
+// The same byte twice is harmless; another byte for an address is a fault.
+void put_byte(std::uint32_t address, std::uint8_t byte) {
+    std::uint8_t& filled = hex_filled[address / 8];
+    std::uint8_t bit = static_cast<std::uint8_t>(1u << address % 8);
+    if ((filled & bit) != 0 && hex_buf[address] != byte) {
+        unsigned line = line_no;
+        fail(msg_hexin_overlap, o_fname, first_line_of(address, line), line);
+    }
+    filled = static_cast<std::uint8_t>(filled | bit);
+    hex_buf[address] = byte;
+}
+
 // Bytes between the records read so far and a record above them stay 0xFF;
-// an empty record holds no byte and so cannot lie outside the image.
+// an empty record holds no byte and so cannot lie outside the image. Within a
+// segment the offset would wrap round to its start, which no writer means.
 void store_data() {
     unsigned count = record[0];
     if (count == 0) return;
-    std::uint64_t address = static_cast<std::uint64_t>(upper_address) << 16 |
-                            static_cast<std::uint32_t>(record[1] << 8 | record[2]);
+    std::uint64_t address = record_start();
+    if (hex_base_segment && address - hex_base + count > hex_segment) fault(msg_hexin_segment);
     if (address + count > hex_buf_size) fault(msg_hexin_address);
     auto start = static_cast<std::uint32_t>(address);
     if (start > hex_top) std::memset(hex_buf + hex_top, hex_pad, start - hex_top);
-    std::memcpy(hex_buf + start, record + hex_head_bytes, count);
+    for (unsigned k = 0; k < count; ++k) put_byte(start + k, record[hex_head_bytes + k]);
     if (start + count > hex_top) hex_top = start + count;
 }
 
-// One record; true when it is the end record.
+// One record; true when it is the end record. A start address says where a
+// program begins, which a sound image has no use for.
 bool read_record() {
     decode_line();
     switch (record[3]) {
@@ -60,11 +111,15 @@ bool read_record() {
         store_data();
         return false;
     case hex_type_end:
-        if (record[0] != 0) fault(msg_hexin_length);
+        expect_count(0);
         return true;
+    case hex_type_segment_address:
     case hex_type_linear_address:
-        if (record[0] != hex_linear_address_bytes) fault(msg_hexin_length);
-        upper_address = static_cast<std::uint32_t>(record[4] << 8 | record[5]);
+        take_base();
+        return false;
+    case hex_type_start_segment:
+    case hex_type_start_linear:
+        expect_count(hex_start_address_bytes);
         return false;
     default:
         fault(msg_hexin_type);

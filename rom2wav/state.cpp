@@ -13,7 +13,9 @@ std::uint16_t cnv_bits;
 std::uint8_t hex_buf[hex_buf_size];
 std::uint32_t hex_top;
 std::uint8_t record[max_record_bytes];
-std::uint32_t upper_address;
+std::uint8_t hex_filled[hex_buf_size / 8];
+std::uint32_t hex_base;
+bool hex_base_segment;
 
 std::FILE* rd_fp;
 const char* rd_fname;

@@ -34,7 +34,9 @@ extern std::uint16_t cnv_bits;   // bits per sample of the image: 8, 12 or 16 (P
 extern std::uint8_t hex_buf[hex_buf_size];  // the image as the HEX file gives it
 extern std::uint32_t hex_top;    // one past the highest address a record filled
 extern std::uint8_t record[max_record_bytes];  // the current HEX line's bytes, checksum last
-extern std::uint32_t upper_address;  // from the last linear address record
+extern std::uint8_t hex_filled[hex_buf_size / 8];  // a bit for each image byte a record gave
+extern std::uint32_t hex_base;   // from the latest segment or linear address record
+extern bool hex_base_segment;    // that was a segment address record
 
 // The file being read line by line: the HEX file, then the script.
 extern std::FILE* rd_fp;

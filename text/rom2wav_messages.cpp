@@ -34,7 +34,7 @@ const char msg_hexin_length[] = "\223\374\227\315\314\247\262\331(\262\335\303\3
 // 入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のﾁｪｯｸｻﾑが一致しない fname:%s line:%u\n  (checksum does not match)
 const char msg_hexin_checksum[] = "\223\374\227\315\314\247\262\331(\262\335\303\331HEX)\202\314\301\252\257\270\273\321\202\252\210\352\222\166\202\265\202\310\202\242 fname:%s line:%u\r\n";
 
-// 入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のﾚｺｰﾄﾞﾀｲﾌﾟが規定外である fname:%s line:%u\n  (record type other than 00, 01, 04)
+// 入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のﾚｺｰﾄﾞﾀｲﾌﾟが規定外である fname:%s line:%u\n  (record type other than 00 to 05)
 const char msg_hexin_type[] = "\223\374\227\315\314\247\262\331(\262\335\303\331HEX)\202\314\332\272\260\304\336\300\262\314\337\202\252\213\113\222\350\212\117\202\305\202\240\202\351 fname:%s line:%u\r\n";
 
 // 入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のｴﾝﾄﾞﾚｺｰﾄﾞが無い fname:%s line:%u\n  (the file ends without the end record; the line where it was due)
@@ -45,6 +45,18 @@ const char msg_hexin_after_end[] = "\223\374\227\315\314\247\262\331(\262\335\30
 
 // 入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のｱﾄﾞﾚｽが0x2000000以上である fname:%s line:%u\n  (data beyond the largest image the converter can write)
 const char msg_hexin_address[] = "\223\374\227\315\314\247\262\331(\262\335\303\331HEX)\202\314\261\304\336\332\275\202\2520x2000000\210\310\217\343\202\305\202\240\202\351 fname:%s line:%u\r\n";
+
+// 入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のﾃﾞｰﾀがｾｸﾞﾒﾝﾄの終わりを越える fname:%s line:%u\n  (a data record under a segment address record runs past offset 0xFFFF)
+const char msg_hexin_segment[] = "\223\374\227\315\314\247\262\331(\262\335\303\331HEX)\202\314\303\336\260\300\202\252\276\270\336\322\335\304\202\314\217\111\202\355\202\350\202\360\211\172\202\246\202\351 fname:%s line:%u\r\n";
+
+// 入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)の同じｱﾄﾞﾚｽに異なるﾃﾞｰﾀがある fname:%s line:%u line:%u\n  (two records give one address different bytes: the earlier line, then the later)
+const char msg_hexin_overlap[] = "\223\374\227\315\314\247\262\331(\262\335\303\331HEX)\202\314\223\257\202\266\261\304\336\332\275\202\311\210\331\202\310\202\351\303\336\260\300\202\252\202\240\202\351 fname:%s line:%u line:%u\r\n";
+
+// 入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfseek()ｴﾗｰ fname:%s errno:%d\n  (the file cannot be read again to find the earlier of two overlapping records)
+const char msg_hexin_fseek[] = "\223\374\227\315\314\247\262\331(\262\335\303\331HEX)\202\314fseek()\264\327\260 fname:%s errno:%d\r\n";
+
+// 入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)が読込み中に変更された fname:%s\n  (read again, the file no longer holds the earlier of two overlapping records)
+const char msg_hexin_changed[] = "\223\374\227\315\314\247\262\331(\262\335\303\331HEX)\202\252\223\307\215\236\202\335\222\206\202\311\225\317\215\130\202\263\202\352\202\275 fname:%s\r\n";
 
 // 入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n
 const char msg_scriptin_fopen[] = "\223\374\227\315\314\247\262\331(vos_mac\275\270\330\314\337\304)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
@@ -63,6 +75,15 @@ const char msg_scriptin_odd[] = "\223\374\227\315\314\247\262\331(vos_mac\275\27
 
 // 入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)の波形ﾃﾞｰﾀがHEXﾌｧｲﾙの範囲外である fname:%s line:%u\n  (the clip does not lie inside the image)
 const char msg_scriptin_beyond[] = "\223\374\227\315\314\247\262\331(vos_mac\275\270\330\314\337\304)\202\314\224\147\214\140\303\336\260\300\202\252HEX\314\247\262\331\202\314\224\315\210\315\212\117\202\305\202\240\202\351 fname:%s line:%u\r\n";
+
+// 入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfseek()ｴﾗｰ fname:%s errno:%d\n  (the script cannot be read a second time)
+const char msg_scriptin_fseek[] = "\223\374\227\315\314\247\262\331(vos_mac\275\270\330\314\337\304)\202\314fseek()\264\327\260 fname:%s errno:%d\r\n";
+
+// 入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)の波形ﾃﾞｰﾀの並びがHEXﾌｧｲﾙと合わない fname:%s line:%u\n  (the clip does not start where the one before it ends, or image data follows the last clip)
+const char msg_scriptin_layout[] = "\223\374\227\315\314\247\262\331(vos_mac\275\270\330\314\337\304)\202\314\224\147\214\140\303\336\260\300\202\314\225\300\202\321\202\252HEX\314\247\262\331\202\306\215\207\202\355\202\310\202\242 fname:%s line:%u\r\n";
+
+// 入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)の波形ﾃﾞｰﾀの並びが量子化ﾋﾞｯﾄ数%uと合わない(%uなら合う) fname:%s line:%u\n  (the clips do not lie back to back at P3, and do at exactly one other width)
+const char msg_scriptin_width[] = "\223\374\227\315\314\247\262\331(vos_mac\275\270\330\314\337\304)\202\314\224\147\214\140\303\336\260\300\202\314\225\300\202\321\202\252\227\312\216\161\211\273\313\336\257\304\220\224%u\202\306\215\207\202\355\202\310\202\242(%u\202\310\202\347\215\207\202\244) fname:%s line:%u\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:%s errno:%d\n
 const char msg_wavout_fopen[] = "\217\157\227\315\314\247\262\331(WAV)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
