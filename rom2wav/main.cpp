@@ -7,8 +7,8 @@
 #include "../run/number.hpp"
 #include "../text/report.hpp"
 #include "../text/rom2wav_messages.hpp"
-#include "clip.hpp"
 #include "hex_reader.hpp"
+#include "layout.hpp"
 #include "script_reader.hpp"
 #include "state.hpp"
 #include "wav_name.hpp"
@@ -48,6 +48,7 @@ void report_clip() {
 void write_clips() {
     c_fp = std::fopen(c_fname, "rb");
     if (!c_fp) fail_errno(msg_scriptin_fopen, c_fname);
+    check_layout();
     start_script();
     while (read_script_line()) {
         check_clip();

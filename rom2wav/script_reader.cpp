@@ -19,8 +19,6 @@ constexpr char before_path[] = "\t;";
 constexpr unsigned hex_width = 6;      // zero-filled to at least this
 constexpr unsigned hex_max_width = 8;  // a 32-bit value
 constexpr unsigned rate_width = 5;     // every rate the converter takes fits in five
-constexpr std::uint32_t min_rate = 1000;
-constexpr std::uint32_t max_rate = 44100;
 constexpr unsigned max_path = 254;     // the longest name the list gives
 
 constexpr unsigned longest_line = sizeof head - 1 + hex_max_width + sizeof after_address - 1 +
@@ -60,8 +58,11 @@ int decimal_digit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
 
 }  // namespace
 
-// A line too long to be one is as wrong as any other line wav2rom never writes.
+// Read twice, the layout check first, rather than held: a script may have
+// 100,000 lines, and a second reading costs little. A line too long to be one is
+// as wrong as any other line wav2rom never writes.
 void start_script() {
+    if (std::fseek(c_fp, 0, SEEK_SET) != 0) fail_errno(msg_scriptin_fseek, c_fname);
     start_lines(c_fp, c_fname, msg_scriptin_fread, longest_line, msg_scriptin_line);
 }
 
@@ -74,7 +75,7 @@ bool read_script_line() {
     data_n = field(lower_hex_digit, 16, hex_width, hex_max_width);
     expect(after_count);
     cnv_rate = field(decimal_digit, 10, rate_width, rate_width);
-    if (cnv_rate < min_rate || cnv_rate > max_rate) bad_line();
+    if (cnv_rate < script_min_rate || cnv_rate > script_max_rate) bad_line();
     expect(before_path);
     src_fname = line + line_pos;
     src_len = line_len - line_pos;

@@ -36,6 +36,11 @@ std::uint32_t cnv_rate;
 const char* src_fname;
 unsigned src_len;
 
+std::uint64_t lay_next[3];
+unsigned lay_line[3];
+const char* lay_fault[3];
+std::uint64_t clip_next;
+
 unsigned clip_count;
 std::uint64_t total_n;
 std::uint64_t total_ms;

@@ -6,6 +6,7 @@
 
 #include "../output/intel_hex_record.hpp"
 #include "../output/script.hpp"
+#include "script_reader.hpp"
 
 // The largest image the converter writes: a last 16-bit clip that just passes
 // the capacity check doubles it (a multiple of the record size, so no padding).
@@ -58,6 +59,13 @@ extern std::uint32_t data_n;     // its number of samples
 extern std::uint32_t cnv_rate;   // its sampling rate
 extern const char* src_fname;    // the WAV path of its comment, inside line
 extern unsigned src_len;         // bytes of that path
+
+// The layout check's first reading, for each of the widths 8, 12 and 16.
+extern std::uint64_t lay_next[3];   // where the width puts the next clip
+extern unsigned lay_line[3];        // the first line whose clip does not lie so; 0 while all do
+extern const char* lay_fault[3];    // that line's message
+// The second reading, at P3: where the next clip must start.
+extern std::uint64_t clip_next;
 
 // Totals of the clips written.
 extern unsigned clip_count;

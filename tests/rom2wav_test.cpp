@@ -286,18 +286,21 @@ TEST(Rom2wav, HandWrittenImageWithGapsLfLinesAndLongRecords) {
 }
 
 TEST(Rom2wav, SixteenBitsAreLittleEndianAndTwelveBitsPairUp) {
+    // At 12 bits the pair's three bytes are followed by the padding.
     struct Case {
         const char* bits;
+        std::string record;
         const char* count;
         std::vector<std::int16_t> samples;
     } cases[] = {
-        {"16", "000002", {static_cast<std::int16_t>(0x9080 - 0x8000), 0x30A0}},
-        {"12", "000002", {static_cast<std::int16_t>(0x8090 - 0x8000), 0x2000}},
-        {"8", "000004", {0x0000, 0x1000, 0x2000, 0x3000}},
+        {"16", four_bytes, "000002", {static_cast<std::int16_t>(0x9080 - 0x8000), 0x30A0}},
+        {"12", hex_record(0, 0, "\x80\x90\xA0\xFF"), "000002",
+         {static_cast<std::int16_t>(0x8090 - 0x8000), 0x2000}},
+        {"8", four_bytes, "000004", {0x0000, 0x1000, 0x2000, 0x3000}},
     };
     for (const Case& c : cases) {
         TempDir dir;
-        Files f{address_0 + four_bytes + end_record, script_line("000000", c.count, "a.wav")};
+        Files f{address_0 + c.record + end_record, script_line("000000", c.count, "a.wav")};
         ToolResult r = run_on(dir, f, c.bits);
         ASSERT_EQ(r.status, 0) << c.bits << r.out;
         EXPECT_EQ(dir.read("out/001_a.wav"), mono16(8000, c.samples)) << c.bits;
@@ -363,9 +366,12 @@ TEST(Rom2wav, BrokenHexFilesAreRefusedNamingTheLine) {
 
 // ---- Scripts ----
 
+// The whole script is read before any file is written, so a bad second line
+// leaves the folder empty.
 TEST(Rom2wav, BrokenScriptLinesAreRefusedNamingTheLine) {
     const std::string good = script_line("000000", "000001", "a.wav");
     const std::string line = "入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)の行の書式が不正である";
+    const std::string layout = "入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)の波形ﾃﾞｰﾀの並びがHEXﾌｧｲﾙと合わない";
     const std::string odd = "入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のｻﾝﾌﾟﾙ数が12ﾋﾞｯﾄで奇数である";
     const std::string beyond = "入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)の波形ﾃﾞｰﾀがHEXﾌｧｲﾙの範囲外である";
     struct Case {
@@ -390,12 +396,13 @@ TEST(Rom2wav, BrokenScriptLinesAreRefusedNamingTheLine) {
         {"a path of 255 bytes", script_line("000000", "000001", std::string(255, 'p')), "8",
          line},
         {"a blank line", "\r\n", "8", line},
-        {"a count past the image", script_line("000003", "000002", "b.wav"), "8", beyond},
-        {"an address past the image", script_line("000005", "000000", "b.wav"), "8", beyond},
-        {"a count near 2^32", script_line("000001", "ffffffff", "b.wav"), "16", beyond},
-        {"16 bits too many for the image", script_line("000000", "000003", "b.wav"), "16",
+        {"a count past the image", script_line("000001", "000004", "b.wav"), "8", beyond},
+        {"a gap before the clip", script_line("000005", "000000", "b.wav"), "8", layout},
+        {"a clip over the one before", script_line("000000", "000001", "b.wav"), "8", layout},
+        {"a count near 2^32", script_line("000002", "ffffffff", "b.wav"), "16", beyond},
+        {"16 bits too many for the image", script_line("000002", "000002", "b.wav"), "16",
          beyond},
-        {"an odd count at 12 bits", script_line("000000", "000001", "b.wav"), "12", odd},
+        {"an odd count at 12 bits", script_line("000003", "000001", "b.wav"), "12", odd},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -404,19 +411,15 @@ TEST(Rom2wav, BrokenScriptLinesAreRefusedNamingTheLine) {
         ToolResult r = run_on(dir, {address_0 + four_bytes + end_record, first + c.second_line},
                               c.bits);
         EXPECT_EQ(r.status, 1) << c.what;
-        std::string n = c.bits == std::string("12") ? "2" : "1";
-        EXPECT_EQ(r.out, cp932("001 ｱﾄﾞﾚｽ:0x000000 ｻﾝﾌﾟﾙ数:" + n +
-                               " ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ:8000[sps] 時間:0.000秒 fname:out/001_a.wav\n" +
-                               c.message + " fname:s.txt line:2\n"))
-            << c.what;
-        EXPECT_EQ(names_in(dir / "out"), std::set<std::string>{"001_a.wav"}) << c.what;
+        EXPECT_EQ(r.out, cp932(c.message + " fname:s.txt line:2\n")) << c.what;
+        EXPECT_TRUE(names_in(dir / "out").empty()) << c.what;
     }
 }
 
 TEST(Rom2wav, AClipThatEndsExactlyAtTheImageEndAndEmptyClipsAreWritten) {
     TempDir dir;
-    std::string script = script_line("000000", "000004", "a.wav") +
-                         script_line("000004", "000000", "b.wav") + "\t\tvos_mac\t0x000002,0x000002,44100\t;c.wav";
+    std::string script = script_line("000000", "000002", "a.wav") +
+                         script_line("000002", "000000", "b.wav") + "\t\tvos_mac\t0x000002,0x000002,44100\t;c.wav";
     ToolResult r = run_on(dir, {address_0 + four_bytes + end_record, script}, "8");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(dir.read("out/002_b.wav"), mono16(8000, {}));
@@ -446,9 +449,14 @@ TEST(Rom2wav, CommentPathsBecomePlainNamesInsideTheFolder) {
         {"x.wav\r", "009_x.wav_.wav"},
     };
     TempDir dir;
-    std::string script;
-    for (const auto& p : paths) script += script_line("000000", "000001", p.first);
-    ToolResult r = run_on(dir, {address_0 + four_bytes + end_record, script}, "16");
+    std::string script, image;
+    for (const auto& p : paths) {
+        char address[8];
+        std::snprintf(address, sizeof address, "%06zx", image.size());
+        script += script_line(address, "000001", p.first);
+        image += "\x80\x90";
+    }
+    ToolResult r = run_on(dir, {address_0 + hex_record(0, 0, image) + end_record, script}, "16");
     ASSERT_EQ(r.status, 0) << r.out;
     std::set<std::string> expect;
     for (const auto& p : paths) expect.insert(p.second);

@@ -1,0 +1,71 @@
+#include "layout.hpp"
+
+#include "../text/report.hpp"
+#include "../text/rom2wav_messages.hpp"
+#include "clip.hpp"
+#include "script_reader.hpp"
+#include "state.hpp"
+
+namespace {
+
+// What keeps the current line's clip from starting at next at the width; null
+// when nothing does, and next moves to its end. A 12-bit clip is always even:
+// the converter drops an odd last sample.
+const char* misfit(std::uint16_t bits, std::uint64_t& next) {
+    if (bits == 12 && data_n % 2 != 0) return msg_scriptin_odd;
+    if (hex_ad != next) return msg_scriptin_layout;
+    if (hex_ad + clip_bytes(bits) > hex_top) return msg_scriptin_beyond;
+    next = hex_ad + clip_bytes(bits);
+    return nullptr;
+}
+
+void fit_line(unsigned k) {
+    if (lay_line[k] != 0) return;
+    lay_fault[k] = misfit(clip_widths[k], lay_next[k]);
+    if (lay_fault[k]) lay_line[k] = line_no;
+}
+
+// The image ends in its last clip and the padding of that clip's record. An
+// empty script fails here at its first line, where a clip was due.
+void fit_end(unsigned k) {
+    if (lay_line[k] != 0) return;
+    for (std::uint32_t a = static_cast<std::uint32_t>(lay_next[k]); a < hex_top; ++a) {
+        if (hex_buf[a] != hex_pad) {
+            lay_fault[k] = msg_scriptin_layout;
+            lay_line[k] = line_no > 0 ? line_no : 1;
+            return;
+        }
+    }
+}
+
+unsigned width_index(std::uint16_t bits) {
+    unsigned k = 0;
+    while (clip_widths[k] != bits) ++k;
+    return k;
+}
+
+}  // namespace
+
+void check_layout() {
+    start_script();
+    while (read_script_line()) {
+        for (unsigned k = 0; k < clip_width_count; ++k) fit_line(k);
+    }
+    for (unsigned k = 0; k < clip_width_count; ++k) fit_end(k);
+    unsigned given = width_index(cnv_bits);
+    if (lay_line[given] == 0) return;
+    unsigned fits = 0, other = 0;
+    for (unsigned k = 0; k < clip_width_count; ++k) {
+        if (lay_line[k] == 0) {
+            ++fits;
+            other = clip_widths[k];
+        }
+    }
+    if (fits == 1) fail(msg_scriptin_width, unsigned{cnv_bits}, other, c_fname, lay_line[given]);
+    fail(lay_fault[given], c_fname, lay_line[given]);
+}
+
+void check_clip() {
+    const char* fault = misfit(cnv_bits, clip_next);
+    if (fault) fail(fault, c_fname, line_no);
+}
