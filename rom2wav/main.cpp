@@ -11,6 +11,7 @@
 #include "layout.hpp"
 #include "script_reader.hpp"
 #include "state.hpp"
+#include "total_time.hpp"
 #include "wav_name.hpp"
 #include "wav_output.hpp"
 
@@ -42,7 +43,7 @@ void report_clip() {
                 static_cast<unsigned>(ms % 1000), w_fname.c_str());
     ++clip_count;
     total_n += data_n;
-    total_ms += ms;
+    add_clip_time();
 }
 
 void write_clips() {
@@ -60,9 +61,9 @@ void write_clips() {
 
 void finish() {
     if (std::fclose(c_fp) != 0) fail_errno(msg_scriptin_close, c_fname);
+    std::uint64_t ms = total_ms();
     std::printf(msg_rom_done, clip_count, static_cast<unsigned long long>(total_n),
-                static_cast<unsigned long long>(total_ms / 1000),
-                static_cast<unsigned>(total_ms % 1000));
+                static_cast<unsigned long long>(ms / 1000), static_cast<unsigned>(ms % 1000));
     console_close();
 }
 

@@ -43,4 +43,4 @@ std::uint64_t clip_next;
 
 unsigned clip_count;
 std::uint64_t total_n;
-std::uint64_t total_ms;
+std::uint64_t rate_samples[script_max_rate - script_min_rate + 1];

@@ -70,4 +70,4 @@ extern std::uint64_t clip_next;
 // Totals of the clips written.
 extern unsigned clip_count;
 extern std::uint64_t total_n;    // samples
-extern std::uint64_t total_ms;   // duration, each clip's rounded to the millisecond
+extern std::uint64_t rate_samples[script_max_rate - script_min_rate + 1];  // samples at each rate

@@ -1,0 +1,20 @@
+#include "total_time.hpp"
+
+#include "state.hpp"
+
+void add_clip_time() { rate_samples[cnv_rate - script_min_rate] += data_n; }
+
+// Whole milliseconds per rate are exact; what is left at each rate is a fraction
+// of one, added in long double: exact for the one rate a wav2rom script has, and
+// far finer than the half millisecond of the rounding when a script mixes rates.
+// The layout check keeps every sum far below 2^64 / 1000: the clips share the image.
+std::uint64_t total_ms() {
+    std::uint64_t whole = 0;
+    long double parts = 0;
+    for (std::uint32_t rate = script_min_rate; rate <= script_max_rate; ++rate) {
+        std::uint64_t ms_times_rate = rate_samples[rate - script_min_rate] * 1000;
+        whole += ms_times_rate / rate;
+        parts += static_cast<long double>(ms_times_rate % rate) / rate;
+    }
+    return whole + static_cast<std::uint64_t>(parts + 0.5L);
+}
