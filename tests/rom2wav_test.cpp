@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "hex_text.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -230,22 +231,6 @@ TEST(Rom2wav, ParameterFaultsAreNamed) {
 }
 
 // ---- HEX files written by hand ----
-
-std::string hex_record(std::uint8_t type, std::uint16_t address, const std::string& data) {
-    std::string bytes = std::string(1, static_cast<char>(data.size())) +
-                        static_cast<char>(address >> 8) + static_cast<char>(address & 0xFF) +
-                        static_cast<char>(type) + data;
-    unsigned sum = 0;
-    for (unsigned char c : bytes) sum += c;
-    bytes += static_cast<char>((0x100 - sum % 0x100) % 0x100);
-    std::string text = ":";
-    char digits[3];
-    for (unsigned char c : bytes) {
-        std::snprintf(digits, sizeof digits, "%02X", c);
-        text += digits;
-    }
-    return text + "\r\n";
-}
 
 const std::string address_0 = ":020000040000FA\r\n";
 const std::string end_record = ":00000001FF\r\n";
