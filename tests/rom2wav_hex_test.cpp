@@ -260,6 +260,51 @@ TEST(Rom2wavHex, AFileWithoutLineEndsIsRefusedAtOnce) {
     EXPECT_TRUE(names_in(dir / "out").empty());
 }
 
+// The script is read twice, and two records that disagree send the HEX reader
+// back to its start: a pipe allows neither and says so; sound records it passes.
+TEST(Rom2wavHex, PipesAreReadOnceOrRefused) {
+    if (wav2rom_on_windows()) GTEST_SKIP() << "the pipes are made by Linux's mkfifo";
+    const std::string sound = hex_record(0, 0, half0) + hex_record(0, 16, half1) + end_record;
+    const std::string conflict = hex_record(0, 0, half0) + hex_record(0, 1, "\x7F") + end_record;
+    struct Case {
+        const char* what;
+        std::string hex;
+        bool hex_piped;  // else the script is
+        int status;
+        std::string out;
+    } cases[] = {
+        {"sound records through a pipe", sound, true, 0, ""},
+        {"disagreeing records through a pipe", conflict, true, 1,
+         cp932("入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfseek()ｴﾗｰ fname:p errno:29\n")},
+        {"the script through a pipe", sound, false, 1,
+         cp932("入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfseek()ｴﾗｰ fname:p errno:29\n")},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write("o.hex", c.hex);
+        dir.write("s.txt", two_clips);
+        fs::create_directory(dir / "out");
+        ASSERT_EQ(std::system(("mkfifo '" + (dir / "p") + "'").c_str()), 0);
+        // The writer gives up after a while should rom2wav never open the pipe.
+        std::string feed = c.hex_piped ? "o.hex" : "s.txt";
+        std::vector<std::string> args = {c.hex_piped ? "p" : "o.hex", c.hex_piped ? "s.txt" : "p",
+                                         "16", "out"};
+        std::vector<std::string> argv = {
+            "sh", "-c", "timeout 20 sh -c 'cat " + feed + " >p' & exec \"$0\" \"$@\"",
+            tool_path("ROM2WAV")};
+        argv.insert(argv.end(), args.begin(), args.end());
+        ToolResult r = run_limited(argv, dir.path(), 30);
+        EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.out;
+        if (c.status == 0) {
+            EXPECT_EQ(names_in(dir / "out"), (std::set<std::string>{"001_a.wav", "002_b.wav"}))
+                << c.what;
+        } else {
+            EXPECT_EQ(r.out, c.out) << c.what;
+            EXPECT_TRUE(names_in(dir / "out").empty()) << c.what;
+        }
+    }
+}
+
 // ---- HEX files that other tools rewrote ----
 
 // wav2rom's image rewritten by a shell command (its {in} and {out} the HEX files)
