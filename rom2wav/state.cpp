@@ -36,9 +36,9 @@ std::uint32_t cnv_rate;
 const char* src_fname;
 unsigned src_len;
 
-std::uint64_t lay_next[3];
-unsigned lay_line[3];
-const char* lay_fault[3];
+std::uint64_t lay_next[clip_width_count];
+unsigned lay_line[clip_width_count];
+const char* lay_fault[clip_width_count];
 std::uint64_t clip_next;
 
 unsigned clip_count;

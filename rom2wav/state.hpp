@@ -6,6 +6,7 @@
 
 #include "../output/intel_hex_record.hpp"
 #include "../output/script.hpp"
+#include "clip.hpp"
 #include "script_reader.hpp"
 
 // The largest image the converter writes: a last 16-bit clip that just passes
@@ -60,10 +61,10 @@ extern std::uint32_t cnv_rate;   // its sampling rate
 extern const char* src_fname;    // the WAV path of its comment, inside line
 extern unsigned src_len;         // bytes of that path
 
-// The layout check's first reading, for each of the widths 8, 12 and 16.
-extern std::uint64_t lay_next[3];   // where the width puts the next clip
-extern unsigned lay_line[3];        // the first line whose clip does not lie so; 0 while all do
-extern const char* lay_fault[3];    // that line's message
+// The layout check's first reading, for each of clip_widths.
+extern std::uint64_t lay_next[clip_width_count];  // where the width puts the next clip
+extern unsigned lay_line[clip_width_count];  // the first line whose clip does not lie so; 0 while all do
+extern const char* lay_fault[clip_width_count];  // that line's message
 // The second reading, at P3: where the next clip must start.
 extern std::uint64_t clip_next;
 
