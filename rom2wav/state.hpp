@@ -63,7 +63,7 @@ extern unsigned src_len;         // bytes of that path
 
 // The layout check's first reading, for each of clip_widths.
 extern std::uint64_t lay_next[clip_width_count];  // where the width puts the next clip
-extern unsigned lay_line[clip_width_count];  // the first line whose clip does not lie so; 0 while all do
+extern unsigned lay_line[clip_width_count];  // its first line that does not fit; 0 while all do
 extern const char* lay_fault[clip_width_count];  // that line's message
 // The second reading, at P3: where the next clip must start.
 extern std::uint64_t clip_next;

@@ -87,8 +87,8 @@ std::string hex_message(const std::string& what, const std::string& lines) {
 }
 
 std::string script_message(const std::string& what, unsigned line) {
-    return cp932("入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)の" + what + " fname:s.txt line:" +
-                 std::to_string(line) + "\n");
+    return cp932("入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)の" + what + " fname:s.txt line:" + std::to_string(line) +
+                 "\n");
 }
 
 std::string bytes_of(const std::vector<unsigned>& values) {
@@ -100,10 +100,10 @@ std::string bytes_of(const std::vector<unsigned>& values) {
 // ---- Records of every type ----
 
 // 32 image bytes in two 16-byte halves, and the script of two 16-bit clips over them.
-const std::string half0 = bytes_of({0x00, 0x80, 0x11, 0x91, 0x22, 0xA2, 0x33, 0xB3,
-                                    0x44, 0xC4, 0x55, 0xD5, 0x66, 0xE6, 0x77, 0xF7});
-const std::string half1 = bytes_of({0x88, 0x08, 0x99, 0x19, 0xAA, 0x2A, 0xBB, 0x3B,
-                                    0xCC, 0x4C, 0xDD, 0x5D, 0xEE, 0x6E, 0xFF, 0x7F});
+const std::string half0 = bytes_of({0x00, 0x80, 0x11, 0x91, 0x22, 0xA2, 0x33, 0xB3, 0x44, 0xC4,
+                                    0x55, 0xD5, 0x66, 0xE6, 0x77, 0xF7});
+const std::string half1 = bytes_of({0x88, 0x08, 0x99, 0x19, 0xAA, 0x2A, 0xBB, 0x3B, 0xCC, 0x4C,
+                                    0xDD, 0x5D, 0xEE, 0x6E, 0xFF, 0x7F});
 const std::string two_clips = vos_line(0, 6, 8000, "a.wav") + vos_line(12, 10, 8000, "b.wav");
 const std::string end_record = ":00000001FF\r\n";
 
@@ -167,7 +167,8 @@ TEST(Rom2wavHex, DataThatEndsAtTheEndOfItsSegmentIsRead) {
     ASSERT_EQ(r.status, 0) << r.out;
     std::vector<std::int16_t> samples;
     for (char byte : image) {
-        samples.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(byte) * 256 - 0x8000));
+        samples.push_back(
+            static_cast<std::int16_t>(static_cast<unsigned char>(byte) * 256 - 0x8000));
     }
     EXPECT_EQ(dir.read("out/001_a.wav"), wav16(8000, samples));
 }
@@ -178,7 +179,9 @@ TEST(Rom2wavHex, TheLongestRecordIsReadAndOneDigitMoreIsNot) {
     std::string longest = hex_record(0, 0, image);
     ASSERT_EQ(longest.size(), 1 + 2 * 260 + 2u);
     std::vector<std::int16_t> samples;
-    for (unsigned i = 0; i < 255; ++i) samples.push_back(static_cast<std::int16_t>(i * 256 - 0x8000));
+    for (unsigned i = 0; i < 255; ++i) {
+        samples.push_back(static_cast<std::int16_t>(i * 256 - 0x8000));
+    }
     {
         TempDir dir;
         ToolResult r = run_pair(dir, longest + end_record, vos_line(0, 255, 8000, "a.wav"), "8");
@@ -221,11 +224,10 @@ TEST(Rom2wavHex, BrokenRecordsAreRefusedNamingTheirLines) {
          data + segment(0) + hex_record(0, 0xFFF8, half1), segment_end, "line:3"},
         {"data running past the end of the top segment",
          data + segment(0xFFFF) + hex_record(0, 0xFFFF, "\1\2"), segment_end, "line:3"},
-        {"another byte for an address", data + hex_record(0, 15, "\x7F"), overlap,
-         "line:1 line:2"},
+        {"another byte for an address", data + hex_record(0, 15, "\x7F"), overlap, "line:1 line:2"},
         {"the first of two records that agree is named",
-         data + hex_record(0, 4, half0.substr(4, 4)) + hex_record(0, 6, bytes_of({0x33, 0x00})), overlap,
-         "line:1 line:3"},
+         data + hex_record(0, 4, half0.substr(4, 4)) + hex_record(0, 6, bytes_of({0x33, 0x00})),
+         overlap, "line:1 line:3"},
         {"the earlier record under another base",
          data + linear(1) + hex_record(0, 0x10, half1) + segment(0x1000) +
              hex_record(0, 0x12, "\x99\x18"),
@@ -341,8 +343,7 @@ TEST(Rom2wavHex, ImagesRewrittenByObjcopyGiveTheSameFiles) {
         std::vector<std::string> expect;  // in the rewritten file
     } cases[] = {
         {"160 KB", {40000, 333, 40000}, {":020000021000EC", ":020000022000DC"}},
-        {"1.2 MB", {300000, 300001},
-         {":02000002F0000C", ":020000020000FC", ":020000040010EA"}},
+        {"1.2 MB", {300000, 300001}, {":02000002F0000C", ":020000020000FC", ":020000040010EA"}},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -427,7 +428,8 @@ TEST(Rom2wavHex, WidthsThatCannotBeToldApartAreAllAccepted) {
         std::string script;
     } cases[] = {
         {"a short clip followed by 0xFF", bytes_of({0x12, 0x34}), vos_line(0, 2, 8000, "a.wav")},
-        {"clips without samples", "", vos_line(0, 0, 8000, "a.wav") + vos_line(0, 0, 8000, "b.wav")},
+        {"clips without samples", "",
+         vos_line(0, 0, 8000, "a.wav") + vos_line(0, 0, 8000, "b.wav")},
     };
     for (const Case& c : cases) {
         for (const char* bits : {"8", "12", "16"}) {
@@ -507,8 +509,11 @@ TEST(Rom2wavHex, TheTotalTimeIsTheExactSumRoundedOnce) {
         std::string total;
     } cases[] = {
         {"1,000 clips of 1.5 ms", {{1000, 3, 2000}}, "合計ｻﾝﾌﾟﾙ数:3000 合計時間:1.500秒"},
-        {"100,000 clips of one sample", {{100000, 1, 8000}}, "合計ｻﾝﾌﾟﾙ数:100000 合計時間:12.500秒"},
-        {"two thirds and two sixths of a millisecond", {{2, 1, 3000}, {2, 1, 6000}},
+        {"100,000 clips of one sample",
+         {{100000, 1, 8000}},
+         "合計ｻﾝﾌﾟﾙ数:100000 合計時間:12.500秒"},
+        {"two thirds and two sixths of a millisecond",
+         {{2, 1, 3000}, {2, 1, 6000}},
          "合計ｻﾝﾌﾟﾙ数:4 合計時間:0.001秒"},
         {"half a millisecond rounds up", {{1, 1, 2000}}, "合計ｻﾝﾌﾟﾙ数:1 合計時間:0.001秒"},
     };
@@ -526,7 +531,8 @@ TEST(Rom2wavHex, TheTotalTimeIsTheExactSumRoundedOnce) {
         }
         ToolResult r = run_pair(dir, hex_file(std::string(address, '\x40')), script, "8");
         ASSERT_EQ(r.status, 0) << c.what;
-        std::string last = cp932("WAVﾌｧｲﾙを" + std::to_string(clips) + "個出力しました " + c.total + "\n");
+        std::string last =
+            cp932("WAVﾌｧｲﾙを" + std::to_string(clips) + "個出力しました " + c.total + "\n");
         ASSERT_GE(r.out.size(), last.size()) << c.what;
         EXPECT_EQ(r.out.substr(r.out.size() - last.size()), last) << c.what;
     }

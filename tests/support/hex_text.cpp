@@ -23,8 +23,8 @@ std::string hex_file(const std::string& image) {
     for (std::size_t a = 0; a < image.size(); a += 16) {
         if (a % 0x10000 == 0) {
             auto upper = static_cast<std::uint16_t>(a >> 16);
-            text += hex_record(4, 0, std::string{static_cast<char>(upper >> 8),
-                                                 static_cast<char>(upper & 0xFF)});
+            text += hex_record(
+                4, 0, std::string{static_cast<char>(upper >> 8), static_cast<char>(upper & 0xFF)});
         }
         std::string block = image.substr(a, 16);
         block.resize(16, '\xFF');
