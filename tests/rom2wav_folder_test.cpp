@@ -384,4 +384,31 @@ TEST(Rom2wavFolder, JapaneseNamesKeepTheirCharacters) {
     for (const std::string& name : expect_files) EXPECT_EQ(dir.read("out/" + name), clip_wav());
 }
 
+// On a Windows whose ANSI code page is 932 the names a Japanese list gives come
+// out as it shows them. tests/run_windows runs such a Wine beside the main one
+// and names it in JAPANESE_TOOL_RUNNER; Wine keeps the names in UTF-8 on Linux.
+TEST(Rom2wavFolder, AJapaneseWindowsWritesTheNamesAsItShowsThem) {
+    if (!wav2rom_on_windows()) GTEST_SKIP() << "a check of the Windows build under Wine";
+    const char* runner = std::getenv("JAPANESE_TOOL_RUNNER");
+    if (!runner || !*runner) {
+        const char* why = "no Japanese Wine: tests/run_windows makes one when the ja_JP.UTF-8 "
+                          "locale exists (localedef -i ja_JP -f UTF-8 ja_JP.UTF-8)";
+        if (in_ci()) FAIL() << why;
+        GTEST_SKIP() << why;
+    }
+    TempDir dir;
+    dir.write("o.hex", image);
+    dir.write("s.txt", script_line(cp932("音声.wav")) + script_line(cp932("ソフト表示.wav")));
+    fs::create_directory(dir / "out");
+    ToolResult r = run_tool_through(runner, tool_path("ROM2WAV"), {"o.hex", "s.txt", "16", "out"},
+                                    dir.path(), 60);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, cp932(clip_line(1, "out/001_音声.wav") + clip_line(2, "out/002_ソフト表示.wav") +
+                           done_line(2)));
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(entries(dir / "out"), (std::set<std::string>{"001_音声.wav", "002_ソフト表示.wav"}));
+    EXPECT_EQ(dir.read("out/001_音声.wav"), clip_wav());
+    EXPECT_EQ(dir.read("out/002_ソフト表示.wav"), clip_wav());
+}
+
 }  // namespace
