@@ -6,6 +6,13 @@ const char* w_dir;
 std::FILE* o_fp;
 std::FILE* c_fp;
 
+char out_fname[out_path_size];
+unsigned out_name_at;
+unsigned out_name_room;
+char out_tmp_fname[out_path_size];
+std::FILE* out_fp;
+const OutputTexts* out_texts;
+
 std::uint16_t cnv_bits;
 
 std::uint8_t hex_buf[hex_buf_size];
@@ -30,13 +37,6 @@ std::uint32_t data_n;
 std::uint32_t cnv_rate;
 const char* src_fname;
 unsigned src_len;
-
-char out_fname[out_path_size];
-unsigned out_name_at;
-unsigned out_name_room;
-char out_tmp_fname[out_path_size];
-std::FILE* out_fp;
-const OutputTexts* out_texts;
 
 unsigned clip_count;
 std::uint64_t total_n;
