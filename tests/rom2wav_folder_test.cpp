@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -329,6 +328,29 @@ TEST(Rom2wavFolder, LongNamesAreShortenedKeepingTheirStartAndEnd) {
                   cp932(tail));
         EXPECT_EQ(entries(dir / "out").size(), c.line);
     }
+}
+
+// 127 double-byte characters: 123 of them fit before ".wav", the 124th would
+// pass 255 bytes by one and is dropped whole rather than cut in two.
+TEST(Rom2wavFolder, ShorteningNeverCutsADoubleByteCharacter) {
+    if (wav2rom_on_windows()) {
+        GTEST_SKIP() << "Wine keeps names in UTF-8 on Linux, where these bytes, read in "
+                        "code page 1252, pass the 255 bytes of a Linux name";
+    }
+    std::string on = "\x89\xb9";  // 音
+    std::string path, kept;
+    for (int n = 0; n < 127; ++n) path += on;
+    for (int n = 0; n < 123; ++n) kept += on;
+    TempDir dir;
+    dir.write("o.hex", image);
+    dir.write("s.txt", script_line(path));
+    fs::create_directory(dir / "out");
+    ToolResult r = run_rom2wav({"o.hex", "s.txt", "16", "out"}, dir.path(), 30);
+    EXPECT_EQ(r.status, 0);
+    std::string name = "001_" + kept + ".wav";
+    EXPECT_EQ(name.size(), 254u);
+    EXPECT_EQ(r.out, console(clip_line(1, "out/%s"), name) + cp932(done_line(1)));
+    EXPECT_EQ(entries(dir / "out"), std::set<std::string>{name});
 }
 
 // ---- Code page 932 names ----
