@@ -5,8 +5,13 @@ const char* c_fname;
 const char* w_dir;
 std::FILE* o_fp;
 std::FILE* c_fp;
-std::FILE* w_fp;
-std::string w_fname;
+
+char out_fname[out_path_size];
+unsigned out_name_at;
+unsigned out_name_room;
+char out_tmp_fname[out_path_size];
+std::FILE* out_fp;
+const OutputTexts* out_texts;
 
 std::uint16_t cnv_bits;
 

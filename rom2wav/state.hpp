@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
-#include <string>
 
 #include "../output/intel_hex_record.hpp"
 #include "../output/script.hpp"
@@ -28,8 +27,17 @@ extern const char* c_fname;      // path of the vos_mac script (P2)
 extern const char* w_dir;        // folder the WAV files are written into (P4)
 extern std::FILE* o_fp;          // the Intel HEX file, open while it is read
 extern std::FILE* c_fp;          // the vos_mac script, open for the rest of the run
-extern std::FILE* w_fp;          // the WAV file being written
-extern std::string w_fname;      // its path: the folder, then NNN_name.wav
+
+// The output file being written (output_file.hpp): a WAV file, NNN_name.wav.
+struct OutputTexts;
+constexpr unsigned out_name_max = 255;          // bytes of a name, on every file system here
+constexpr unsigned out_path_size = 4096 + 256;  // a folder the system can open, a name, NUL
+extern char out_fname[out_path_size];      // its final path: the folder, then the name
+extern unsigned out_name_at;               // where the name starts in out_fname
+extern unsigned out_name_room;             // the most characters a name may have there
+extern char out_tmp_fname[out_path_size];  // the temporary it is written as, "" when none is
+extern std::FILE* out_fp;                  // the temporary, open while it is written
+extern const OutputTexts* out_texts;       // its console texts
 
 extern std::uint16_t cnv_bits;   // bits per sample of the image: 8, 12 or 16 (P3)
 

@@ -12,10 +12,6 @@
 
 namespace {
 
-ToolResult run_rom2wav(const std::vector<std::string>& args, const std::string& folder) {
-    return run_tool(tool_path("ROM2WAV"), args, folder);
-}
-
 // A clip that spans the whole 16-bit range, so wav2rom's level stretch leaves it alone.
 std::vector<std::int16_t> full_range(std::size_t n) {
     std::vector<std::int16_t> s;
@@ -428,7 +424,7 @@ TEST(Rom2wav, CommentPathsBecomePlainNamesInsideTheFolder) {
         {"..", "003_...wav"},
         {"sub/", "004_.wav"},
         {"a b*?:\"<>|.WAV", "005_a_b_______.WAV"},
-        {"\x83\x65\x83\x58\x83\x67.wav", "006__e_X_g.wav"},  // テスト in code page 932
+        {"\x83\x65\x83\x58\x83\x67.wav", "006_\x83\x65\x83\x58\x83\x67.wav"},  // テスト in code page 932
         {"..\\..\\win.ini", "007_win.ini.wav"},
         {"/abs/./.", "008_..wav"},
         {"x.wav\r", "009_x.wav_.wav"},
@@ -444,11 +440,11 @@ TEST(Rom2wav, CommentPathsBecomePlainNamesInsideTheFolder) {
     ToolResult r = run_on(dir, {address_0 + hex_record(0, 0, image) + end_record, script}, "16");
     ASSERT_EQ(r.status, 0) << r.out;
     std::set<std::string> expect;
-    for (const auto& p : paths) expect.insert(p.second);
+    for (const auto& p : paths) expect.insert(tool_file_name(p.second));
     EXPECT_EQ(names_in(dir / "out"), expect);
     EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"o.hex", "s.txt", "out"}));
     for (const auto& p : paths) {
-        EXPECT_EQ(dir.read("out/" + p.second), mono16(8000, {0x1080})) << p.first;
+        EXPECT_EQ(dir.read("out/" + tool_file_name(p.second)), mono16(8000, {0x1080})) << p.first;
     }
 }
 

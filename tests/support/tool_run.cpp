@@ -61,13 +61,16 @@ std::string tool_path(const std::string& variable) {
 
 namespace {
 
-std::vector<std::string> runner_words() {
+std::vector<std::string> words_of(const std::string& text) {
     std::vector<std::string> words;
-    const char* runner = std::getenv("TOOL_RUNNER");
-    if (!runner) return words;
-    std::istringstream in(runner);
+    std::istringstream in(text);
     for (std::string word; in >> word;) words.push_back(word);
     return words;
+}
+
+std::vector<std::string> runner_words() {
+    const char* runner = std::getenv("TOOL_RUNNER");
+    return words_of(runner ? runner : "");
 }
 
 [[noreturn]] void exec_in(const std::string& folder, std::vector<std::string> argv,
@@ -127,9 +130,20 @@ ToolResult run_tool(const std::string& tool, const std::vector<std::string>& arg
     return run_limited(command(runner_words(), tool, args), folder, limit_seconds);
 }
 
+ToolResult run_tool_through(const std::string& runner, const std::string& tool,
+                            const std::vector<std::string>& args, const std::string& folder,
+                            int limit_seconds) {
+    return run_limited(command(words_of(runner), tool, args), folder, limit_seconds);
+}
+
 ToolResult run_wav2rom(const std::vector<std::string>& args, const std::string& folder,
                        int limit_seconds) {
     return run_tool(tool_path("WAV2ROM"), args, folder, limit_seconds);
+}
+
+ToolResult run_rom2wav(const std::vector<std::string>& args, const std::string& folder,
+                       int limit_seconds) {
+    return run_tool(tool_path("ROM2WAV"), args, folder, limit_seconds);
 }
 
 ToolResult run_native_wav2rom(const std::vector<std::string>& args, const std::string& folder) {

@@ -58,8 +58,18 @@ ToolResult run_limited(const std::vector<std::string>& argv, const std::string& 
 ToolResult run_tool(const std::string& tool, const std::vector<std::string>& args,
                     const std::string& folder, int limit_seconds = 120);
 
+// The same through the runner given (words separated by spaces, such as "env
+// LC_ALL=ja_JP.UTF-8 wine"), whatever TOOL_RUNNER says.
+ToolResult run_tool_through(const std::string& runner, const std::string& tool,
+                            const std::vector<std::string>& args, const std::string& folder,
+                            int limit_seconds = 120);
+
 // wav2rom run in the folder with the five parameters.
 ToolResult run_wav2rom(const std::vector<std::string>& args, const std::string& folder,
+                       int limit_seconds = 120);
+
+// rom2wav (named by ROM2WAV) run in the folder with its parameters.
+ToolResult run_rom2wav(const std::vector<std::string>& args, const std::string& folder,
                        int limit_seconds = 120);
 
 // True when the wav2rom under test is the Windows build (WAV2ROM_PLATFORM=windows),
