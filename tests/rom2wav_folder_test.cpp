@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 
+#include "hex_text.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -18,14 +19,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The image: two 16-bit samples, 0x9080 and 0xB0A0, at address 0.
-const std::string image =
-    ":020000040000FA\r\n"
-    ":040000008090A0B09C\r\n"
-    ":00000001FF\r\n";
+// The image: clips of two 16-bit samples, 0x9080 and 0xB0A0, back to back
+// from address 0 as wav2rom lays them out, one for each line of the script.
+constexpr unsigned clip_bytes = 4;
 
-std::string script_line(const std::string& path) {
-    return "\t\tvos_mac\t0x000000,0x000002,08000\t;" + path + "\r\n";
+std::string image_of(unsigned clips) {
+    std::string bytes;
+    for (unsigned n = 0; n < clips; ++n) bytes += "\x80\x90\xA0\xB0";
+    return hex_file(bytes);
+}
+
+const std::string image = image_of(1);
+
+std::string clip_address(unsigned number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%06x", (number - 1) * clip_bytes);
+    return text;
+}
+
+// The script line of clip number (from 1).
+std::string script_line(const std::string& path, unsigned number = 1) {
+    return "\t\tvos_mac\t" + clip_address(number) + ",0x000002,08000\t;" + path + "\r\n";
 }
 
 // What each line of that script writes.
@@ -38,13 +52,18 @@ std::string clip_wav() {
 std::string clip_line(unsigned number, const std::string& fname) {
     char head[16];
     std::snprintf(head, sizeof head, "%03u", number);
-    return head + std::string(" ｱﾄﾞﾚｽ:0x000000 ｻﾝﾌﾟﾙ数:2 ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ:8000[sps] 時間:0.000秒 fname:") +
-           fname + "\n";
+    return head + std::string(" ｱﾄﾞﾚｽ:") + clip_address(number) +
+           " ｻﾝﾌﾟﾙ数:2 ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ:8000[sps] 時間:0.000秒 fname:" + fname + "\n";
 }
 
+// The total time is the clips' exact durations summed, then rounded: each clip
+// lasts a quarter of a millisecond.
 std::string done_line(unsigned files) {
+    unsigned ms = (files + 2) / 4;
+    char seconds[16];
+    std::snprintf(seconds, sizeof seconds, "%u.%03u", ms / 1000, ms % 1000);
     return "WAVﾌｧｲﾙを" + std::to_string(files) + "個出力しました 合計ｻﾝﾌﾟﾙ数:" +
-           std::to_string(2 * files) + " 合計時間:0.000秒\n";
+           std::to_string(2 * files) + " 合計時間:" + seconds + "秒\n";
 }
 
 // The UTF-8 console text with the CP932 bytes of a name put where "%s" stands.
@@ -178,8 +197,8 @@ TEST(Rom2wavFolder, WhatStandsUnderTheNameIsReplacedNeverFollowed) {
 // The files written before a failure stay; the one being written goes.
 TEST(Rom2wavFolder, AFailedRunLeavesNoTemporaryFile) {
     TempDir dir;
-    dir.write("o.hex", image);
-    dir.write("s.txt", script_line("a.wav") + script_line("b.wav"));
+    dir.write("o.hex", image_of(2));
+    dir.write("s.txt", script_line("a.wav") + script_line("b.wav", 2));
     fs::create_directory(dir / "out");
     fs::create_directory(dir / "out/002_b.wav");
     ToolResult r = run_rom2wav({"o.hex", "s.txt", "16", "out"}, dir.path(), 30);
@@ -311,9 +330,9 @@ TEST(Rom2wavFolder, LongNamesAreShortenedKeepingTheirStartAndEnd) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         std::string script;
-        for (unsigned n = 1; n < c.line; ++n) script += script_line("a.wav");
-        script += script_line(c.path);
-        dir.write("o.hex", image);
+        for (unsigned n = 1; n < c.line; ++n) script += script_line("a.wav", n);
+        script += script_line(c.path, c.line);
+        dir.write("o.hex", image_of(c.line));
         dir.write("s.txt", script);
         fs::create_directory(dir / "out");
         ToolResult r = run_rom2wav({"o.hex", "s.txt", "16", "out"}, dir.path(), 60);
@@ -389,14 +408,14 @@ TEST(Rom2wavFolder, JapaneseNamesKeepTheirCharacters) {
     std::set<std::string> expect_files;
     unsigned line = 0;
     for (const JapaneseName& c : japanese_names) {
-        script += script_line(c.path);
+        script += script_line(c.path, ++line);
         char number[8];
-        std::snprintf(number, sizeof number, "%03u_", ++line);
+        std::snprintf(number, sizeof number, "%03u_", line);
         std::string name = tool_name_bytes(number + c.name);
         expect_out += console(clip_line(line, "out/%s"), name);
         expect_files.insert(tool_file_name(name));
     }
-    dir.write("o.hex", image);
+    dir.write("o.hex", image_of(line));
     dir.write("s.txt", script);
     fs::create_directory(dir / "out");
     ToolResult r = run_rom2wav({"o.hex", "s.txt", "16", "out"}, dir.path(), 30);
@@ -419,8 +438,8 @@ TEST(Rom2wavFolder, AJapaneseWindowsWritesTheNamesAsItShowsThem) {
         GTEST_SKIP() << why;
     }
     TempDir dir;
-    dir.write("o.hex", image);
-    dir.write("s.txt", script_line(cp932("音声.wav")) + script_line(cp932("ソフト表示.wav")));
+    dir.write("o.hex", image_of(2));
+    dir.write("s.txt", script_line(cp932("音声.wav")) + script_line(cp932("ソフト表示.wav"), 2));
     fs::create_directory(dir / "out");
     ToolResult r = run_tool_through(runner, tool_path("ROM2WAV"), {"o.hex", "s.txt", "16", "out"},
                                     dir.path(), 60);
