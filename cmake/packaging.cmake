@@ -11,7 +11,7 @@ else()
   string(REGEX REPLACE "\n\n" "\n.\n" license "${license}")
   string(REPLACE "\n" "\n " license "${license}")
   string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" holder "${license}")
-  file(WRITE ${PROJECT_BINARY_DIR}/copyright
+  file(WRITE ${PROJECT_BINARY_DIR}/packaging/copyright
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: ${PROJECT_NAME}
 Upstream-Contact: ${maintainer}
@@ -26,12 +26,12 @@ License: Expat
   if(NOT latest MATCHES "^${PROJECT_NAME} \\(${PROJECT_VERSION}\\) ")
     message(FATAL_ERROR "packaging/changelog starts with \"${latest}\", not version ${PROJECT_VERSION}")
   endif()
-  configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/changelog COPYONLY)
-  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
-    COMMAND ${GZIP_PROGRAM} -9nkf ${PROJECT_BINARY_DIR}/changelog
-    DEPENDS ${PROJECT_BINARY_DIR}/changelog VERBATIM)
-  add_custom_target(changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
-  install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/packaging/changelog COPYONLY)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+    COMMAND ${GZIP_PROGRAM} -9nkf ${PROJECT_BINARY_DIR}/packaging/changelog
+    DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog VERBATIM)
+  add_custom_target(changelog_gz ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
     DESTINATION ${tool_doc_dir})
 endif()
 
