@@ -1,4 +1,4 @@
-// Each tool's man page, as mandoc renders it: clean under its lint, and listing
+// Each tool's man page: clean under mandoc's lint and under groff, and listing
 // every console text the tool can print, in UTF-8 with its printf fields.
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -74,6 +74,18 @@ TEST_P(ManPage, IsCleanUnderMandocLint) {
     ToolResult lint = run_limited({"mandoc", "-T", "lint", "-W", "warning", page_of(GetParam().tool)}, dir.path());
     EXPECT_EQ(lint.status, 0);
     EXPECT_EQ(lint.out + lint.err, "");
+}
+
+// As man shows it on an 80-column UTF-8 terminal, where groff would print its
+// warnings (a line it cannot justify or break) above the page.
+TEST_P(ManPage, IsCleanUnderGroff) {
+    REQUIRE_TOOL("groff");
+    TempDir dir;
+    ToolResult shown = run_limited({"env", "LC_ALL=C.UTF-8", "groff", "-K", "utf-8", "-man", "-T", "utf8", "-z",
+                                    "-ww", page_of(GetParam().tool)},
+                                   dir.path());
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.out + shown.err, "");
 }
 
 TEST_P(ManPage, ListsEveryConsoleText) {
