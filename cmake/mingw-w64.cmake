@@ -1,6 +1,7 @@
-# Cross-compiles wav2rom.exe for 64-bit Windows with Debian's MinGW-w64, posix variant:
-#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DBUILD_TESTING=OFF
-#   cmake --build build-windows
+# Cross-compiles the tools for 64-bit Windows with Debian's MinGW-w64, posix variant,
+# and (with --target package) their zip:
+#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+#   cmake --build build-windows -j --target package
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)

@@ -1,0 +1,52 @@
+# Where a build installs: every tool in bin/, its man page in share/man/man1/,
+# the README and examples in share/doc/wav2rom/. A Windows build lays the same
+# files out flat, as its zip unpacks, with the man pages as HTML.
+include(GNUInstallDirs)
+
+if(WIN32)
+  set(tool_bin_dir .)
+  set(tool_doc_dir .)
+  set(tool_man_dir man)
+  find_program(MANDOC_PROGRAM mandoc)
+  if(NOT MANDOC_PROGRAM)
+    message(FATAL_ERROR "The Windows build makes its man pages into HTML with mandoc: install mandoc")
+  endif()
+else()
+  set(tool_bin_dir ${CMAKE_INSTALL_BINDIR})
+  set(tool_doc_dir ${CMAKE_INSTALL_DOCDIR})
+  set(tool_man_dir ${CMAKE_INSTALL_MANDIR}/man1)
+  find_program(GZIP_PROGRAM gzip REQUIRED)
+endif()
+
+# install_tool(NAME MESSAGES): the program NAME and its page man/NAME.1.in, with
+# the version filled in, as build/man/NAME.1. MESSAGES names the text/ files of
+# the tool's console texts, which the tests look up in the page.
+function(install_tool name messages)
+  set(page ${PROJECT_BINARY_DIR}/man/${name}.1)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${name}.1.in ${page} @ONLY)
+  install(TARGETS ${name} RUNTIME DESTINATION ${tool_bin_dir})
+  if(WIN32)
+    set(shown ${PROJECT_BINARY_DIR}/man/${name}.html)
+    add_custom_command(OUTPUT ${shown}
+      COMMAND ${CMAKE_COMMAND} -DMANDOC=${MANDOC_PROGRAM} -DPAGE=${page} -DHTML=${shown}
+              -P ${PROJECT_SOURCE_DIR}/cmake/man_html.cmake
+      DEPENDS ${page} VERBATIM)
+  else()
+    # Debian's rule, and man reads them as they are: pages compressed, with no
+    # time stamp, so the same sources give the same package.
+    set(shown ${page}.gz)
+    add_custom_command(OUTPUT ${shown}
+      COMMAND ${GZIP_PROGRAM} -9nkf ${page}
+      DEPENDS ${page} VERBATIM)
+  endif()
+  add_custom_target(${name}_page ALL DEPENDS ${shown})
+  install(FILES ${shown} DESTINATION ${tool_man_dir})
+  set_property(GLOBAL APPEND PROPERTY wav2rom_tools ${name})
+  set_property(GLOBAL PROPERTY ${name}_messages ${messages})
+endfunction()
+
+# What every install carries beside the tools.
+function(install_documents)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${tool_doc_dir})
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${tool_doc_dir}/examples)
+endfunction()

@@ -1,0 +1,112 @@
+// Each tool's man page: clean under mandoc's lint and under groff, and listing
+// every console text the tool can print, in UTF-8 with its printf fields.
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tool_run.hpp"
+#include "tool_texts.hpp"
+
+namespace {
+
+std::string page_of(const std::string& tool) { return std::string(BUILD_DIR) + "/man/" + tool + ".1"; }
+
+std::string utf8_of_cp932(const std::string& bytes) {
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP932 converter");
+    std::string in = bytes, out(bytes.size() * 3 + 16, '\0');
+    char* in_p = in.data();
+    std::size_t in_left = in.size();
+    char* out_p = out.data();
+    std::size_t out_left = out.size();
+    std::size_t done = iconv(cd, &in_p, &in_left, &out_p, &out_left);
+    iconv_close(cd);
+    if (done == static_cast<std::size_t>(-1)) throw std::runtime_error("not CP932: " + bytes);
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+// The lines of a console text, without their CR LF.
+std::vector<std::string> lines_of_text(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+// mandoc's terminal output draws bold and underline by overstriking: a character,
+// a backspace, the character again (or an underscore, a backspace, the character).
+// Only the last character of each overstrike is kept.
+std::string without_overstrikes(const std::string& shown) {
+    std::string plain;
+    for (char c : shown) {
+        if (c != '\b') {
+            plain += c;
+            continue;
+        }
+        while (!plain.empty() && (static_cast<unsigned char>(plain.back()) & 0xC0) == 0x80) {
+            plain.pop_back();
+        }
+        if (!plain.empty()) plain.pop_back();
+    }
+    return plain;
+}
+
+// The page as a reader sees it, on lines wide enough that no text is broken.
+std::string rendered_page(const std::string& tool) {
+    TempDir dir;
+    ToolResult shown = run_limited({"mandoc", "-T", "utf8", "-O", "width=1000", page_of(tool)}, dir.path());
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    return without_overstrikes(shown.out);
+}
+
+class ManPage : public ::testing::TestWithParam<ToolTexts> {};
+
+TEST_P(ManPage, IsCleanUnderMandocLint) {
+    REQUIRE_TOOL("mandoc");
+    TempDir dir;
+    ToolResult lint = run_limited({"mandoc", "-T", "lint", "-W", "warning", page_of(GetParam().tool)}, dir.path());
+    EXPECT_EQ(lint.status, 0);
+    EXPECT_EQ(lint.out + lint.err, "");
+}
+
+// As man shows it on an 80-column UTF-8 terminal, where groff would print its
+// warnings (a line it cannot justify or break) above the page.
+TEST_P(ManPage, IsCleanUnderGroff) {
+    REQUIRE_TOOL("groff");
+    TempDir dir;
+    ToolResult shown = run_limited({"env", "LC_ALL=C.UTF-8", "groff", "-K", "utf-8", "-man", "-T", "utf8", "-z",
+                                    "-ww", page_of(GetParam().tool)},
+                                   dir.path());
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.out + shown.err, "");
+}
+
+TEST_P(ManPage, ListsEveryConsoleText) {
+    REQUIRE_TOOL("mandoc");
+    std::string page = rendered_page(GetParam().tool);
+    ASSERT_FALSE(GetParam().texts.empty());
+    for (const ToolText& text : GetParam().texts) {
+        for (const std::string& line : lines_of_text(utf8_of_cp932(text.bytes))) {
+            EXPECT_NE(page.find(line), std::string::npos)
+                << GetParam().tool << ".1 does not list " << text.name << ": " << line;
+        }
+    }
+}
+
+TEST_P(ManPage, ShowsTheVersion) {
+    std::string page = read_file(page_of(GetParam().tool));
+    std::string title = page.substr(0, page.find('\n'));
+    EXPECT_NE(title.find("\"wav2rom " PROJECT_VERSION "\""), std::string::npos) << title;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTool, ManPage, ::testing::ValuesIn(tool_texts),
+                         [](const ::testing::TestParamInfo<ToolTexts>& info) { return info.param.tool; });
+
+}  // namespace
