@@ -9,7 +9,6 @@
 void data_minmax() {
     max = 0;
     min = 65535;
-    start_samples();
     if (data_n == 0) return;
     std::uint32_t sum_max = 0;
     std::uint32_t sum_min = UINT32_MAX;

@@ -107,7 +107,6 @@ void pack_clip(Scaler scaler) {
 
 void make_hex() {
     const Scale scale = clip_scale();
-    start_samples();
     if (data_n < table_groups) {
         pack_clip(Direct{scale});
     } else {

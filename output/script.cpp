@@ -8,17 +8,34 @@
 
 namespace {
 
-constexpr char script_line[] = "\t\tvos_mac\t0x%06x,0x%06x,%05u\t;%s\r\n";
+// The digits of value in base, lower case, zero-filled to at least width: as
+// printf's %0*x and %0*u write them.
+std::string zero_filled(std::uint32_t value, unsigned base, unsigned width) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), "0123456789abcdef"[value % base]);
+        value /= base;
+    } while (value > 0);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
 
 }  // namespace
 
+std::string script_line(std::uint32_t address, std::uint32_t samples, std::uint32_t rate,
+                        const char* wav_name) {
+    return script_head + zero_filled(address, 16, script_hex_width) + script_after_address +
+           zero_filled(samples, 16, script_hex_width) + script_after_count +
+           zero_filled(rate, 10, script_rate_width) + script_before_path + wav_name +
+           script_line_end;
+}
+
 void put_script() {
-    // The error flag too: MinGW's printf returns success even when the write under it failed.
-    if (std::fprintf(c_fp, script_line, hex_ad, data_n, cnv_rate, w_fname) < 0 ||
-        std::ferror(c_fp)) {
+    const std::string line = script_line(hex_ad, data_n, cnv_rate, w_fname);
+    // The error flag too: MinGW's writes can return success when the write under them failed.
+    if (std::fwrite(line.data(), 1, line.size(), c_fp) != line.size() || std::ferror(c_fp)) {
         fail_errno(msg_script_fprintf, c_fname);
     }
-    std::printf(script_line, hex_ad, data_n, cnv_rate, w_fname);
-    // Summed in 64 bits: a data chunk declaring nearly 4 GiB must not wrap past the check.
-    if (static_cast<std::uint64_t>(hex_ad) + data_n > image_capacity) fail(msg_capacity);
+    // A lost console line is caught by the error flag at the end of the run.
+    std::fwrite(line.data(), 1, line.size(), stdout);
 }

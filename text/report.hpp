@@ -1,5 +1,6 @@
 // The one way out of a failed run: its message on the console, then the status.
 #pragma once
+#include <string>
 
 constexpr int status_failure = 1;
 constexpr int status_usage = 9;
@@ -9,6 +10,14 @@ constexpr int status_usage = 9;
 
 // For a failed library call: the text takes the file's path and errno.
 [[noreturn]] void fail_errno(const char* msg, const char* fname);
+
+// A tool that reports a refusal instead of ending on it (a checker going on to
+// the next file) installs a handler: fail() then hands it the message, bytes
+// exactly as the console would have shown them, and prints nothing. The
+// handler must not return; it throws, and the tool catches. nullptr restores
+// printing and exiting.
+using FailureHandler = void (*)(const std::string& message);
+void set_failure_handler(FailureHandler handler);
 
 // The console as both tools write it: bytes as given, CR LF included, on every platform.
 void console_open();

@@ -18,6 +18,14 @@ constexpr std::int64_t max_position = INT32_MAX;
 // file holds) is silence, the middle of the scale, in both passes alike.
 constexpr std::uint16_t missing_sample = 0x8000;
 
+// Samples are read from here on: nothing read ahead before counts.
+void drop_block() {
+    w_block_at = 0;
+    w_block_end = 0;
+    w_block_last = false;
+    w_block_failed = false;
+}
+
 void read_fmt() {
     getbyte(4);
     fmt_size = le32(buf);
@@ -67,7 +75,6 @@ void read_data() {
     if (data_size == 0) fail(msg_data_zero, w_fname);
     if (!fmt_seen) fail(msg_no_fmt, w_fname);
     if (wav_rate < cnv_rate) fail(msg_rate_low, w_fname);
-    matome = static_cast<std::uint16_t>((wav_rate + cnv_rate / 2) / cnv_rate * wav_ch);
     long here = std::ftell(w_fp);
     if (here < 0) fail_errno(msg_wav_ftell, w_fname);
     if (here > max_position) {
@@ -75,8 +82,7 @@ void read_data() {
         fail_errno(msg_wav_ftell, w_fname);
     }
     data_pos = static_cast<std::int32_t>(here);
-    data_n = data_size / smp_byte / matome;
-    if (cnv_bits > 8 && cnv_bits <= 12) data_n &= ~1u;  // 12 bits pack samples in pairs
+    drop_block();
 }
 
 }  // namespace
@@ -85,6 +91,27 @@ void getbyte(unsigned n) {
     buf_got = static_cast<unsigned>(std::fread(buf, 1, n, w_fp));
     if (buf_got == n) return;
     if (std::ferror(w_fp)) fail_errno(msg_wav_fread, w_fname);
+}
+
+void open_wav() {
+    w_fp = std::fopen(w_fname, "rb");
+    if (!w_fp) fail_errno(msg_wav_fopen, w_fname);
+}
+
+void close_wav() {
+    if (std::fclose(w_fp) != 0) fail_errno(msg_wav_close, w_fname);
+}
+
+void check_wav() {
+    open_wav();
+    try {
+        walk_chunks();
+    } catch (...) {
+        std::fclose(w_fp);
+        w_fp = nullptr;
+        throw;
+    }
+    close_wav();
 }
 
 void walk_chunks() {
@@ -139,11 +166,9 @@ bool samples_ended() { return w_block_at == w_block_end && w_block_last; }
 
 }  // namespace
 
-void start_samples() {
-    w_block_at = 0;
-    w_block_end = 0;
-    w_block_last = false;
-    w_block_failed = false;
+void rewind_samples() {
+    if (std::fseek(w_fp, data_pos, SEEK_SET) != 0) fail_errno(msg_wav_fseek, w_fname);
+    drop_block();
 }
 
 void getsmp() {

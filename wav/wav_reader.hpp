@@ -11,13 +11,28 @@
 // file it returns quietly with what it got, and buf_got says how much.
 void getbyte(unsigned n);
 
-// Checks the file's headers and fmt chunk and stops at its first sample:
-// sets smp_byte, matome, data_n and data_pos, or ends the run.
+// Opens w_fname as w_fp, or ends the run.
+void open_wav();
+
+// Checks the file's headers and fmt chunk and stops at its first sample, the
+// first pass's samples to be read from there: sets wav_ch, wav_rate, smp_byte,
+// data_size and data_pos, or ends the run. Needs cnv_rate (a file slower than
+// it is refused).
 void walk_chunks();
 
-// The file stands at the first sample of a pass: the samples that an earlier
-// pass read ahead are dropped, and reading starts there.
-void start_samples();
+// Closes w_fp, or ends the run.
+void close_wav();
+
+// The header rules alone, for a tool that reports a refusal instead of ending
+// on it (see set_failure_handler): opens w_fname, walks its chunks and closes
+// it. A refusal its handler throws passes through with w_fp closed (and
+// nullptr), the close's own result then of no interest. On success the values
+// walk_chunks() sets are left for the caller.
+void check_wav();
+
+// Back to the first sample for the second pass: the samples the first pass
+// read ahead are dropped, and reading starts again at data_pos.
+void rewind_samples();
 
 // Reads the next input sample into buf as an unsigned 16-bit value; a sample
 // the file cannot deliver whole is 0x8000.
