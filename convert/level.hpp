@@ -7,13 +7,9 @@
 // First pass: the clip's smallest and largest truncated group averages into min and max.
 void data_minmax();
 
-// The second pass divides every group by matome and every average by the
-// clip's range; both divisors are fixed for the clip, so each division is a
-// multiplication by a reciprocal taken once: floor(n / d) is
-// (n * (floor(2^s / d) + 1)) >> s whenever n * d < 2^s, as the rounded-up
-// reciprocal then errs by less than 1 / d. The clip's values are copied in
-// too: the loop that uses them stores bytes, which could alias the globals
-// and force a reload after every store.
+// The second pass's divisors, fixed for the clip, as reciprocals taken once:
+// floor(n / d) = (n * (floor(2^s / d) + 1)) >> s whenever n * d < 2^s.
+// Copies, so that the packing loops' byte stores cannot alias them.
 struct Scale {
     std::uint32_t half_matome;
     std::uint16_t min;
