@@ -20,8 +20,13 @@ struct Scale {
     std::uint64_t per_range;
 };
 
-// The reciprocals of the clip being packed, from matome, min and max.
-Scale clip_scale();
+// The reciprocals for groups of group_size samples whose truncated averages
+// range over lowest..highest.
+inline Scale make_scale(std::uint16_t group_size, std::uint16_t lowest, std::uint16_t highest) {
+    std::uint64_t range = static_cast<std::uint32_t>(highest) - lowest + 1;
+    return {group_size / 2u, lowest, (std::uint64_t{1} << 32) / group_size + 1,
+            (std::uint64_t{1} << 48) / range + 1};
+}
 
 // How far a group sum's rounded average lies above min. (average - min) * 65536
 // in 32 bits keeps only the lower 16 bits of the difference, and so does this.

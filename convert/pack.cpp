@@ -99,7 +99,7 @@ void pack_clip(Scaler scaler) {
 }  // namespace
 
 void make_hex() {
-    const Scale scale = clip_scale();
+    const Scale scale = make_scale(matome, min, max);
     if (data_n < table_groups) {
         pack_clip(Direct{scale});
     } else {
