@@ -2,8 +2,8 @@
 # size, so that a case made slow fails at its limit instead of stalling the
 # run for CTest's default of 1500 s. The limits hold for the slowest stage
 # (the sanitizer build, or Wine) on a loaded machine, with room to spare.
-set(small_test_seconds 30)   # one to a few runs on small files: below 2 s anywhere
-set(large_test_seconds 240)  # the cases below: 5 to 30 s in the slowest stage
+set(small_test_seconds 60)   # one to a few runs on small files: at most 6 s, under Wine
+set(large_test_seconds 300)  # the cases below: up to 40 s in the slowest stage
 
 # Megabyte images, a run per byte of a header, thousands of groups past a
 # block's end, and the readers of a 16 MiB image.
