@@ -9,7 +9,6 @@
 void data_minmax() {
     max = 0;
     min = 65535;
-    start_samples();
     if (data_n == 0) return;
     std::uint32_t sum_max = 0;
     std::uint32_t sum_min = UINT32_MAX;
@@ -25,10 +24,4 @@ void data_minmax() {
     });
     max = static_cast<std::uint16_t>(sum_max / matome);
     min = static_cast<std::uint16_t>(sum_min / matome);
-}
-
-Scale clip_scale() {
-    std::uint64_t range = static_cast<std::uint32_t>(max) - min + 1;
-    return {matome / 2u, min, (std::uint64_t{1} << 32) / matome + 1,
-            (std::uint64_t{1} << 48) / range + 1};
 }

@@ -3,11 +3,6 @@
 #include "../wav/bytes.hpp"
 #include "state.hpp"
 
-std::uint64_t clip_bytes(std::uint16_t bits) {
-    std::uint64_t n = data_n;
-    return bits == 16 ? n * 2 : bits == 8 ? n : n / 2 * 3;
-}
-
 std::uint16_t clip_sample(std::uint32_t i) {
     // check_clip() has kept every offset below inside the image.
     if (cnv_bits == 16) return le16(hex_buf + hex_ad + 2 * i);

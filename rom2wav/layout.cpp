@@ -12,16 +12,16 @@ namespace {
 // when nothing does, and next moves to its end. A 12-bit clip is always even:
 // the converter drops an odd last sample.
 const char* misfit(std::uint16_t bits, std::uint64_t& next) {
-    if (bits == 12 && data_n % 2 != 0) return msg_scriptin_odd;
+    if (width_packs_pairs(bits) && data_n % 2 != 0) return msg_scriptin_odd;
     if (hex_ad != next) return msg_scriptin_layout;
-    if (hex_ad + clip_bytes(bits) > hex_top) return msg_scriptin_beyond;
-    next = hex_ad + clip_bytes(bits);
+    if (hex_ad + clip_bytes(data_n, bits) > hex_top) return msg_scriptin_beyond;
+    next = hex_ad + clip_bytes(data_n, bits);
     return nullptr;
 }
 
 void fit_line(unsigned k) {
     if (lay_line[k] != 0) return;
-    lay_fault[k] = misfit(clip_widths[k], lay_next[k]);
+    lay_fault[k] = misfit(image_widths[k], lay_next[k]);
     if (lay_fault[k]) lay_line[k] = line_no;
 }
 
@@ -40,7 +40,7 @@ void fit_end(unsigned k) {
 
 unsigned width_index(std::uint16_t bits) {
     unsigned k = 0;
-    while (clip_widths[k] != bits) ++k;
+    while (image_widths[k] != bits) ++k;
     return k;
 }
 
@@ -49,16 +49,16 @@ unsigned width_index(std::uint16_t bits) {
 void check_layout() {
     start_script();
     while (read_script_line()) {
-        for (unsigned k = 0; k < clip_width_count; ++k) fit_line(k);
+        for (unsigned k = 0; k < image_width_count; ++k) fit_line(k);
     }
-    for (unsigned k = 0; k < clip_width_count; ++k) fit_end(k);
+    for (unsigned k = 0; k < image_width_count; ++k) fit_end(k);
     unsigned given = width_index(cnv_bits);
     if (lay_line[given] == 0) return;
     unsigned fits = 0, other = 0;
-    for (unsigned k = 0; k < clip_width_count; ++k) {
+    for (unsigned k = 0; k < image_width_count; ++k) {
         if (lay_line[k] == 0) {
             ++fits;
-            other = clip_widths[k];
+            other = image_widths[k];
         }
     }
     if (fits == 1) fail(msg_scriptin_width, unsigned{cnv_bits}, other, c_fname, lay_line[given]);

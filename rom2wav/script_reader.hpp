@@ -1,10 +1,5 @@
 // The vos_mac script read strictly, one clip per line.
 #pragma once
-#include <cstdint>
-
-// The rates a line may give: those the converter takes.
-constexpr std::uint32_t script_min_rate = 1000;
-constexpr std::uint32_t script_max_rate = 44100;
 
 // Reads c_fp from its start; the script is read twice, so it must be a file
 // that can be read again.

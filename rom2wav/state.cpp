@@ -41,11 +41,11 @@ std::uint32_t cnv_rate;
 const char* src_fname;
 unsigned src_len;
 
-std::uint64_t lay_next[clip_width_count];
-unsigned lay_line[clip_width_count];
-const char* lay_fault[clip_width_count];
+std::uint64_t lay_next[image_width_count];
+unsigned lay_line[image_width_count];
+const char* lay_fault[image_width_count];
 std::uint64_t clip_next;
 
 unsigned clip_count;
 std::uint64_t total_n;
-std::uint64_t rate_samples[script_max_rate - script_min_rate + 1];
+std::uint64_t rate_samples[max_cnv_rate - min_cnv_rate + 1];

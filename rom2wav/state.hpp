@@ -3,14 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "../output/image_rules.hpp"
 #include "../output/intel_hex_record.hpp"
-#include "../output/script.hpp"
-#include "clip.hpp"
-#include "script_reader.hpp"
 
-// The largest image the converter writes: a last 16-bit clip that just passes
-// the capacity check doubles it (a multiple of the record size, so no padding).
-constexpr std::uint32_t hex_buf_size = 2 * image_capacity;
+constexpr std::uint32_t hex_buf_size = rom2wav_image_size;
 
 // The bytes of the longest record: its head, 255 data bytes, the checksum.
 constexpr unsigned max_record_bytes = hex_head_bytes + hex_max_data + 1;
@@ -69,14 +65,14 @@ extern std::uint32_t cnv_rate;   // its sampling rate
 extern const char* src_fname;    // the WAV path of its comment, inside line
 extern unsigned src_len;         // bytes of that path
 
-// The layout check's first reading, for each of clip_widths.
-extern std::uint64_t lay_next[clip_width_count];  // where the width puts the next clip
-extern unsigned lay_line[clip_width_count];  // its first line that does not fit; 0 while all do
-extern const char* lay_fault[clip_width_count];  // that line's message
+// The layout check's first reading, for each of image_widths.
+extern std::uint64_t lay_next[image_width_count];  // where the width puts the next clip
+extern unsigned lay_line[image_width_count];  // its first line that does not fit; 0 while all do
+extern const char* lay_fault[image_width_count];  // that line's message
 // The second reading, at P3: where the next clip must start.
 extern std::uint64_t clip_next;
 
 // Totals of the clips written.
 extern unsigned clip_count;
 extern std::uint64_t total_n;    // samples
-extern std::uint64_t rate_samples[script_max_rate - script_min_rate + 1];  // samples at each rate
+extern std::uint64_t rate_samples[max_cnv_rate - min_cnv_rate + 1];  // samples at each rate

@@ -2,7 +2,7 @@
 
 #include "state.hpp"
 
-void add_clip_time() { rate_samples[cnv_rate - script_min_rate] += data_n; }
+void add_clip_time() { rate_samples[cnv_rate - min_cnv_rate] += data_n; }
 
 // Whole milliseconds per rate are exact; what is left at each rate is a fraction
 // of one, added in long double: exact for the one rate a wav2rom script has, and
@@ -11,8 +11,8 @@ void add_clip_time() { rate_samples[cnv_rate - script_min_rate] += data_n; }
 std::uint64_t total_ms() {
     std::uint64_t whole = 0;
     long double parts = 0;
-    for (std::uint32_t rate = script_min_rate; rate <= script_max_rate; ++rate) {
-        std::uint64_t ms_times_rate = rate_samples[rate - script_min_rate] * 1000;
+    for (std::uint32_t rate = min_cnv_rate; rate <= max_cnv_rate; ++rate) {
+        std::uint64_t ms_times_rate = rate_samples[rate - min_cnv_rate] * 1000;
         whole += ms_times_rate / rate;
         parts += static_cast<long double>(ms_times_rate % rate) / rate;
     }

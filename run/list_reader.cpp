@@ -1,14 +1,14 @@
 #include "list_reader.hpp"
 
 #include <cstdio>
+#include <cstring>
 
+#include "../output/image_rules.hpp"
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
 #include "state.hpp"
 
 namespace {
-
-constexpr unsigned list_piece = 254;  // what fgets takes with a limit of 255
 
 // A CR directly before a LF belongs to the line end; any other CR is a byte of the name.
 int next_text_byte() {
@@ -20,11 +20,11 @@ int next_text_byte() {
     return c;
 }
 
-}  // namespace
-
+// The next piece of the list into w_fname, with its line feed if it has one,
+// as fgets with a limit of 255 takes it; false at the end of the list.
 bool read_list_line() {
     unsigned len = 0;
-    while (len < list_piece) {
+    while (len < max_wav_name) {
         int c = next_text_byte();
         if (c == EOF) break;
         w_fname[len++] = static_cast<char>(c);
@@ -33,4 +33,15 @@ bool read_list_line() {
     if (std::ferror(i_fp)) fail_errno(msg_list_fgets, i_fname);
     w_fname[len] = '\0';
     return len > 0;
+}
+
+}  // namespace
+
+bool next_wav_name() {
+    while (read_list_line()) {
+        char* line_end = std::strchr(w_fname, '\n');
+        if (line_end) *line_end = '\0';
+        if (w_fname[0] != '\0') return w_fname[0] != '/';
+    }
+    return false;
 }

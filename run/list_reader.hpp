@@ -2,7 +2,9 @@
 // from, the same on every platform.
 #pragma once
 
-// Reads the next piece of the list into w_fname, with its line feed if it
-// has one: at most 254 bytes, a CR LF pair counting as one line feed.
-// Returns false at the end of the list; a read error ends the run.
-bool read_list_line();
+// Reads the next WAV path of the list (i_fp, named i_fname) into w_fname.
+// A line ends at LF or CR LF and gives at most 254 bytes: the rest of a longer
+// line is read as the next path. Blank lines are skipped, and a line starting
+// with '/' ends the list. Returns false at the end of the list; a read error
+// ends the run.
+bool next_wav_name();

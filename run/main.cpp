@@ -1,10 +1,11 @@
 // wav2rom: WAV clips in, one memory image out as Intel HEX, with its vos_mac script.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "../convert/groups.hpp"
 #include "../convert/level.hpp"
 #include "../convert/pack.hpp"
+#include "../output/image_rules.hpp"
 #include "../output/intel_hex.hpp"
 #include "../output/script.hpp"
 #include "../text/messages.hpp"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr std::uint32_t min_cnv_rate = 1000;
-constexpr std::uint32_t max_cnv_rate = 44100;
-
 void take_parameters(char** argv) {
     o_fname = argv[1];
     c_fname = argv[2];
@@ -26,9 +24,7 @@ void take_parameters(char** argv) {
     cnv_rate = static_cast<std::uint32_t>(parse_int(argv[4]));
     if (cnv_rate < min_cnv_rate || cnv_rate > max_cnv_rate) fail(msg_rate_range, cnv_rate);
     cnv_bits = static_cast<std::uint16_t>(parse_int(argv[5]));
-    if (cnv_bits != 8 && cnv_bits != 12 && cnv_bits != 16) {
-        fail(msg_bits_value, static_cast<unsigned>(cnv_bits));
-    }
+    if (!is_image_width(cnv_bits)) fail(msg_bits_value, static_cast<unsigned>(cnv_bits));
 }
 
 // The files are written in binary: their CR LF line ends are in the texts themselves.
@@ -41,25 +37,26 @@ void open_files() {
     if (!i_fp) fail_errno(msg_list_fopen, i_fname);
 }
 
+// Checked once the clip's line is out: a refused clip still shows where it would have gone.
+void check_capacity() {
+    if (!within_capacity(hex_ad, data_n)) fail(msg_capacity);
+}
+
+// Two passes over the samples: the level range first, then the image.
 void convert_clip() {
-    w_fp = std::fopen(w_fname, "rb");
-    if (!w_fp) fail_errno(msg_wav_fopen, w_fname);
+    open_wav();
     walk_chunks();
+    count_groups();
     put_script();
+    check_capacity();
     data_minmax();
-    if (std::fseek(w_fp, data_pos, SEEK_SET) != 0) fail_errno(msg_wav_fseek, w_fname);
+    rewind_samples();
     make_hex();
-    if (std::fclose(w_fp) != 0) fail_errno(msg_wav_close, w_fname);
+    close_wav();
 }
 
 void convert_list() {
-    while (read_list_line()) {
-        char* line_end = std::strchr(w_fname, '\n');
-        if (line_end) *line_end = '\0';
-        if (w_fname[0] == '\0') continue;
-        if (w_fname[0] == '/') return;
-        convert_clip();
-    }
+    while (next_wav_name()) convert_clip();
 }
 
 void finish() {

@@ -13,6 +13,7 @@
 namespace {
 
 void (*fail_cleanup)();  // set once by a tool that writes files it must not leave half-written
+FailureHandler failure_handler = nullptr;  // set by a tool that reports refusals as values
 
 }  // namespace
 
@@ -22,8 +23,15 @@ void fail(const char* msg, ...) {
     if (fail_cleanup) fail_cleanup();
     std::va_list args;
     va_start(args, msg);
-    std::vprintf(msg, args);
-    va_end(args);
+    if (failure_handler) {
+        char text[8192];
+        int n = std::vsnprintf(text, sizeof text, msg, args);
+        va_end(args);
+        failure_handler(n < 0 ? msg : text);
+    } else {
+        std::vprintf(msg, args);
+        va_end(args);
+    }
     std::exit(status_failure);
 }
 
@@ -31,6 +39,8 @@ void fail_errno(const char* msg, const char* fname) {
     int err = errno;  // printing may change it
     fail(msg, fname, err);
 }
+
+void set_failure_handler(FailureHandler handler) { failure_handler = handler; }
 
 void console_open() {
 #ifdef _WIN32

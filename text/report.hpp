@@ -14,6 +14,14 @@ void set_fail_cleanup(void (*cleanup)());
 // For a failed library call: the text takes the file's path and errno.
 [[noreturn]] void fail_errno(const char* msg, const char* fname);
 
+// A tool that reports a refusal instead of ending on it (a checker going on to
+// the next file) installs a handler: fail() then hands it the message, the
+// bytes the console would have shown (cut at 8191 bytes, past any path the
+// system can open), and prints nothing. The handler must not return: it
+// throws, and the tool catches. nullptr restores printing and exiting.
+using FailureHandler = void (*)(const char* message);
+void set_failure_handler(FailureHandler handler);
+
 // The console as both tools write it: bytes as given, CR LF included, on every platform.
 void console_open();
 

@@ -7,6 +7,7 @@
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
 #include "bytes.hpp"
+#include "sample.hpp"
 
 namespace {
 
@@ -14,9 +15,21 @@ constexpr std::uint32_t max_wav_rate = 100000;
 // Positions are signed 32-bit, as the files' own sizes are; stopping there is
 // also what ends the walk of a file cut right after a skipped chunk's name.
 constexpr std::int64_t max_position = INT32_MAX;
-// A sample the file cannot deliver whole (its data chunk claims more than the
-// file holds) is silence, the middle of the scale, in both passes alike.
-constexpr std::uint16_t missing_sample = 0x8000;
+
+// Reads the next n (1, 2 or 4) bytes of w_fp into buf; at the end of the
+// file it returns quietly, the bytes it did not get left as they were.
+void getbyte(unsigned n) {
+    if (std::fread(buf, 1, n, w_fp) == n) return;
+    if (std::ferror(w_fp)) fail_errno(msg_wav_fread, w_fname);
+}
+
+// Samples are read from here on: nothing read ahead before counts.
+void drop_block() {
+    w_block_at = 0;
+    w_block_end = 0;
+    w_block_last = false;
+    w_block_failed = false;
+}
 
 void read_fmt() {
     getbyte(4);
@@ -67,7 +80,6 @@ void read_data() {
     if (data_size == 0) fail(msg_data_zero, w_fname);
     if (!fmt_seen) fail(msg_no_fmt, w_fname);
     if (wav_rate < cnv_rate) fail(msg_rate_low, w_fname);
-    matome = static_cast<std::uint16_t>((wav_rate + cnv_rate / 2) / cnv_rate * wav_ch);
     long here = std::ftell(w_fp);
     if (here < 0) fail_errno(msg_wav_ftell, w_fname);
     if (here > max_position) {
@@ -75,16 +87,18 @@ void read_data() {
         fail_errno(msg_wav_ftell, w_fname);
     }
     data_pos = static_cast<std::int32_t>(here);
-    data_n = data_size / smp_byte / matome;
-    if (cnv_bits > 8 && cnv_bits <= 12) data_n &= ~1u;  // 12 bits pack samples in pairs
+    drop_block();
 }
 
 }  // namespace
 
-void getbyte(unsigned n) {
-    buf_got = static_cast<unsigned>(std::fread(buf, 1, n, w_fp));
-    if (buf_got == n) return;
-    if (std::ferror(w_fp)) fail_errno(msg_wav_fread, w_fname);
+void open_wav() {
+    w_fp = std::fopen(w_fname, "rb");
+    if (!w_fp) fail_errno(msg_wav_fopen, w_fname);
+}
+
+void close_wav() {
+    if (std::fclose(w_fp) != 0) fail_errno(msg_wav_close, w_fname);
 }
 
 void walk_chunks() {
@@ -137,34 +151,30 @@ bool next_block() {
 
 bool samples_ended() { return w_block_at == w_block_end && w_block_last; }
 
-}  // namespace
-
-void start_samples() {
-    w_block_at = 0;
-    w_block_end = 0;
-    w_block_last = false;
-    w_block_failed = false;
+// Reads the next input sample into buf as sample_at() gives it; a sample the
+// file cannot deliver whole is missing_sample.
+void getsmp() {
+    std::uint8_t bytes[2];
+    unsigned got = 0;
+    while (got < smp_byte && (w_block_at < w_block_end || next_block())) {
+        bytes[got++] = w_block[w_block_at++];
+    }
+    put_le16(buf, got < smp_byte ? missing_sample : sample_at(bytes, smp_byte));
 }
 
-void getsmp() {
-    buf_got = 0;
-    while (buf_got < smp_byte && (w_block_at < w_block_end || next_block())) {
-        buf[buf_got++] = w_block[w_block_at++];
-    }
-    if (buf_got < smp_byte) {
-        put_le16(buf, missing_sample);
-    } else if (smp_byte == 1) {
-        buf[1] = buf[0];
-    } else {
-        put_le16(buf, static_cast<std::uint16_t>(le16(buf) + 0x8000));
-    }
+}  // namespace
+
+void rewind_samples() {
+    if (std::fseek(w_fp, data_pos, SEEK_SET) != 0) fail_errno(msg_wav_fseek, w_fname);
+    drop_block();
 }
 
 std::uint32_t sum_samples(unsigned count) {
     std::uint32_t sum = 0;
     for (unsigned k = 0; k < count; ++k) {
         if (samples_ended()) {
-            // Past the end every sample is the missing one: no need to ask for each.
+            // Past the end every sample is the missing one: no need to ask for
+            // each, but the first still asks, so that a failed read is reported.
             getsmp();
             return sum + missing_sample * (count - k);
         }
@@ -182,8 +192,5 @@ std::uint32_t whole_groups(std::uint32_t limit) {
 const std::uint8_t* take_groups(std::uint32_t groups) {
     const std::uint8_t* first = w_block + w_block_at;
     w_block_at += static_cast<std::size_t>(groups) * matome * smp_byte;
-    const std::uint8_t* last = w_block + w_block_at - smp_byte;
-    buf_got = smp_byte;
-    put_le16(buf, sample_at(last, smp_byte));
     return first;
 }

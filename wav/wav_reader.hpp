@@ -7,31 +7,30 @@
 #include "bytes.hpp"
 #include "group_sums.hpp"
 
-// Reads the next n (1, 2 or 4) bytes of w_fp into buf; at the end of the
-// file it returns quietly with what it got, and buf_got says how much.
-void getbyte(unsigned n);
+// Opens w_fname as w_fp, or ends the run.
+void open_wav();
 
-// Checks the file's headers and fmt chunk and stops at its first sample:
-// sets smp_byte, matome, data_n and data_pos, or ends the run.
+// Checks the file's headers and fmt chunk and stops at its first sample, the
+// first pass's samples to be read from there: sets wav_ch, wav_rate, smp_byte,
+// data_size and data_pos, or ends the run. Needs cnv_rate (a file slower than
+// it is refused).
 void walk_chunks();
 
-// The file stands at the first sample of a pass: the samples that an earlier
-// pass read ahead are dropped, and reading starts there.
-void start_samples();
+// Closes w_fp, or ends the run.
+void close_wav();
 
-// Reads the next input sample into buf as an unsigned 16-bit value; a sample
-// the file cannot deliver whole is 0x8000.
-void getsmp();
+// Back to the first sample for the second pass: the samples the first pass
+// read ahead are dropped, and reading starts again at data_pos.
+void rewind_samples();
 
-// The sum of the next count samples, leaving buf and buf_got as count calls
-// of getsmp() would.
+// The sum of the next count samples as the reader delivers them one by one
+// (getsmp()): sample_at() each, missing_sample past the file's end.
 std::uint32_t sum_samples(unsigned count);
 
 // How many whole groups of matome samples the block holds, at most limit.
 std::uint32_t whole_groups(std::uint32_t limit);
 
-// Takes that many groups from the block, leaving buf and buf_got as getsmp()
-// would after their last sample; returns where they start in the block.
+// Takes that many groups from the block; returns where they start in it.
 const std::uint8_t* take_groups(std::uint32_t groups);
 
 // Calls f(sums, n) with the sums of the next groups groups of matome samples
