@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdint>
 
+// The bytes the current line's clip takes at the image's width.
+std::uint64_t clip_bytes();
+
 // Stops the run unless the current line's clip can be cut from the image.
 void check_clip();
 

@@ -9,6 +9,7 @@
 #include "../text/rom2wav_messages.hpp"
 #include "clip.hpp"
 #include "hex_reader.hpp"
+#include "html_page.hpp"
 #include "line_reader.hpp"
 #include "script_reader.hpp"
 #include "state.hpp"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     take_parameters(argv);
     load_image();
     write_clips();
+    put_page();
     finish();
     return 0;
 }

@@ -7,6 +7,7 @@ std::FILE* o_fp;
 std::FILE* c_fp;
 std::FILE* w_fp;
 std::string w_fname;
+std::string h_fname;
 
 std::uint16_t cnv_bits;
 
@@ -36,3 +37,13 @@ unsigned src_len;
 unsigned clip_count;
 std::uint64_t total_n;
 std::uint64_t total_ms;
+
+std::vector<PageClip> page_clips;
+std::uint32_t wave_i;
+std::uint32_t wave_col;
+std::uint32_t wave_col_end;
+std::uint16_t wave_low;
+std::uint16_t wave_high;
+std::uint16_t wave_full;
+std::uint16_t run_value;
+std::uint32_t run_len;

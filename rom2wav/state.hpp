@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "../output/intel_hex_record.hpp"
 #include "../output/script.hpp"
@@ -25,6 +26,7 @@ extern std::FILE* o_fp;          // the Intel HEX file, open while it is read
 extern std::FILE* c_fp;          // the vos_mac script, open for the rest of the run
 extern std::FILE* w_fp;          // the WAV file being written
 extern std::string w_fname;      // its path: the folder, then NNN_name.wav
+extern std::string h_fname;      // the page's path: the folder, then index.html
 
 extern std::uint16_t cnv_bits;   // bits per sample of the image: 8, 12 or 16 (P3)
 
@@ -57,3 +59,35 @@ extern unsigned src_len;         // bytes of that path
 extern unsigned clip_count;
 extern std::uint64_t total_n;    // samples
 extern std::uint64_t total_ms;   // duration, each clip's rounded to the millisecond
+
+// The page: what it shows of each clip, gathered while the clip's WAV file is written.
+constexpr unsigned wave_columns_max = 200;  // a waveform's columns, whatever the clip's length
+constexpr unsigned wave_rows = 32;          // its height in rows, the top row full scale
+
+struct WaveColumn {
+    std::uint8_t top, bottom;  // rows of the column's largest and smallest sample
+    std::uint8_t runs;         // wave_run_low, wave_run_high: part of a run at an extreme
+};
+constexpr std::uint8_t wave_run_low = 1;
+constexpr std::uint8_t wave_run_high = 2;
+
+struct PageClip {
+    unsigned number;           // the script line
+    std::uint32_t address, samples, rate;
+    std::uint64_t bytes, ms;
+    std::string name;          // the comment's path, its bytes as the script holds them
+    std::string file;          // the WAV file's name in the folder
+    std::uint16_t low, high;   // the clip's extremes as stored
+    unsigned runs;             // runs of three or more samples at 0 or at full scale
+    std::vector<WaveColumn> wave;
+};
+extern std::vector<PageClip> page_clips;
+
+// The waveform of the clip being written.
+extern std::uint32_t wave_i;          // samples taken so far
+extern std::uint32_t wave_col;        // the column they fill now
+extern std::uint32_t wave_col_end;    // the first sample of the next column
+extern std::uint16_t wave_low, wave_high;  // that column's extremes so far
+extern std::uint16_t wave_full;       // full scale at the image's width
+extern std::uint16_t run_value;       // the extreme the current run holds
+extern std::uint32_t run_len;         // samples in it

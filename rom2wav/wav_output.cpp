@@ -8,6 +8,7 @@
 #include "../wav/bytes.hpp"
 #include "clip.hpp"
 #include "state.hpp"
+#include "waveform.hpp"
 
 namespace {
 
@@ -51,6 +52,7 @@ void put_samples() {
             put_le16(out_block + n * bytes_per_sample,
                      static_cast<std::uint16_t>(clip_sample(i) - offset_zero));
         }
+        add_to_waveform(out_block, n);
         write(out_block, n * bytes_per_sample);
     }
 }
@@ -61,6 +63,8 @@ void put_wav() {
     w_fp = std::fopen(w_fname.c_str(), "wb");
     if (!w_fp) fail_errno(msg_wavout_fopen, w_fname.c_str());
     put_header();
+    start_waveform();
     put_samples();
+    end_waveform();
     if (std::fclose(w_fp) != 0) fail_errno(msg_wavout_close, w_fname.c_str());
 }
