@@ -207,21 +207,39 @@ void table_head() {
     page += "</tr></thead>\n<tbody>\n";
 }
 
-// One vertical stroke a column, from its largest sample's row to below its smallest's.
-void waveform(const PageClip& clip) {
-    add("<svg class=\"wave\" viewBox=\"0 0 %zu %u\" preserveAspectRatio=\"none\">",
-        clip.wave.size(), wave_rows);
+// Column x's stroke runs from its largest sample's row to below its smallest's,
+// centred on x by the view box.
+void wave_strokes(const PageClip& clip) {
     page += "<path class=\"w\" d=\"";
     for (std::size_t x = 0; x < clip.wave.size(); ++x) {
-        add("M%zu.5 %uV%u", x, clip.wave[x].top, clip.wave[x].bottom + 1u);
+        add("M%zu %uV%u", x, clip.wave[x].top, clip.wave[x].bottom + 1u);
     }
     page += "\"/>";
+}
+
+// One bar along the edge for each stretch of columns that hold part of a run there.
+void run_bars(const PageClip& clip, std::uint8_t flag, unsigned y) {
+    const std::vector<WaveColumn>& wave = clip.wave;
+    for (std::size_t x = 0; x < wave.size();) {
+        if (!(wave[x].runs & flag)) {
+            ++x;
+            continue;
+        }
+        std::size_t end = x;
+        while (end < wave.size() && (wave[end].runs & flag)) ++end;
+        add("M%zu %uH%zu", x, y, end - 1);
+        x = end;
+    }
+}
+
+void waveform(const PageClip& clip) {
+    add("<svg class=\"wave\" viewBox=\"-0.5 0 %zu %u\" preserveAspectRatio=\"none\">",
+        clip.wave.size(), wave_rows);
+    wave_strokes(clip);
     if (clip.runs > 0) {
         page += "<path class=\"r\" d=\"";
-        for (std::size_t x = 0; x < clip.wave.size(); ++x) {
-            if (clip.wave[x].runs & wave_run_high) add("M%zu.5 0v3", x);
-            if (clip.wave[x].runs & wave_run_low) add("M%zu.5 %uv3", x, wave_rows - 3);
-        }
+        run_bars(clip, wave_run_high, 1);
+        run_bars(clip, wave_run_low, wave_rows - 1);
         page += "\"/>";
     }
     page += "</svg>";

@@ -22,7 +22,7 @@ const char page_style[] =
     ".name{min-width:8em;max-width:24em;overflow-wrap:anywhere}"
     ".wave{display:block;width:400px;height:48px;background:#fafafa}"
     ".w{stroke:#225;stroke-width:1;fill:none}"
-    ".r{stroke:#d00;stroke-width:1;fill:none}"
+    ".r{stroke:#d00;stroke-width:2;stroke-linecap:square;fill:none}"
     ".runs{color:#d00}.quiet{color:#a60}"
     ".note{display:block;font-size:.85em;color:#a60}";
 
@@ -30,7 +30,7 @@ const char page_style[] =
 // WAV files beside the page may load, from file:// too (Chromium counts them as
 // 'self', Firefox as the file: scheme).
 const char page_policy[] =
-    "default-src 'none'; style-src 'sha256-kFFvq8oItFOh/Ge6ui/rS6YqfM+gP+3ED9lLhaOamAk='; media-src 'self' file:; "
+    "default-src 'none'; style-src 'sha256-yHQuJ4pubZgYO7JpwVnFvRN2GakO9YGaFRHYADoAAx0='; media-src 'self' file:; "
     "base-uri 'none'; form-action 'none'";
 
 const char page_title[] = "rom2wav: ";
