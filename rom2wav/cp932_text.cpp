@@ -47,7 +47,7 @@ std::string cp932_to_utf8(const std::string& bytes) {
         if (got == 0) {
             DWORD err = GetLastError();
             if (err != ERROR_NO_UNICODE_TRANSLATION) {
-                fail(msg_pageout_mbtowc, h_fname.c_str(), static_cast<int>(err));
+                fail(msg_pageout_mbtowc, out_fname, static_cast<int>(err));
             }
             out += replacement;
             ++k;
@@ -65,7 +65,7 @@ std::string cp932_to_utf8(const std::string& bytes) {
 
 std::string cp932_to_utf8(const std::string& bytes) {
     iconv_t cd = iconv_open("UTF-8", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) fail_errno(msg_pageout_iconv, h_fname.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) fail_errno(msg_pageout_iconv, out_fname);
     std::string out;
     char* in = const_cast<char*>(bytes.data());  // iconv's interface; it only reads
     std::size_t left = bytes.size();
@@ -77,12 +77,12 @@ std::string cp932_to_utf8(const std::string& bytes) {
         out.append(block, static_cast<std::size_t>(to - block));
         if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
         // An invalid sequence, or one cut off by the end of the name.
-        if (errno != EILSEQ && errno != EINVAL) fail_errno(msg_pageout_iconv, h_fname.c_str());
+        if (errno != EILSEQ && errno != EINVAL) fail_errno(msg_pageout_iconv, out_fname);
         out += replacement;
         ++in;
         --left;
     }
-    if (iconv_close(cd) != 0) fail_errno(msg_pageout_iconv, h_fname.c_str());
+    if (iconv_close(cd) != 0) fail_errno(msg_pageout_iconv, out_fname);
     return out;
 }
 

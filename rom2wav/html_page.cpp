@@ -9,6 +9,7 @@
 #include "../text/page_texts.hpp"
 #include "../text/report.hpp"
 #include "cp932_text.hpp"
+#include "output_file.hpp"
 #include "state.hpp"
 
 namespace {
@@ -282,26 +283,20 @@ void clip_row(const PageClip& clip) {
     page += "</td></tr>\n";
 }
 
-void put_page_file() {
-    std::FILE* fp = std::fopen(h_fname.c_str(), "wb");
-    if (!fp) fail_errno(msg_pageout_fopen, h_fname.c_str());
-    if (std::fwrite(page.data(), 1, page.size(), fp) != page.size()) {
-        fail_errno(msg_pageout_fwrite, h_fname.c_str());
-    }
-    if (std::fclose(fp) != 0) fail_errno(msg_pageout_close, h_fname.c_str());
-}
+const OutputTexts page_out_texts = {msg_pageout_fopen, msg_pageout_fwrite, msg_pageout_close,
+                                    msg_pageout_rename};
 
 }  // namespace
 
 void put_page() {
-    h_fname = w_dir;
-    if (h_fname.empty() || (h_fname.back() != '/' && h_fname.back() != '\\')) h_fname += '/';
-    h_fname += "index.html";
+    name_output("index.html");  // first: a name that cannot be decoded is reported against it
     head();
     summary();
     memory_map();
     table_head();
     for (const PageClip& clip : page_clips) clip_row(clip);
     page += "</tbody>\n</table>\n</body>\n</html>\n";
-    put_page_file();
+    open_output(page_out_texts);
+    write_output(page.data(), page.size());
+    commit_output();
 }

@@ -2,5 +2,5 @@
 // waveform and player, one self-contained page that runs no script.
 #pragma once
 
-// Writes h_fname from page_clips and the run's totals.
+// Writes index.html into the output folder from page_clips and the run's totals.
 void put_page();

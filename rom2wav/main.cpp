@@ -1,8 +1,6 @@
 // rom2wav: an Intel HEX image and its vos_mac script back to one WAV file per clip.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "../run/number.hpp"
 #include "../text/report.hpp"
@@ -11,6 +9,7 @@
 #include "hex_reader.hpp"
 #include "html_page.hpp"
 #include "line_reader.hpp"
+#include "output_file.hpp"
 #include "script_reader.hpp"
 #include "state.hpp"
 #include "wav_name.hpp"
@@ -27,8 +26,7 @@ void take_parameters(char** argv) {
         fail(msg_rom_bits, static_cast<unsigned>(cnv_bits));
     }
     w_dir = argv[4];
-    std::error_code ignored;  // a folder that cannot be looked at is no folder to write into
-    if (!std::filesystem::is_directory(w_dir, ignored)) fail(msg_rom_folder, w_dir);
+    if (!set_output_folder(w_dir)) fail(msg_rom_folder, w_dir);
 }
 
 void load_image() {
@@ -41,7 +39,7 @@ void load_image() {
 void report_clip() {
     std::uint64_t ms = (static_cast<std::uint64_t>(data_n) * 1000 + cnv_rate / 2) / cnv_rate;
     std::printf(msg_clip, line_no, hex_ad, data_n, cnv_rate, static_cast<unsigned>(ms / 1000),
-                static_cast<unsigned>(ms % 1000), w_fname.c_str());
+                static_cast<unsigned>(ms % 1000), out_fname);
     ++clip_count;
     total_n += data_n;
     total_ms += ms;
@@ -53,7 +51,7 @@ void write_clips() {
     start_lines(c_fp, c_fname, msg_scriptin_fread);
     while (read_script_line()) {
         check_clip();
-        make_w_fname();
+        make_wav_name();
         put_wav();
         report_clip();
     }

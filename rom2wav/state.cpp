@@ -5,9 +5,6 @@ const char* c_fname;
 const char* w_dir;
 std::FILE* o_fp;
 std::FILE* c_fp;
-std::FILE* w_fp;
-std::string w_fname;
-std::string h_fname;
 
 std::uint16_t cnv_bits;
 
@@ -33,6 +30,13 @@ std::uint32_t data_n;
 std::uint32_t cnv_rate;
 const char* src_fname;
 unsigned src_len;
+
+char out_fname[out_path_size];
+unsigned out_name_at;
+unsigned out_name_room;
+char out_tmp_fname[out_path_size];
+std::FILE* out_fp;
+const OutputTexts* out_texts;
 
 unsigned clip_count;
 std::uint64_t total_n;

@@ -24,9 +24,6 @@ extern const char* c_fname;      // path of the vos_mac script (P2)
 extern const char* w_dir;        // folder the WAV files are written into (P4)
 extern std::FILE* o_fp;          // the Intel HEX file, open while it is read
 extern std::FILE* c_fp;          // the vos_mac script, open for the rest of the run
-extern std::FILE* w_fp;          // the WAV file being written
-extern std::string w_fname;      // its path: the folder, then NNN_name.wav
-extern std::string h_fname;      // the page's path: the folder, then index.html
 
 extern std::uint16_t cnv_bits;   // bits per sample of the image: 8, 12 or 16 (P3)
 
@@ -54,6 +51,17 @@ extern std::uint32_t data_n;     // its number of samples
 extern std::uint32_t cnv_rate;   // its sampling rate
 extern const char* src_fname;    // the WAV path of its comment, inside line
 extern unsigned src_len;         // bytes of that path
+
+// The output file being written (output_file.hpp): a WAV file, NNN_name.wav.
+struct OutputTexts;
+constexpr unsigned out_name_max = 255;          // bytes of a name, on every file system here
+constexpr unsigned out_path_size = 4096 + 256;  // a folder the system can open, a name, NUL
+extern char out_fname[out_path_size];      // its final path: the folder, then the name
+extern unsigned out_name_at;               // where the name starts in out_fname
+extern unsigned out_name_room;             // the most characters a name may have there
+extern char out_tmp_fname[out_path_size];  // the temporary it is written as, "" when none is
+extern std::FILE* out_fp;                  // the temporary, open while it is written
+extern const OutputTexts* out_texts;       // its console texts
 
 // Totals of the clips written.
 extern unsigned clip_count;

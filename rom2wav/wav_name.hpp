@@ -1,6 +1,7 @@
 // The name of a clip's WAV file, made from the untrusted path in its comment.
 #pragma once
 
-// Sets w_fname to w_dir/NNN_name.wav: NNN the clip's line number, name the
-// comment path's last component with every byte but A-Z a-z 0-9 . - _ made '_'.
-void make_w_fname();
+// Names the output NNN_name.wav in the folder: NNN the clip's line number, name
+// the comment path's last part with its characters kept but for ASCII other than
+// A-Z a-z 0-9 . - _ (made '_'), shortened to fit, ".wav" kept or added at its end.
+void make_wav_name();

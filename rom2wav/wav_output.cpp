@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "../text/report.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "../wav/bytes.hpp"
 #include "clip.hpp"
+#include "output_file.hpp"
 #include "state.hpp"
 #include "waveform.hpp"
 
@@ -19,9 +19,8 @@ constexpr std::uint32_t block_samples = 8192;
 
 std::uint8_t out_block[block_samples * bytes_per_sample];
 
-void write(const std::uint8_t* bytes, std::size_t n) {
-    if (std::fwrite(bytes, 1, n, w_fp) != n) fail_errno(msg_wavout_fwrite, w_fname.c_str());
-}
+const OutputTexts wav_texts = {msg_wavout_fopen, msg_wavout_fwrite, msg_wavout_close,
+                               msg_wavout_rename};
 
 void put_id(std::uint8_t* p, const char id[5]) { std::memcpy(p, id, 4); }
 
@@ -41,7 +40,7 @@ void put_header() {
     put_le16(h + 34, 16);
     put_id(h + 36, "data");
     put_le32(h + 40, data_bytes);
-    write(h, header_size);
+    write_output(h, header_size);
 }
 
 // The stored value minus 0x8000, as two's complement bits, is the signed sample.
@@ -53,18 +52,17 @@ void put_samples() {
                      static_cast<std::uint16_t>(clip_sample(i) - offset_zero));
         }
         add_to_waveform(out_block, n);
-        write(out_block, n * bytes_per_sample);
+        write_output(out_block, n * bytes_per_sample);
     }
 }
 
 }  // namespace
 
 void put_wav() {
-    w_fp = std::fopen(w_fname.c_str(), "wb");
-    if (!w_fp) fail_errno(msg_wavout_fopen, w_fname.c_str());
+    open_output(wav_texts);
     put_header();
     start_waveform();
     put_samples();
     end_waveform();
-    if (std::fclose(w_fp) != 0) fail_errno(msg_wavout_close, w_fname.c_str());
+    commit_output();
 }

@@ -1,5 +1,6 @@
 // One clip as a mono 16-bit PCM WAV file.
 #pragma once
 
-// Writes the current line's clip to w_fname at its rate, replacing any file there.
+// Writes the current line's clip to out_fname at its rate, replacing any file or
+// link there.
 void put_wav();

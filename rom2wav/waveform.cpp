@@ -64,7 +64,7 @@ void start_waveform() {
     clip.rate = cnv_rate;
     clip.bytes = clip_bytes();
     clip.name.assign(src_fname, src_len);
-    clip.file = w_fname.substr(w_fname.find_last_of("/\\") + 1);
+    clip.file = out_fname + out_name_at;
     clip.low = 0xFFFF;
     clip.high = 0;
     clip.runs = 0;

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-// Starts the page's record of the current line's clip, written to w_fname.
+// Starts the page's record of the current line's clip, written to out_fname.
 void start_waveform();
 
 // Takes the next n samples of the clip, as the WAV file holds them (signed,

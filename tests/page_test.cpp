@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "page_probe.hpp"
 #include "tool_run.hpp"
@@ -77,6 +78,14 @@ struct Image {
 
 std::uint64_t bytes_at(unsigned bits, std::uint32_t samples) {
     return bits == 16 ? 2ull * samples : bits == 8 ? samples : samples / 2 * 3ull;
+}
+
+std::set<std::string> names_in(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
 }
 
 std::size_t count(const std::string& text, const std::string& piece) {
@@ -155,7 +164,25 @@ TEST(PageFile, APageThatCannotBeWrittenIsAMessageAndStatus1) {
     ToolResult r = run_tool(tool_path("ROM2WAV"), {"o.hex", "s.txt", "8", "out"}, dir.path());
     EXPECT_EQ(r.status, 1);
     std::string last = r.out.substr(r.out.rfind("\n", r.out.size() - 2) + 1);
-    EXPECT_EQ(last, cp932("出力ﾌｧｲﾙ(HTML)のfopen()ｴﾗｰ fname:out/index.html errno:21\n"));
+    EXPECT_EQ(last, cp932("出力ﾌｧｲﾙ(HTML)のrename()ｴﾗｰ fname:out/index.html errno:21\n"));
+    EXPECT_EQ(names_in(dir / "out"), (std::set<std::string>{"001_a.wav", "index.html"}))
+        << "no temporary file is left";
+}
+
+// Made like the WAV files: a link standing under the name is replaced, never followed.
+TEST(PageFile, ALinkUnderThePagesNameIsReplacedNotFollowed) {
+    TempDir dir;
+    dir.write("a.wav", mono16(8000, noise(100, 10)));
+    dir.write("list.txt", "a.wav\n");
+    dir.write("victim", "keep");
+    ASSERT_EQ(run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path()).status, 0);
+    std::filesystem::create_directory(dir / "out");
+    std::filesystem::create_symlink("../victim", dir / "out/index.html");
+    ToolResult r = run_tool(tool_path("ROM2WAV"), {"o.hex", "s.txt", "8", "out"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(dir.read("victim"), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "out/index.html"));
+    EXPECT_EQ(dir.read("out/index.html").rfind("<!DOCTYPE html>", 0), 0u);
 }
 
 // ---- The page in chromium, on images from wav2rom at each width ----

@@ -11,6 +11,9 @@ const char msg_pageout_fwrite[] = "\217\157\227\315\314\247\262\331(HTML)\202\31
 // 出力ﾌｧｲﾙ(HTML)のclose()ｴﾗｰ fname:%s errno:%d\n
 const char msg_pageout_close[] = "\217\157\227\315\314\247\262\331(HTML)\202\314close()\264\327\260 fname:%s errno:%d\r\n";
 
+// 出力ﾌｧｲﾙ(HTML)のrename()ｴﾗｰ fname:%s errno:%d\n  (the finished page could not take its name)
+const char msg_pageout_rename[] = "\217\157\227\315\314\247\262\331(HTML)\202\314rename()\264\327\260 fname:%s errno:%d\r\n";
+
 // 出力ﾌｧｲﾙ(HTML)のiconv()ｴﾗｰ fname:%s errno:%d\n  (the names' converter from code page 932 failed)
 const char msg_pageout_iconv[] = "\217\157\227\315\314\247\262\331(HTML)\202\314iconv()\264\327\260 fname:%s errno:%d\r\n";
 

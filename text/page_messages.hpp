@@ -4,5 +4,6 @@
 extern const char msg_pageout_fopen[];
 extern const char msg_pageout_fwrite[];
 extern const char msg_pageout_close[];
+extern const char msg_pageout_rename[];
 extern const char msg_pageout_iconv[];
 extern const char msg_pageout_mbtowc[];

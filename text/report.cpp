@@ -10,7 +10,16 @@
 #include <io.h>
 #endif
 
+namespace {
+
+void (*fail_cleanup)();  // set once by a tool that writes files it must not leave half-written
+
+}  // namespace
+
+void set_fail_cleanup(void (*cleanup)()) { fail_cleanup = cleanup; }
+
 void fail(const char* msg, ...) {
+    if (fail_cleanup) fail_cleanup();
     std::va_list args;
     va_start(args, msg);
     std::vprintf(msg, args);

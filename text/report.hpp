@@ -7,6 +7,10 @@ constexpr int status_usage = 9;
 // Prints a message built from a console text and ends the run with status 1.
 [[noreturn]] void fail(const char* msg, ...);
 
+// Run by fail() before anything is printed: removes what a failed run must not
+// leave behind (a half-written output file). None unless a tool sets one.
+void set_fail_cleanup(void (*cleanup)());
+
 // For a failed library call: the text takes the file's path and errno.
 [[noreturn]] void fail_errno(const char* msg, const char* fname);
 

@@ -1,0 +1,77 @@
+#include "output_file.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "../text/report.hpp"
+#include "platform.hpp"
+#include "state.hpp"
+
+namespace {
+
+// "~FFF.tmp" is no longer than the shortest final name, "NNN_.wav", so a
+// temporary path fits wherever its final path does.
+constexpr unsigned tmp_names = 0x1000;
+
+// fail() runs this: a run that stops leaves no temporary file behind.
+void drop_pending() {
+    if (out_fp) std::fclose(out_fp);  // its result does not matter: the file goes
+    out_fp = nullptr;
+    if (out_tmp_fname[0] != '\0') std::remove(out_tmp_fname);
+    out_tmp_fname[0] = '\0';
+}
+
+// True when the temporary of that number could be made; false with errno set.
+bool create_tmp(unsigned number) {
+    std::memcpy(out_tmp_fname, out_fname, out_name_at);
+    std::snprintf(out_tmp_fname + out_name_at, out_path_size - out_name_at, "~%X.tmp", number);
+    out_fp = create_new_file(out_tmp_fname);
+    if (!out_fp) out_tmp_fname[0] = '\0';  // someone else's: never to be removed
+    return out_fp != nullptr;
+}
+
+}  // namespace
+
+bool set_output_folder(const char* folder) {
+    std::size_t n = std::strlen(folder);
+    if (n + 1 + out_name_max >= out_path_size || !is_folder(folder)) return false;
+    std::memcpy(out_fname, folder, n);
+    if (!ends_in_separator(folder)) out_fname[n++] = '/';
+    out_fname[n] = '\0';
+    out_name_at = static_cast<unsigned>(n);
+    out_name_room = name_room(out_fname);
+    return true;
+}
+
+unsigned output_name_room() { return out_name_room; }
+
+void name_output(const char* name) {
+    std::snprintf(out_fname + out_name_at, out_path_size - out_name_at, "%s", name);
+}
+
+void open_output(const OutputTexts& texts) {
+    out_texts = &texts;
+    set_fail_cleanup(drop_pending);
+    for (unsigned number = 0; number < tmp_names; ++number) {
+        if (create_tmp(number)) return;
+        if (errno != EEXIST) break;
+    }
+    fail_errno(texts.create, out_fname);
+}
+
+// The error flag too, as the converter's writers check it: MinGW's writes can
+// report success over a failure.
+void write_output(const void* bytes, std::size_t n) {
+    if (std::fwrite(bytes, 1, n, out_fp) != n || std::ferror(out_fp)) {
+        fail_errno(out_texts->write, out_fname);
+    }
+}
+
+void commit_output() {
+    std::FILE* fp = out_fp;
+    out_fp = nullptr;
+    if (std::fclose(fp) != 0) fail_errno(out_texts->close, out_fname);
+    if (!replace_file(out_tmp_fname, out_fname)) fail_errno(out_texts->rename, out_fname);
+    out_tmp_fname[0] = '\0';
+}

@@ -1,0 +1,36 @@
+// Files written into the output folder so that nothing already standing there
+// under their names is followed or opened: each is made new under a temporary
+// name in the same folder and renamed over its final name once complete, so a
+// reader of the folder never sees half a file and a failed run leaves none.
+//
+//   set_output_folder(w_dir);            once
+//   name_output("001_a.wav");            then, for each file:
+//   open_output(texts); write_output(...); commit_output();
+#pragma once
+#include <cstddef>
+
+// The console texts of one kind of output file; each takes the final path and errno.
+struct OutputTexts {
+    const char* create;  // the temporary file cannot be made
+    const char* write;
+    const char* close;
+    const char* rename;  // the complete file cannot take its final name
+};
+
+// Takes folder for the files to come; false when it is no folder they can go into.
+bool set_output_folder(const char* folder);
+
+// The most characters (and bytes) a name may have in the folder.
+unsigned output_name_room();
+
+// Sets out_fname to the folder joined to the name (at most output_name_room() bytes).
+void name_output(const char* name);
+
+// Creates a new, empty temporary file for out_fname and opens it as out_fp.
+void open_output(const OutputTexts& texts);
+
+// Appends the bytes to the open output.
+void write_output(const void* bytes, std::size_t n);
+
+// Closes the output and renames it over out_fname, replacing whatever stands there.
+void commit_output();
