@@ -185,6 +185,52 @@ TEST(PageFile, ALinkUnderThePagesNameIsReplacedNotFollowed) {
     EXPECT_EQ(dir.read("out/index.html").rfind("<!DOCTYPE html>", 0), 0u);
 }
 
+// The bounds the README states: a page of its own below 4,000 bytes and about
+// 2,500 more a clip; 16,384 at most for an image of 16,777,216 samples.
+TEST(PageFile, GrowsByASmallConstantWithEachClip) {
+    const std::string name = "clip_name_of_20b.wav";
+    std::string list201;
+    for (int k = 0; k < 201; ++k) list201 += name + "\n";
+    std::size_t size[2];
+    int k = 0;
+    for (const std::string& list : {name + "\n", list201}) {
+        TempDir dir;
+        dir.write(name, mono16(8000, noise(1000, 11)));
+        dir.write("list.txt", list);
+        ASSERT_EQ(run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path()).status, 0);
+        std::filesystem::create_directory(dir / "out");
+        ASSERT_EQ(run_tool(tool_path("ROM2WAV"), {"o.hex", "s.txt", "8", "out"}, dir.path()).status, 0);
+        size[k++] = std::filesystem::file_size(dir / "out/index.html");
+    }
+    EXPECT_LT(size[0], 4000u + 2500u);
+    EXPECT_LE((size[1] - size[0]) / 200, 2500u);
+}
+
+// The worst a clip can do: runs in every other column, at both ends, and a
+// name whose every byte takes the longest form on the page.
+TEST(PageFile, AnImageOf16MiSamplesMakesAPageBelow16KiB) {
+    constexpr std::size_t n = 16777216;
+    std::string samples(n, '\x80');
+    for (std::size_t j = 0; j < n; ++j) {
+        bool runs = j * 200 / n % 2 == 0;
+        samples[j] = runs ? (j / 4 % 2 ? '\xFF' : '\x00') : static_cast<char>(0x70 + j % 32);
+    }
+    Wav wav;
+    wav.bits = 8;
+    wav.data = samples;
+    std::string name = std::string(240, '\x01') + ".wav";
+    TempDir dir;
+    dir.write(name, wav_bytes(wav));
+    dir.write("list.txt", name + "\n");
+    ASSERT_EQ(run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path()).status, 0);
+    std::filesystem::create_directory(dir / "out");
+    ASSERT_EQ(run_tool(tool_path("ROM2WAV"), {"o.hex", "s.txt", "8", "out"}, dir.path()).status, 0);
+    std::string page = dir.read("out/index.html");
+    EXPECT_LT(page.size(), 16384u);
+    EXPECT_EQ(count(page, "data-samples=\"16777216\""), 1u);
+    EXPECT_EQ(count(page, "<path class=\"r\""), 1u);
+}
+
 // ---- The page in chromium, on images from wav2rom at each width ----
 
 class PageInBrowser : public testing::TestWithParam<unsigned> {};
