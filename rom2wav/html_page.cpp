@@ -21,8 +21,6 @@ constexpr unsigned map_label_min = 8;  // a segment this wide or more gets its n
 constexpr unsigned map_zoom = 4;       // an image below a quarter of the bar is drawn again
 constexpr std::uint32_t chromium_min_rate = 3000;
 
-std::string page;
-
 // Numbers and fixed texts only: every text from outside goes through escape().
 void add(const char* format, ...) {
     char piece[256];
@@ -30,7 +28,7 @@ void add(const char* format, ...) {
     va_start(args, format);
     int n = std::vsnprintf(piece, sizeof piece, format, args);
     va_end(args);
-    page.append(piece, static_cast<std::size_t>(std::min<int>(n, sizeof piece - 1)));
+    page_html.append(piece, static_cast<std::size_t>(std::min<int>(n, sizeof piece - 1)));
 }
 
 // A control character shows as its picture (U+2400 on), never as itself.
@@ -41,17 +39,17 @@ void escape(const std::string& utf8) {
             unsigned picture = b == 0x7F ? 0x2421 : 0x2400 + b;
             add("&#x%X;", picture);
         } else if (c == '&') {
-            page += "&amp;";
+            page_html += "&amp;";
         } else if (c == '<') {
-            page += "&lt;";
+            page_html += "&lt;";
         } else if (c == '>') {
-            page += "&gt;";
+            page_html += "&gt;";
         } else if (c == '"') {
-            page += "&quot;";
+            page_html += "&quot;";
         } else if (c == '\'') {
-            page += "&#39;";
+            page_html += "&#39;";
         } else {
-            page += c;
+            page_html += c;
         }
     }
 }
@@ -65,7 +63,7 @@ void percent_encoded(const std::string& name) {
         bool plain = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
                      b == '-' || b == '.' || b == '_' || b == '~';
         if (plain) {
-            page += c;
+            page_html += c;
         } else {
             add("%%%02X", b);
         }
@@ -74,7 +72,7 @@ void percent_encoded(const std::string& name) {
 
 void seconds(std::uint64_t ms) {
     add("%llu.%03u", static_cast<unsigned long long>(ms / 1000), static_cast<unsigned>(ms % 1000));
-    page += page_seconds;
+    page_html += page_seconds;
 }
 
 std::uint64_t clip_ms(const PageClip& clip) {
@@ -82,30 +80,30 @@ std::uint64_t clip_ms(const PageClip& clip) {
 }
 
 void head() {
-    page += "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n";
-    page += "<meta http-equiv=\"Content-Security-Policy\" content=\"";
-    page += page_policy;
-    page += "\">\n<title>";
-    page += page_title;
+    page_html += "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n";
+    page_html += "<meta http-equiv=\"Content-Security-Policy\" content=\"";
+    page_html += page_policy;
+    page_html += "\">\n<title>";
+    page_html += page_title;
     escape_cp932(o_fname);
-    page += "</title>\n<style>";
-    page += page_style;
-    page += "</style>\n</head>\n<body>\n<h1>";
-    page += page_title;
+    page_html += "</title>\n<style>";
+    page_html += page_style;
+    page_html += "</style>\n</head>\n<body>\n<h1>";
+    page_html += page_title;
     escape_cp932(o_fname);
-    page += "</h1>\n";
+    page_html += "</h1>\n";
 }
 
 void summary_row(const char* label) {
-    page += "<tr><th>";
-    page += label;
-    page += "</th><td>";
+    page_html += "<tr><th>";
+    page_html += label;
+    page_html += "</th><td>";
 }
 
-void row_end() { page += "</td></tr>\n"; }
+void row_end() { page_html += "</td></tr>\n"; }
 
 void summary() {
-    page += "<table class=\"summary\">\n";
+    page_html += "<table class=\"summary\">\n";
     summary_row(page_hex);
     escape_cp932(o_fname);
     row_end();
@@ -123,20 +121,20 @@ void summary() {
     row_end();
     summary_row(page_bytes);
     add("%u", hex_top);
-    page += page_byte_unit;
+    page_html += page_byte_unit;
     row_end();
     summary_row(page_share);
     add("%.2f%%", 100.0 * hex_top / static_cast<double>(image_capacity));
     row_end();
-    page += "</table>\n";
+    page_html += "</table>\n";
 }
 
 void clip_title(const PageClip& clip) {
     add("<title>%03u ", clip.number);
     escape_cp932(clip.name);
     add(" 0x%06x %llu", clip.address, static_cast<unsigned long long>(clip.bytes));
-    page += page_byte_unit;
-    page += "</title>";
+    page_html += page_byte_unit;
+    page_html += "</title>";
 }
 
 // The bar in image bytes: x and width are each clip's address and size exactly.
@@ -153,7 +151,7 @@ void map_bar_content(std::uint64_t range) {
             k % 2 ? " odd" : "", clip.number, clip.address,
             static_cast<unsigned long long>(clip.bytes));
         clip_title(clip);
-        page += "</rect>\n";
+        page_html += "</rect>\n";
     }
     add("<rect class=\"edge\" x=\"0\" y=\"0\" width=\"%llu\" height=\"1\"/>\n</svg>\n",
         static_cast<unsigned long long>(range));
@@ -176,7 +174,7 @@ void map(std::uint64_t range) {
     add("<svg class=\"map\" viewBox=\"0 0 %u %u\" role=\"img\">\n", map_width, map_height);
     map_bar_content(range);
     map_labels(range);
-    page += "</svg>\n";
+    page_html += "</svg>\n";
 }
 
 // The capacity, or the whole image where a 16-bit one passes it; an image that
@@ -189,13 +187,13 @@ void memory_map() {
         add("<p>%s0x000000%s0x%06x</p>\n", page_zoom, page_to, hex_top);
         map(hex_top);
     }
-    page += "<p><span class=\"key seg\"></span>";
-    page += page_key_clip;
-    page += "<span class=\"key pad\"></span>";
-    page += page_key_pad;
-    page += "<span class=\"key free\"></span>";
-    page += page_key_free;
-    page += "</p>\n";
+    page_html += "<p><span class=\"key seg\"></span>";
+    page_html += page_key_clip;
+    page_html += "<span class=\"key pad\"></span>";
+    page_html += page_key_pad;
+    page_html += "<span class=\"key free\"></span>";
+    page_html += page_key_free;
+    page_html += "</p>\n";
 }
 
 void table_head() {
@@ -205,17 +203,17 @@ void table_head() {
                           page_head_play}) {
         add("<th>%s</th>", h);
     }
-    page += "</tr></thead>\n<tbody>\n";
+    page_html += "</tr></thead>\n<tbody>\n";
 }
 
 // Column x's stroke runs from its largest sample's row to below its smallest's,
 // centred on x by the view box.
 void wave_strokes(const PageClip& clip) {
-    page += "<path class=\"w\" d=\"";
+    page_html += "<path class=\"w\" d=\"";
     for (std::size_t x = 0; x < clip.wave.size(); ++x) {
         add("M%zu %uV%u", x, clip.wave[x].top, clip.wave[x].bottom + 1u);
     }
-    page += "\"/>";
+    page_html += "\"/>";
 }
 
 // One bar along the edge for each stretch of columns that hold part of a run there.
@@ -238,12 +236,12 @@ void waveform(const PageClip& clip) {
         clip.wave.size(), wave_rows);
     wave_strokes(clip);
     if (clip.runs > 0) {
-        page += "<path class=\"r\" d=\"";
+        page_html += "<path class=\"r\" d=\"";
         run_bars(clip, wave_run_high, 1);
         run_bars(clip, wave_run_low, wave_rows - 1);
-        page += "\"/>";
+        page_html += "\"/>";
     }
-    page += "</svg>";
+    page_html += "</svg>";
 }
 
 void level(const PageClip& clip) {
@@ -257,9 +255,9 @@ void level(const PageClip& clip) {
 }
 
 void player(const PageClip& clip) {
-    page += "<audio controls preload=\"none\" src=\"";
+    page_html += "<audio controls preload=\"none\" src=\"";
     percent_encoded(clip.file);
-    page += "\"></audio>";
+    page_html += "\"></audio>";
     if (clip.rate < chromium_min_rate) add("<span class=\"note\">%s</span>", page_low_rate);
 }
 
@@ -273,14 +271,14 @@ void clip_row(const PageClip& clip) {
     add("</td><td>0x%06x</td><td class=\"n\">%u</td><td class=\"n\">%u</td><td class=\"n\">",
         clip.address, clip.samples, clip.rate);
     seconds(clip_ms(clip));
-    page += "</td><td class=\"n\">";
+    page_html += "</td><td class=\"n\">";
     level(clip);
-    page += "</td><td>";
+    page_html += "</td><td>";
     waveform(clip);
     if (clip.runs > 0) add("<span class=\"runs\">%s%u%s</span>", page_runs, clip.runs, page_runs_unit);
-    page += "</td><td>";
+    page_html += "</td><td>";
     player(clip);
-    page += "</td></tr>\n";
+    page_html += "</td></tr>\n";
 }
 
 const OutputTexts page_out_texts = {msg_pageout_fopen, msg_pageout_fwrite, msg_pageout_close,
@@ -289,14 +287,15 @@ const OutputTexts page_out_texts = {msg_pageout_fopen, msg_pageout_fwrite, msg_p
 }  // namespace
 
 void put_page() {
+    page_html.clear();
     name_output("index.html");  // first: a name that cannot be decoded is reported against it
     head();
     summary();
     memory_map();
     table_head();
     for (const PageClip& clip : page_clips) clip_row(clip);
-    page += "</tbody>\n</table>\n</body>\n</html>\n";
+    page_html += "</tbody>\n</table>\n</body>\n</html>\n";
     open_output(page_out_texts);
-    write_output(page.data(), page.size());
+    write_output(page_html.data(), page_html.size());
     commit_output();
 }

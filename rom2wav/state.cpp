@@ -43,6 +43,7 @@ std::uint64_t total_n;
 std::uint64_t total_ms;
 
 std::vector<PageClip> page_clips;
+std::string page_html;
 std::uint32_t wave_i;
 std::uint32_t wave_col;
 std::uint32_t wave_col_end;

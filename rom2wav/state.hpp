@@ -90,6 +90,7 @@ struct PageClip {
     std::vector<WaveColumn> wave;
 };
 extern std::vector<PageClip> page_clips;
+extern std::string page_html;   // the page as it is built, written whole at the end
 
 // The waveform of the clip being written.
 extern std::uint32_t wave_i;          // samples taken so far

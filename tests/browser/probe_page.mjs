@@ -8,7 +8,12 @@ import { pathToFileURL } from 'node:url';
 
 const [page_path, shot_path] = process.argv.slice(2);
 const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-const browser = await chromium.launch({ executablePath });
+// Quiet on a closed network: no background connections, no update checks.
+const browser = await chromium.launch({
+    executablePath,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+        '--disable-component-update', '--disable-sync'],
+});
 const out = [];
 const say = (...fields) => out.push(fields.join(' '));
 try {
