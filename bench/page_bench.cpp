@@ -20,12 +20,17 @@ constexpr std::uint32_t clip_samples = 1000000;
 constexpr std::uint32_t block_samples = 8192;  // as the WAV writer hands them over
 constexpr char clip_path[] = "clip.wav";
 
+// 8-bit samples as the level stretch leaves them: each extreme once, the rest between.
 std::vector<std::uint8_t> wav_samples() {
     std::vector<std::uint8_t> bytes(2 * clip_samples);
     std::uint32_t r = 1;
-    for (std::uint8_t& b : bytes) {
+    for (std::uint32_t i = 0; i < clip_samples; ++i) {
         r = r * 1664525u + 1013904223u;
-        b = static_cast<std::uint8_t>(r >> 24);
+        auto stored = static_cast<std::uint8_t>(1 + (r >> 24) % 254);
+        if (i == 0) stored = 0x00;
+        if (i == clip_samples / 2) stored = 0xFF;
+        bytes[2 * i] = 0;  // the 8 bits the width drops
+        bytes[2 * i + 1] = static_cast<std::uint8_t>(stored ^ 0x80);  // signed, as in the WAV file
     }
     return bytes;
 }

@@ -42,16 +42,43 @@ void close_column(PageClip& clip) {
 std::uint8_t run_flag() { return run_value == 0 ? wave_run_low : wave_run_high; }
 
 // The stretch puts each clip's extremes there once or twice: only a run means clipping.
-void take_extreme(PageClip& clip, std::uint16_t v) {
+// Sample i is at one of them.
+void take_extreme(PageClip& clip, std::uint16_t v, std::uint32_t i) {
     run_len = v == run_value ? run_len + 1 : 1;
     run_value = v;
     if (run_len < 3) return;
     if (run_len == 3) {
         ++clip.runs;
-        clip.wave[column_of(wave_i - 2, clip)].runs |= run_flag();
-        clip.wave[column_of(wave_i - 1, clip)].runs |= run_flag();
+        clip.wave[column_of(i - 2, clip)].runs |= run_flag();
+        clip.wave[column_of(i - 1, clip)].runs |= run_flag();
     }
     clip.wave[wave_col].runs |= run_flag();
+}
+
+// n samples of the current column. Most spans hold no extreme at all: their
+// extremes alone tell, and only the rest is walked again for runs.
+void take_span(PageClip& clip, const std::uint8_t* samples, std::uint32_t n) {
+    std::uint16_t low = 0xFFFF, high = 0;
+    // A plain loop over the bytes, which the compiler turns into vector code.
+    for (const std::uint8_t* p = samples; p != samples + 2 * std::size_t{n}; p += 2) {
+        auto v = static_cast<std::uint16_t>(le16(p) ^ sign_bit);
+        low = v < low ? v : low;
+        high = v > high ? v : high;
+    }
+    wave_low = std::min(wave_low, low);
+    wave_high = std::max(wave_high, high);
+    if (low > 0 && high < wave_full) {
+        run_len = 0;
+        return;
+    }
+    for (std::uint32_t k = 0; k < n; ++k) {
+        auto v = static_cast<std::uint16_t>(le16(samples + 2 * k) ^ sign_bit);
+        if (v == 0 || v == wave_full) {
+            take_extreme(clip, v, wave_i + k);
+        } else {
+            run_len = 0;
+        }
+    }
 }
 
 }  // namespace
@@ -82,16 +109,12 @@ void start_waveform() {
 
 void add_to_waveform(const std::uint8_t* samples, std::uint32_t n) {
     PageClip& clip = page_clips.back();
-    for (std::uint32_t k = 0; k < n; ++k, ++wave_i) {
-        std::uint16_t v = static_cast<std::uint16_t>(le16(samples + 2 * k) ^ sign_bit);
+    for (std::uint32_t k = 0; k < n;) {
         if (wave_i == wave_col_end) close_column(clip);
-        wave_low = std::min(wave_low, v);
-        wave_high = std::max(wave_high, v);
-        if (v == 0 || v == wave_full) {
-            take_extreme(clip, v);
-        } else {
-            run_len = 0;
-        }
+        std::uint32_t span = std::min(n - k, wave_col_end - wave_i);
+        take_span(clip, samples + 2 * k, span);
+        k += span;
+        wave_i += span;
     }
 }
 

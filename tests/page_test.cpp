@@ -143,7 +143,14 @@ TEST(PageFile, RunsAtZeroOrFullScaleAreCountedATouchIsNot) {
         {"two runs, one long", {lo, lo, lo, lo, lo, 9, hi, hi, hi, 0}, 2},
         {"a run broken by the other extreme", {lo, lo, hi, lo, lo, 0, hi}, 0},
     };
-    for (const Case& c : cases) {
+    // Across a column (100 samples each) and across the WAV writer's 8192-sample blocks.
+    std::vector<std::int16_t> across(20000, 0);
+    across[0] = lo;
+    across[1] = hi;
+    for (std::size_t i : {99, 100, 101, 8190, 8191, 8192}) across[i] = lo;
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({"runs across a column and a block", across, 2});
+    for (const Case& c : all) {
         Image image({{"a.wav", mono16(8000, c.samples)}}, "8000", "16");
         EXPECT_EQ(count(image.page, "data-runs=\"" + std::to_string(c.runs) + "\""), 1u) << c.what;
         EXPECT_EQ(count(image.page, "<path class=\"r\""), c.runs > 0 ? 1u : 0u) << c.what;
