@@ -28,7 +28,8 @@ void add(const char* format, ...) {
     va_start(args, format);
     int n = std::vsnprintf(piece, sizeof piece, format, args);
     va_end(args);
-    page_html.append(piece, static_cast<std::size_t>(std::min<int>(n, sizeof piece - 1)));
+    if (n < 0 || n >= static_cast<int>(sizeof piece)) fail_errno(msg_pageout_fwrite, out_fname);
+    page_html.append(piece, static_cast<std::size_t>(n));
 }
 
 // A control character shows as its picture (U+2400 on), never as itself.
@@ -245,13 +246,12 @@ void waveform(const PageClip& clip) {
 }
 
 void level(const PageClip& clip) {
-    std::uint16_t full = static_cast<std::uint16_t>(0xFFFFu << (16 - cnv_bits));
     if (clip.samples == 0) return;
     if (clip.low == clip.high) {
         add("<span class=\"quiet\">%s</span>", page_silent);
         return;
     }
-    add("%u%%", static_cast<unsigned>((clip.high - clip.low) * 100u / full));
+    add("%u%%", static_cast<unsigned>((clip.high - clip.low) * 100u / wave_full));
 }
 
 void player(const PageClip& clip) {

@@ -82,7 +82,7 @@ constexpr std::uint8_t wave_run_high = 2;
 struct PageClip {
     unsigned number;           // the script line
     std::uint32_t address, samples, rate;
-    std::uint64_t bytes, ms;
+    std::uint64_t bytes;
     std::string name;          // the comment's path, its bytes as the script holds them
     std::string file;          // the WAV file's name in the folder
     std::uint16_t low, high;   // the clip's extremes as stored
