@@ -251,7 +251,7 @@ void level(const PageClip& clip) {
         add("<span class=\"quiet\">%s</span>", page_silent);
         return;
     }
-    add("%u%%", static_cast<unsigned>((clip.high - clip.low) * 100u / wave_full));
+    add("%u%%", static_cast<unsigned>(((clip.high - clip.low) * 100u + wave_full / 2) / wave_full));
 }
 
 void player(const PageClip& clip) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../output/intel_hex_record.hpp"
@@ -86,7 +87,7 @@ struct PageClip {
     std::string name;          // the comment's path, its bytes as the script holds them
     std::string file;          // the WAV file's name in the folder
     std::uint16_t low, high;   // the clip's extremes as stored
-    unsigned runs;             // runs of three or more samples at 0 or at full scale
+    unsigned runs;             // runs of three or more samples at its lowest or highest value
     std::vector<WaveColumn> wave;
 };
 extern std::vector<PageClip> page_clips;
@@ -98,5 +99,14 @@ extern std::uint32_t wave_col;        // the column they fill now
 extern std::uint32_t wave_col_end;    // the first sample of the next column
 extern std::uint16_t wave_low, wave_high;  // that column's extremes so far
 extern std::uint16_t wave_full;       // full scale at the image's width
-extern std::uint16_t run_value;       // the extreme the current run holds
-extern std::uint32_t run_len;         // samples in it
+
+// Runs at one of the clip's extremes so far: a new extreme drops them.
+struct RunSide {
+    std::int32_t value;  // the extreme; out of range before the first sample
+    unsigned runs;       // runs of three or more samples at it
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> columns;  // first and last of each run
+};
+extern RunSide run_low, run_high;
+extern std::uint16_t run_value;       // the value the current run holds
+extern std::uint32_t run_len;         // its samples so far, 0 when none is at an extreme
+extern std::uint32_t run_start;       // its first sample

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::uint16_t sign_bit = 0x8000;  // flips a WAV sample to the stored offset binary
+constexpr std::uint32_t touch_block = 64;   // samples looked over at once for one at an extreme
 
 // Column c holds the samples j with c <= j * columns / samples < c + 1: every
 // column at least one sample, since there are never more columns than samples.
@@ -39,24 +40,62 @@ void close_column(PageClip& clip) {
     wave_high = 0;
 }
 
-std::uint8_t run_flag() { return run_value == 0 ? wave_run_low : wave_run_high; }
-
-// The stretch puts each clip's extremes there once or twice: only a run means clipping.
-// Sample i is at one of them.
-void take_extreme(PageClip& clip, std::uint16_t v, std::uint32_t i) {
-    run_len = v == run_value ? run_len + 1 : 1;
-    run_value = v;
-    if (run_len < 3) return;
-    if (run_len == 3) {
-        ++clip.runs;
-        clip.wave[column_of(i - 2, clip)].runs |= run_flag();
-        clip.wave[column_of(i - 1, clip)].runs |= run_flag();
-    }
-    clip.wave[wave_col].runs |= run_flag();
+// A new extreme: the runs at the old one were no clipping.
+void new_extreme(RunSide& side, std::int32_t v) {
+    side.value = v;
+    side.runs = 0;
+    side.columns.clear();
 }
 
-// n samples of the current column. Most spans hold no extreme at all: their
-// extremes alone tell, and only the rest is walked again for runs.
+void add_to_run(const PageClip& clip, RunSide& side) {
+    if (run_len == 3) {
+        ++side.runs;
+        side.columns.emplace_back(column_of(run_start, clip), wave_col);
+    } else if (!side.columns.empty()) {
+        side.columns.back().second = wave_col;
+    }
+}
+
+// Sample i holds v, one of the clip's extremes so far, or both while the clip has
+// held one value only. A run is counted at its third sample: a touch is not one.
+void take_extreme(const PageClip& clip, std::uint16_t v, std::uint32_t i) {
+    if (run_len > 0 && v == run_value) {
+        ++run_len;
+    } else {
+        run_value = v;
+        run_len = 1;
+        run_start = i;
+    }
+    if (run_len < 3) return;
+    if (v == run_low.value) add_to_run(clip, run_low);
+    if (v == run_high.value) add_to_run(clip, run_high);
+}
+
+// The stretch puts each clip's extremes at 0 and at the top of the scale, once or
+// twice: only a run there means clipping.
+void take_sample(PageClip& clip, std::uint16_t v, std::uint32_t i) {
+    if (v < run_low.value) new_extreme(run_low, v);
+    if (v > run_high.value) new_extreme(run_high, v);
+    if (v == run_low.value || v == run_high.value) {
+        take_extreme(clip, v, i);
+    } else {
+        run_len = 0;
+    }
+}
+
+// Whether one of the n samples lies at or beyond an extreme so far; in vector code.
+bool touches_extreme(const std::uint8_t* samples, std::uint32_t n) {
+    std::int32_t low = run_low.value, high = run_high.value;
+    unsigned touches = 0;
+    for (const std::uint8_t* p = samples; p != samples + 2 * std::size_t{n}; p += 2) {
+        std::int32_t v = le16(p) ^ sign_bit;
+        touches |= static_cast<unsigned>(v <= low) | static_cast<unsigned>(v >= high);
+    }
+    return touches != 0;
+}
+
+// n samples of the current column. Most spans lie strictly between the extremes
+// so far: their own extremes tell, and only the others are walked for runs.
 void take_span(PageClip& clip, const std::uint8_t* samples, std::uint32_t n) {
     std::uint16_t low = 0xFFFF, high = 0;
     // A plain loop over the bytes, which the compiler turns into vector code.
@@ -67,18 +106,32 @@ void take_span(PageClip& clip, const std::uint8_t* samples, std::uint32_t n) {
     }
     wave_low = std::min(wave_low, low);
     wave_high = std::max(wave_high, high);
-    if (low > 0 && high < wave_full) {
+    if (low > run_low.value && high < run_high.value) {
         run_len = 0;
         return;
     }
-    for (std::uint32_t k = 0; k < n; ++k) {
-        auto v = static_cast<std::uint16_t>(le16(samples + 2 * k) ^ sign_bit);
-        if (v == 0 || v == wave_full) {
-            take_extreme(clip, v, wave_i + k);
-        } else {
+    for (std::uint32_t k = 0; k < n; k += touch_block) {
+        std::uint32_t m = std::min(touch_block, n - k);
+        if (!touches_extreme(samples + 2 * k, m)) {
             run_len = 0;
+            continue;
+        }
+        for (std::uint32_t j = k; j < k + m; ++j) {
+            auto v = static_cast<std::uint16_t>(le16(samples + 2 * j) ^ sign_bit);
+            if (v > run_low.value && v < run_high.value) {
+                run_len = 0;
+            } else {
+                take_sample(clip, v, wave_i + j);
+            }
         }
     }
+}
+
+void mark_runs(PageClip& clip, const RunSide& side, std::uint8_t flag) {
+    for (const auto& [first, last] : side.columns) {
+        for (std::uint32_t c = first; c <= last; ++c) clip.wave[c].runs |= flag;
+    }
+    clip.runs += side.runs;
 }
 
 }  // namespace
@@ -104,6 +157,8 @@ void start_waveform() {
     wave_high = 0;
     // The lowest bits a width drops are zero in every stored sample.
     wave_full = static_cast<std::uint16_t>(0xFFFFu << (16 - cnv_bits));
+    new_extreme(run_low, 0x10000);  // beyond every sample, so the first is both extremes
+    new_extreme(run_high, -1);
     run_len = 0;
 }
 
@@ -119,5 +174,10 @@ void add_to_waveform(const std::uint8_t* samples, std::uint32_t n) {
 }
 
 void end_waveform() {
-    if (data_n > 0) close_column(page_clips.back());
+    if (data_n == 0) return;
+    PageClip& clip = page_clips.back();
+    close_column(clip);
+    mark_runs(clip, run_low, wave_run_low);
+    // A clip of one value has one extreme, its runs on both sides: counted once.
+    if (run_high.value != run_low.value) mark_runs(clip, run_high, wave_run_high);
 }

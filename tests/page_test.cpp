@@ -127,8 +127,9 @@ TEST(PageFile, AWaveformHasAColumnPerSampleUpToTwoHundred) {
     }
 }
 
-// The stretch puts a clip's extremes there once: only three or more in a row are clipping.
-TEST(PageFile, RunsAtZeroOrFullScaleAreCountedATouchIsNot) {
+// The stretch puts a clip's extremes at 0 and at the top of the scale once: only
+// three or more in a row there are clipping.
+TEST(PageFile, RunsAtTheClipsExtremesAreCountedATouchIsNot) {
     struct Case {
         const char* what;
         std::vector<std::int16_t> samples;
@@ -142,6 +143,10 @@ TEST(PageFile, RunsAtZeroOrFullScaleAreCountedATouchIsNot) {
         {"three at full scale", {lo, 0, hi, hi, hi, 0}, 1},
         {"two runs, one long", {lo, lo, lo, lo, lo, 9, hi, hi, hi, 0}, 2},
         {"a run broken by the other extreme", {lo, lo, hi, lo, lo, 0, hi}, 0},
+        // A range of 40001 values stretches to 0 .. 65534: its top is the clip's own.
+        {"three at each end of a clip within +-20000", {-20000, -20000, -20000, 0, 20000, 20000, 20000}, 2},
+        {"a run at a value the clip passes later", {50, 50, 50, 100, -100, 0}, 0},
+        {"a run at the start that stays the clip's top", {100, 100, 100, 0, -100, 0}, 1},
     };
     // Across a column (100 samples each) and across the WAV writer's 8192-sample blocks.
     std::vector<std::int16_t> across(20000, 0);
