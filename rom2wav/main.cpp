@@ -7,6 +7,7 @@
 #include "../text/report.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "hex_reader.hpp"
+#include "html_page.hpp"
 #include "layout.hpp"
 #include "output_file.hpp"
 #include "script_reader.hpp"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     take_parameters(argv);
     load_image();
     write_clips();
+    put_page();
     finish();
     return 0;
 }

@@ -49,3 +49,17 @@ std::uint64_t clip_next;
 unsigned clip_count;
 std::uint64_t total_n;
 std::uint64_t rate_samples[max_cnv_rate - min_cnv_rate + 1];
+
+std::vector<PageClip> page_clips;
+std::string page_html;
+std::uint32_t wave_i;
+std::uint32_t wave_col;
+std::uint32_t wave_col_end;
+std::uint16_t wave_low;
+std::uint16_t wave_high;
+std::uint16_t wave_full;
+RunSide run_low;
+RunSide run_high;
+std::uint16_t run_value;
+std::uint32_t run_len;
+std::uint32_t run_start;

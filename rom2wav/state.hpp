@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../output/image_rules.hpp"
 #include "../output/intel_hex_record.hpp"
@@ -76,3 +79,45 @@ extern std::uint64_t clip_next;
 extern unsigned clip_count;
 extern std::uint64_t total_n;    // samples
 extern std::uint64_t rate_samples[max_cnv_rate - min_cnv_rate + 1];  // samples at each rate
+
+// The page: what it shows of each clip, gathered while the clip's WAV file is written.
+constexpr unsigned wave_columns_max = 200;  // a waveform's columns, whatever the clip's length
+constexpr unsigned wave_rows = 32;          // its height in rows, the top row full scale
+
+struct WaveColumn {
+    std::uint8_t top, bottom;  // rows of the column's largest and smallest sample
+    std::uint8_t runs;         // wave_run_low, wave_run_high: part of a run at an extreme
+};
+constexpr std::uint8_t wave_run_low = 1;
+constexpr std::uint8_t wave_run_high = 2;
+
+struct PageClip {
+    unsigned number;           // the script line
+    std::uint32_t address, samples, rate;
+    std::uint64_t bytes;
+    std::string name;          // the comment's path, its bytes as the script holds them
+    std::string file;          // the WAV file's name in the folder
+    std::uint16_t low, high;   // the clip's extremes as stored
+    unsigned runs;             // runs of three or more samples at its lowest or highest value
+    std::vector<WaveColumn> wave;
+};
+extern std::vector<PageClip> page_clips;
+extern std::string page_html;   // the page as it is built, written whole at the end
+
+// The waveform of the clip being written.
+extern std::uint32_t wave_i;          // samples taken so far
+extern std::uint32_t wave_col;        // the column they fill now
+extern std::uint32_t wave_col_end;    // the first sample of the next column
+extern std::uint16_t wave_low, wave_high;  // that column's extremes so far
+extern std::uint16_t wave_full;       // full scale at the image's width
+
+// Runs at one of the clip's extremes so far: a new extreme drops them.
+struct RunSide {
+    std::int32_t value;  // the extreme; out of range before the first sample
+    unsigned runs;       // runs of three or more samples at it
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> columns;  // first and last of each run
+};
+extern RunSide run_low, run_high;
+extern std::uint16_t run_value;       // the value the current run holds
+extern std::uint32_t run_len;         // its samples so far, 0 when none is at an extreme
+extern std::uint32_t run_start;       // its first sample

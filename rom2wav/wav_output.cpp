@@ -8,6 +8,7 @@
 #include "clip.hpp"
 #include "output_file.hpp"
 #include "state.hpp"
+#include "waveform.hpp"
 
 namespace {
 
@@ -50,6 +51,7 @@ void put_samples() {
             put_le16(out_block + n * bytes_per_sample,
                      static_cast<std::uint16_t>(clip_sample(i) - offset_zero));
         }
+        add_to_waveform(out_block, n);
         write_output(out_block, n * bytes_per_sample);
     }
 }
@@ -59,6 +61,8 @@ void put_samples() {
 void put_wav() {
     open_output(wav_texts);
     put_header();
+    start_waveform();
     put_samples();
+    end_waveform();
     commit_output();
 }

@@ -73,7 +73,8 @@ TEST_P(RoundTrip, ClipsComeBackWithOnlyTheLowBitsTheWidthDrops) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(dir.read("out/001_a.wav"), mono16(8000, masked(a, 1000, w.mask)));
     EXPECT_EQ(dir.read("out/002_b.wav"), mono16(8000, masked(b, w.b_samples, w.mask)));
-    EXPECT_EQ(names_in(dir / "out"), (std::set<std::string>{"001_a.wav", "002_b.wav"}));
+    EXPECT_EQ(names_in(dir / "out"),
+              (std::set<std::string>{"001_a.wav", "002_b.wav", "index.html"}));
     EXPECT_EQ(r.err, "");
 }
 
@@ -175,7 +176,8 @@ TEST(Rom2wav, ShippedExampleComesBackClipByClip) {
     ToolResult r = run_rom2wav({"voice.hex", "voice.txt", "8", "listen"}, dir.path());
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(names_in(dir / "listen"),
-              (std::set<std::string>{"001_hello.wav", "002_world.wav", "003_ready.wav"}));
+              (std::set<std::string>{"001_hello.wav", "002_world.wav", "003_ready.wav",
+                                     "index.html"}));
     // Each file holds as many samples as its script line lists, at 8000 per second.
     std::string script = dir.read("voice.txt");
     const char* files[] = {"001_hello.wav", "002_world.wav", "003_ready.wav"};
@@ -407,12 +409,12 @@ TEST(Rom2wav, AClipThatEndsExactlyAtTheImageEndAndEmptyClipsAreWritten) {
     EXPECT_EQ(dir.read("out/003_c.wav"), mono16(44100, {0x2000, 0x3000}));
 }
 
-TEST(Rom2wav, AnEmptyScriptWritesNothing) {
+TEST(Rom2wav, AnEmptyScriptWritesOnlyThePage) {
     TempDir dir;
     ToolResult r = run_on(dir, {end_record, ""}, "16");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, cp932("WAVﾌｧｲﾙを0個出力しました 合計ｻﾝﾌﾟﾙ数:0 合計時間:0.000秒\n"));
-    EXPECT_TRUE(names_in(dir / "out").empty());
+    EXPECT_EQ(names_in(dir / "out"), std::set<std::string>{"index.html"});
 }
 
 // ---- Names from the script's comments ----
@@ -441,6 +443,7 @@ TEST(Rom2wav, CommentPathsBecomePlainNamesInsideTheFolder) {
     ASSERT_EQ(r.status, 0) << r.out;
     std::set<std::string> expect;
     for (const auto& p : paths) expect.insert(tool_file_name(p.second));
+    expect.insert("index.html");
     EXPECT_EQ(names_in(dir / "out"), expect);
     EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"o.hex", "s.txt", "out"}));
     for (const auto& p : paths) {

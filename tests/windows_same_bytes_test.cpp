@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +132,45 @@ TEST(SameBytes, Failures) {
         {"o.hex", "s.txt", "no list", "8000", "16"},
     };
     for (const auto& args : runs) expect_same_bytes(files, args);
+}
+
+// rom2wav.exe against the native rom2wav on an image the native wav2rom made:
+// the same console, WAV files and page, names decoded by each platform's own
+// code page 932 converter included.
+TEST(SameBytes, Rom2wavWavFilesAndPage) {
+    Noise noise{7};
+    const std::string names[] = {"a.wav", "\x83\x65\x83\x58\x83\x67.wav", "bad\x82.wav", "q&'.wav"};
+    TempDir made;
+    std::string list;
+    for (const std::string& name : names) {
+        Wav wav;
+        wav.bits = 8;
+        wav.data = noise_samples(noise, 8, 700);
+        made.write(name, wav_bytes(wav));
+        list += name + "\n";
+    }
+    made.write("list.txt", list);
+    ASSERT_EQ(run_native_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, made.path()).status, 0);
+    TempDir native_dir, windows_dir;
+    for (const TempDir* dir : {&native_dir, &windows_dir}) {
+        dir->write("o.hex", made.read("o.hex"));
+        dir->write("s.txt", made.read("s.txt"));
+        std::filesystem::create_directory(*dir / "out");
+    }
+    ToolResult native = run_limited({tool_path("ROM2WAV_NATIVE"), "o.hex", "s.txt", "8", "out"},
+                                    native_dir.path());
+    ToolResult windows =
+        run_tool(tool_path("ROM2WAV_WINDOWS"), {"o.hex", "s.txt", "8", "out"}, windows_dir.path());
+    ASSERT_EQ(native.status, 0) << native.out;
+    EXPECT_EQ(windows.status, 0);
+    EXPECT_EQ(windows.out, native.out);
+    for (std::string file : {"001_a.wav", "002__e_X_g.wav", "003_bad_.wav", "004_q__.wav",
+                             "index.html"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(native_dir.exists("out/" + file));
+        ASSERT_TRUE(windows_dir.exists("out/" + file));
+        EXPECT_EQ(windows_dir.read("out/" + file), native_dir.read("out/" + file));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "page_probe.hpp"
+
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+const std::string probe_dir = BROWSER_DIR;
+
+}  // namespace
+
+std::string browser_missing() {
+    if (!tool_installed("chromium")) return "chromium is not installed (Debian package chromium)";
+    if (!tool_installed("node")) return "node is not installed (Debian package nodejs)";
+    if (!std::filesystem::exists(probe_dir + "/node_modules/playwright-core")) {
+        return "playwright-core is not installed: npm ci --prefix tests/browser";
+    }
+    return "";
+}
+
+bool browser_ready() { return browser_missing().empty(); }
+
+ProbeFacts probe_page(const std::string& page, const std::string& shot) {
+    ToolResult r = run_limited({"node", probe_dir + "/probe_page.mjs", page, shot}, probe_dir, 180);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    ProbeFacts facts;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        std::vector<std::string> fields;
+        for (std::string w; words >> w;) fields.push_back(w);
+        facts[key].push_back(fields);
+    }
+    return facts;
+}
+
+std::string percent_decoded(const std::string& text) {
+    std::string out;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '%' && k + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(text.substr(k + 1, 2), nullptr, 16));
+            k += 2;
+        } else {
+            out += text[k];
+        }
+    }
+    return out;
+}

@@ -1,0 +1,29 @@
+// What a real browser makes of a page rom2wav wrote: tests/browser/probe_page.mjs
+// run in node, driving the chromium on PATH through playwright-core.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tool_run.hpp"
+
+// The facts the probe reported: each line's first word, then its fields in order.
+using ProbeFacts = std::map<std::string, std::vector<std::vector<std::string>>>;
+
+bool browser_ready();
+std::string browser_missing();
+
+// Opens the page and saves its screenshot at shot; the test fails if the probe does.
+ProbeFacts probe_page(const std::string& page, const std::string& shot);
+
+// A field the probe percent-encoded, back to its UTF-8 bytes.
+std::string percent_decoded(const std::string& text);
+
+// Browser tests skip without chromium, node or playwright-core, and fail so in CI.
+#define REQUIRE_BROWSER()                                                     \
+    do {                                                                      \
+        if (!browser_ready()) {                                               \
+            if (in_ci()) FAIL() << browser_missing();                         \
+            GTEST_SKIP() << browser_missing();                                \
+        }                                                                     \
+    } while (0)

@@ -1,0 +1,9 @@
+// rom2wav's console texts about its page, code page 932 bytes, each line ending in CR LF.
+#pragma once
+
+extern const char msg_pageout_fopen[];
+extern const char msg_pageout_fwrite[];
+extern const char msg_pageout_close[];
+extern const char msg_pageout_rename[];
+extern const char msg_pageout_iconv[];
+extern const char msg_pageout_mbtowc[];

@@ -1,0 +1,37 @@
+// rom2wav's page: its texts in UTF-8 (the one output meant for a browser), its style
+// and the policy that lets it run nothing.
+#pragma once
+
+extern const char page_style[];
+extern const char page_policy[];
+
+extern const char page_title[];
+extern const char page_hex[];
+extern const char page_script[];
+extern const char page_bits[];
+extern const char page_count[];
+extern const char page_total[];
+extern const char page_bytes[];
+extern const char page_share[];
+extern const char page_map[];
+extern const char page_zoom[];
+extern const char page_to[];
+extern const char page_key_clip[];
+extern const char page_key_pad[];
+extern const char page_key_free[];
+extern const char page_clip_list[];
+extern const char page_head_number[];
+extern const char page_head_name[];
+extern const char page_head_address[];
+extern const char page_head_samples[];
+extern const char page_head_rate[];
+extern const char page_head_time[];
+extern const char page_head_level[];
+extern const char page_head_wave[];
+extern const char page_head_play[];
+extern const char page_seconds[];
+extern const char page_byte_unit[];
+extern const char page_runs[];
+extern const char page_runs_unit[];
+extern const char page_silent[];
+extern const char page_low_rate[];
