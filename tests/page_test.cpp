@@ -80,14 +80,6 @@ std::uint64_t bytes_at(unsigned bits, std::uint32_t samples) {
     return bits == 16 ? 2ull * samples : bits == 8 ? samples : samples / 2 * 3ull;
 }
 
-std::set<std::string> names_in(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 std::size_t count(const std::string& text, const std::string& piece) {
     std::size_t n = 0;
     for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;

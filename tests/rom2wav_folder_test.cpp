@@ -111,7 +111,7 @@ std::set<std::string> with_inputs(std::set<std::string> names) {
     return names;
 }
 
-const Outcome written = {0, clip_line(1, "out/001_a.wav") + done_line(1), {"001_a.wav"}};
+const Outcome written = {0, clip_line(1, "out/001_a.wav") + done_line(1), with_page({"001_a.wav"})};
 
 const Hostile hostile_names[] = {
     {"a link to a file outside",
@@ -150,7 +150,7 @@ const Hostile hostile_names[] = {
          d.write("outside", "keep");
          fs::create_symlink("../outside", d / "out/~0.tmp");
      },
-     {0, written.out, {"001_a.wav", "~0.tmp -> ../outside"}}, {}, with_inputs({"outside"})},
+     {0, written.out, with_page({"001_a.wav", "~0.tmp -> ../outside"})}, {}, with_inputs({"outside"})},
     // Linux refuses to put a file over a folder with EISDIR, Windows with EACCES.
     {"a folder",
      [](const TempDir& d) {
@@ -272,7 +272,7 @@ TEST(Rom2wavFolder, ABackslashEndsAFolderNameOnlyOnWindows) {
     if (wav2rom_on_windows()) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out, cp932(clip_line(1, "out\\001_a.wav") + done_line(1)));
-        EXPECT_EQ(entries(dir / "out"), std::set<std::string>{"001_a.wav"});
+        EXPECT_EQ(entries(dir / "out"), with_page({"001_a.wav"}));
     } else {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, cp932("出力ﾌｫﾙﾀﾞ(WAV)が存在しない fname:out\\\n"));
@@ -290,7 +290,7 @@ TEST(Rom2wavFolder, AFolderNamedWithABackslashHoldsTheFilesOnLinux) {
     ToolResult r = run_rom2wav({"o.hex", "s.txt", "16", "out\\"}, dir.path(), 30);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, cp932(clip_line(1, "out\\/001_a.wav") + done_line(1)));
-    EXPECT_EQ(entries(dir / "out\\"), std::set<std::string>{"001_a.wav"});
+    EXPECT_EQ(entries(dir / "out\\"), with_page({"001_a.wav"}));
     EXPECT_EQ(entries(dir.path()), (std::set<std::string>{"o.hex", "s.txt", "out\\"}));
 }
 
@@ -345,7 +345,7 @@ TEST(Rom2wavFolder, LongNamesAreShortenedKeepingTheirStartAndEnd) {
         std::string tail = clip_line(c.line, "out/" + name) + done_line(c.line);
         EXPECT_EQ(r.out.substr(r.out.size() - std::min(r.out.size(), cp932(tail).size())),
                   cp932(tail));
-        EXPECT_EQ(entries(dir / "out").size(), c.line);
+        EXPECT_EQ(entries(dir / "out").size(), c.line + 1);
     }
 }
 
@@ -369,7 +369,7 @@ TEST(Rom2wavFolder, ShorteningNeverCutsADoubleByteCharacter) {
     std::string name = "001_" + kept + ".wav";
     EXPECT_EQ(name.size(), 254u);
     EXPECT_EQ(r.out, console(clip_line(1, "out/%s"), name) + cp932(done_line(1)));
-    EXPECT_EQ(entries(dir / "out"), std::set<std::string>{name});
+    EXPECT_EQ(entries(dir / "out"), with_page({name}));
 }
 
 // ---- Code page 932 names ----
@@ -421,7 +421,7 @@ TEST(Rom2wavFolder, JapaneseNamesKeepTheirCharacters) {
     ToolResult r = run_rom2wav({"o.hex", "s.txt", "16", "out"}, dir.path(), 30);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, expect_out + cp932(done_line(line)));
-    EXPECT_EQ(entries(dir / "out"), expect_files);
+    EXPECT_EQ(entries(dir / "out"), with_page(expect_files));
     for (const std::string& name : expect_files) EXPECT_EQ(dir.read("out/" + name), clip_wav());
 }
 
@@ -447,7 +447,7 @@ TEST(Rom2wavFolder, AJapaneseWindowsWritesTheNamesAsItShowsThem) {
     EXPECT_EQ(r.out, cp932(clip_line(1, "out/001_音声.wav") + clip_line(2, "out/002_ソフト表示.wav") +
                            done_line(2)));
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(entries(dir / "out"), (std::set<std::string>{"001_音声.wav", "002_ソフト表示.wav"}));
+    EXPECT_EQ(entries(dir / "out"), with_page({"001_音声.wav", "002_ソフト表示.wav"}));
     EXPECT_EQ(dir.read("out/001_音声.wav"), clip_wav());
     EXPECT_EQ(dir.read("out/002_ソフト表示.wav"), clip_wav());
 }

@@ -51,14 +51,6 @@ std::vector<std::int16_t> noise(std::size_t n, std::uint32_t seed) {
     return s;
 }
 
-std::set<std::string> names_in(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 // Runs rom2wav on o.hex and s.txt in the folder, writing into out/.
 ToolResult run_pair(const TempDir& dir, const std::string& hex, const std::string& script,
                     const std::string& bits) {
@@ -298,7 +290,7 @@ TEST(Rom2wavHex, PipesAreReadOnceOrRefused) {
         ToolResult r = run_limited(argv, dir.path(), 30);
         EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.out;
         if (c.status == 0) {
-            EXPECT_EQ(names_in(dir / "out"), (std::set<std::string>{"001_a.wav", "002_b.wav"}))
+            EXPECT_EQ(names_in(dir / "out"), with_page({"001_a.wav", "002_b.wav"}))
                 << c.what;
         } else {
             EXPECT_EQ(r.out, c.out) << c.what;
@@ -310,7 +302,8 @@ TEST(Rom2wavHex, PipesAreReadOnceOrRefused) {
 // ---- HEX files that other tools rewrote ----
 
 // wav2rom's image rewritten by a shell command (its {in} and {out} the HEX files)
-// must give the same WAV files as wav2rom's own.
+// must give the same WAV files as wav2rom's own. The pages differ: each names
+// the HEX file it shows.
 void expect_same_files(const TempDir& dir, const std::string& command, std::size_t clips) {
     std::string cmd = command;
     for (const auto& [name, file] : {std::pair{"{in}", "o.hex"}, std::pair{"{out}", "r.hex"}}) {
@@ -326,9 +319,10 @@ void expect_same_files(const TempDir& dir, const std::string& command, std::size
     ToolResult theirs = rom2wav({"r.hex", "s.txt", "16", "theirs"}, dir.path());
     ASSERT_EQ(ours.status, 0) << ours.out;
     ASSERT_EQ(theirs.status, 0) << theirs.out;
-    ASSERT_EQ(names_in(dir / "ours").size(), clips);
+    ASSERT_EQ(names_in(dir / "ours").size(), clips + 1);
     EXPECT_EQ(names_in(dir / "theirs"), names_in(dir / "ours"));
     for (const std::string& name : names_in(dir / "ours")) {
+        if (name == "index.html") continue;
         EXPECT_EQ(dir.read("theirs/" + name), dir.read("ours/" + name)) << name;
     }
 }
@@ -406,7 +400,7 @@ TEST(Rom2wavHex, AWrongWidthIsRefusedNamingTheRightOne) {
                 ToolResult r = rom2wav({"o.hex", "s.txt", given, "out"}, dir.path());
                 if (std::string(right) == given) {
                     EXPECT_EQ(r.status, 0) << what << "\n" << r.out;
-                    EXPECT_EQ(names_in(dir / "out").size(), layout.counts.size()) << what;
+                    EXPECT_EQ(names_in(dir / "out").size(), layout.counts.size() + 1) << what;
                     continue;
                 }
                 EXPECT_EQ(r.status, 1) << what;
@@ -488,7 +482,7 @@ TEST(Rom2wavHex, EveryPairWav2romWritesIsRead) {
         fs::create_directory(dir / "out");
         ToolResult r = rom2wav({"o.hex", "s.txt", bits, "out"}, dir.path());
         ASSERT_EQ(r.status, 0) << bits << "\n" << r.out;
-        EXPECT_EQ(names_in(dir / "out").size(), counts.size()) << bits;
+        EXPECT_EQ(names_in(dir / "out").size(), counts.size() + 1) << bits;
         EXPECT_NE(r.out.find(cp932("WAVﾌｧｲﾙを150個出力しました")), std::string::npos) << bits;
     }
 }

@@ -38,14 +38,6 @@ std::string mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples)
     return wav_bytes(wav);
 }
 
-std::set<std::string> names_in(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 // ---- The round trip through wav2rom ----
 
 struct Width {

@@ -245,3 +245,16 @@ std::string cp932(const std::string& utf8) {
     out.resize(out.size() - out_left);
     return out;
 }
+
+std::set<std::string> names_in(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+std::set<std::string> with_page(std::set<std::string> wav_names) {
+    wav_names.insert("index.html");
+    return wav_names;
+}

@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,12 @@ ToolResult run_native_wav2rom(const std::vector<std::string>& args, const std::s
 
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
+
+// The names of a folder's entries.
+std::set<std::string> names_in(const std::string& folder);
+
+// A successful rom2wav run leaves its page beside the WAV files it names.
+std::set<std::string> with_page(std::set<std::string> wav_names);
 
 // UTF-8 text as the tools print it: code page 932, lines ending in CR LF.
 std::string cp932(const std::string& utf8);
