@@ -1,0 +1,48 @@
+#include "sox_command.hpp"
+
+#include <cctype>
+#include <cstring>
+
+#include "../run/state.hpp"
+#include "file_kind.hpp"
+#include "state.hpp"
+
+namespace {
+
+// A single quote ends the quoted text, is escaped, and opens it again.
+std::string quoted(const std::string& path) {
+    std::string text = "'";
+    for (char c : path) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+std::string fixed_name() {
+    std::string name = w_fname;
+    std::size_t n = name.size();
+    bool wav_ending = n >= 4 && name[n - 4] == '.' && std::tolower(static_cast<unsigned char>(name[n - 3])) == 'w' &&
+                      std::tolower(static_cast<unsigned char>(name[n - 2])) == 'a' &&
+                      std::tolower(static_cast<unsigned char>(name[n - 1])) == 'v';
+    if (wav_ending) name.resize(n - 4);
+    return name + "_fixed.wav";
+}
+
+std::string rate_option() { return " -r " + std::to_string(cnv_rate) + " "; }
+
+}  // namespace
+
+// A WAV file without samples or without a rate gives sox nothing to convert.
+bool sox_can_fix() {
+    if (!sox_type()) return false;
+    return kind != FileKind::wav || (kind_has_samples && kind_rate != 0);
+}
+
+std::string fix_command() {
+    std::string command = std::string("sox -t ") + sox_type() + " " + quoted(w_fname) + " -b 16 -e signed-integer";
+    bool channels_fit = kind == FileKind::wav && (kind_channels == 1 || kind_channels == 2);
+    if (!channels_fit) command += " -c 1";
+    return command + rate_option() + quoted(fixed_name());
+}
+
+std::string resample_command() {
+    return "sox -t wav " + quoted(w_fname) + rate_option() + quoted(fixed_name());
+}
