@@ -204,6 +204,7 @@ void put_kind() {
 const char* sox_type() {
     switch (kind) {
         case FileKind::wav: return sox_reads_tag() ? "wav" : nullptr;
+        case FileKind::rf64: return "wav";
         case FileKind::mp3_id3:
         case FileKind::mp3: return "mp3";
         case FileKind::flac: return "flac";

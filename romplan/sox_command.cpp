@@ -1,7 +1,5 @@
 #include "sox_command.hpp"
 
-#include <cctype>
-#include <cstring>
 
 #include "../run/state.hpp"
 #include "file_kind.hpp"
@@ -16,13 +14,12 @@ std::string quoted(const std::string& path) {
     return text + "'";
 }
 
+// The input's name without its extension: the output keeps its folder.
 std::string fixed_name() {
     std::string name = w_fname;
-    std::size_t n = name.size();
-    bool wav_ending = n >= 4 && name[n - 4] == '.' && std::tolower(static_cast<unsigned char>(name[n - 3])) == 'w' &&
-                      std::tolower(static_cast<unsigned char>(name[n - 2])) == 'a' &&
-                      std::tolower(static_cast<unsigned char>(name[n - 1])) == 'v';
-    if (wav_ending) name.resize(n - 4);
+    std::size_t dot = name.rfind('.');
+    std::size_t folder = name.find_last_of("/\\");
+    if (dot != std::string::npos && (folder == std::string::npos || dot > folder + 1)) name.resize(dot);
     return name + "_fixed.wav";
 }
 

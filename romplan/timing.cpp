@@ -35,7 +35,7 @@ void put_timing() {
                        : wav_rate < consumed ? msg_plan_word_faster : msg_plan_word_same;
     std::printf(msg_plan_duration, static_cast<unsigned>(file_ms / 1000),
                 static_cast<unsigned>(file_ms % 1000), static_cast<unsigned>(device_ms / 1000),
-                static_cast<unsigned>(device_ms % 1000), longer ? '+' : '-',
+                static_cast<unsigned>(device_ms % 1000), wav_rate < consumed ? '-' : '+',
                 static_cast<unsigned>(change / 10), static_cast<unsigned>(change % 10), effect);
     std::uint64_t off = longer ? wav_rate - consumed : consumed - wav_rate;
     if (off * 100 > consumed) {
