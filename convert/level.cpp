@@ -25,9 +25,3 @@ void data_minmax() {
     max = static_cast<std::uint16_t>(sum_max / matome);
     min = static_cast<std::uint16_t>(sum_min / matome);
 }
-
-Scale clip_scale() {
-    std::uint64_t range = static_cast<std::uint32_t>(max) - min + 1;
-    return {matome / 2u, min, (std::uint64_t{1} << 32) / matome + 1,
-            (std::uint64_t{1} << 48) / range + 1};
-}

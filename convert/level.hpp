@@ -7,13 +7,9 @@
 // First pass: the clip's smallest and largest truncated group averages into min and max.
 void data_minmax();
 
-// The second pass divides every group by matome and every average by the
-// clip's range; both divisors are fixed for the clip, so each division is a
-// multiplication by a reciprocal taken once: floor(n / d) is
-// (n * (floor(2^s / d) + 1)) >> s whenever n * d < 2^s, as the rounded-up
-// reciprocal then errs by less than 1 / d. The clip's values are copied in
-// too: the loop that uses them stores bytes, which could alias the globals
-// and force a reload after every store.
+// The second pass's divisors, fixed for the clip, as reciprocals taken once:
+// floor(n / d) = (n * (floor(2^s / d) + 1)) >> s whenever n * d < 2^s.
+// Copies, so that the packing loops' byte stores cannot alias them.
 struct Scale {
     std::uint32_t half_matome;
     std::uint16_t min;
@@ -24,8 +20,13 @@ struct Scale {
     std::uint64_t per_range;
 };
 
-// The reciprocals of the clip being packed, from matome, min and max.
-Scale clip_scale();
+// The reciprocals for groups of group_size samples whose truncated averages
+// range over lowest..highest.
+inline Scale make_scale(std::uint16_t group_size, std::uint16_t lowest, std::uint16_t highest) {
+    std::uint64_t range = static_cast<std::uint32_t>(highest) - lowest + 1;
+    return {group_size / 2u, lowest, (std::uint64_t{1} << 32) / group_size + 1,
+            (std::uint64_t{1} << 48) / range + 1};
+}
 
 // How far a group sum's rounded average lies above min. (average - min) * 65536
 // in 32 bits keeps only the lower 16 bits of the difference, and so does this.

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "../run/state.hpp"
-#include "../wav/bytes.hpp"
 #include "../wav/wav_reader.hpp"
 #include "level.hpp"
 
@@ -33,10 +32,8 @@ Table fill_table(const Scale& scale) {
     return {scale, stretch_table};
 }
 
-// One loop per width, each a few instructions per sample. They store through
-// a pointer of their own and take the scaler by value: a byte store could
-// alias anything reached through a reference, and force a reload of it for
-// every byte.
+// One loop per width. Each stores through its own pointer and takes the scaler
+// by value, so that no byte store (which may alias anything) forces a reload.
 template <typename Scaler>
 std::uint8_t* pack16(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, std::uint8_t* out) {
     for (std::uint32_t g = 0; g < n; ++g, out += 2) {
@@ -86,7 +83,6 @@ std::uint8_t* pack12(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, 
 template <typename Scaler>
 void pack_clip(Scaler scaler) {
     std::uint8_t* out = hex_buf + hex_ad;
-    std::uint32_t last_sum = 0;
     Pair pair{false, 0, 0};
     for_each_batch(data_n, [&](const std::uint32_t* sums, std::uint32_t n) {
         if (cnv_bits == 16) {
@@ -96,17 +92,14 @@ void pack_clip(Scaler scaler) {
         } else {
             out = pack12(sums, n, scaler, pair, out);
         }
-        last_sum = sums[n - 1];
     });
     hex_ad = static_cast<std::uint32_t>(out - hex_buf);
-    // Each output sample passes through buf: it is left holding the last one.
-    if (data_n > 0) put_le16(buf, scaler(last_sum));
 }
 
 }  // namespace
 
 void make_hex() {
-    const Scale scale = clip_scale();
+    const Scale scale = make_scale(matome, min, max);
     if (data_n < table_groups) {
         pack_clip(Direct{scale});
     } else {

@@ -22,7 +22,6 @@ std::uint8_t hex_buf[hex_buf_size];
 std::uint32_t hex_ad;
 
 std::uint8_t buf[4];
-unsigned buf_got;
 
 bool fmt_seen;
 std::uint32_t fmt_size;

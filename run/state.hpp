@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
-// The image can hold twice the capacity limit (a last 16-bit clip that just
-// passes the check) plus the end padding, with room to spare.
-constexpr std::uint32_t hex_buf_size = 0x4000000;
+#include "../output/image_rules.hpp"
+
+constexpr std::uint32_t hex_buf_size = converter_image_size;
 
 extern const char* o_fname;      // path of the Intel HEX output file (P1)
 extern const char* c_fname;      // path of the vos_mac script output file (P2)
@@ -16,6 +16,7 @@ extern std::FILE* o_fp;          // the Intel HEX file, open for the whole run
 extern std::FILE* c_fp;          // the vos_mac script, open for the whole run
 extern std::FILE* i_fp;          // the WAV path list, open for the whole run
 extern std::FILE* w_fp;          // the WAV file being converted
+static_assert(sizeof w_fname > max_wav_name, "a path from the list and its NUL fit");
 
 extern std::uint32_t cnv_rate;   // sampling rate after conversion (P4)
 extern std::uint16_t cnv_bits;   // bits per stored sample after conversion (P5)
@@ -31,7 +32,6 @@ extern std::uint32_t hex_ad;     // image bytes filled so far: where the next cl
 
 // Scratch record: every field read from a WAV file, every sample, little-endian.
 extern std::uint8_t buf[4];
-extern unsigned buf_got;         // bytes the last getbyte() really read
 
 // Working values of the WAV file being read, from its fmt chunk to its data chunk.
 extern bool fmt_seen;            // a valid fmt chunk has been read in this file

@@ -1,9 +1,8 @@
-// The Intel HEX file: exact records for small images, segments for large ones,
-// and standard tools reading it back to the image.
+// The Intel HEX file: exact records for small images, segments for large ones.
+// (The standard tools reading it back: real_hex_test.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "convert_run.hpp"
 #include "hex_decoder.hpp"
@@ -106,28 +105,6 @@ TEST(IntelHex, ImageOf65537BytesOpensASecondSegment) {
         ASSERT_EQ(hex.records[k].address, (k - 1) * 16);
         ASSERT_EQ(hex.records[k].data.size(), 16u);
     }
-}
-
-// The standard tools must read the file back to the padded image without complaint.
-void expect_tool_reads_back(const std::string& tool, const std::string& command) {
-    REQUIRE_TOOL(tool);
-    TempDir dir;
-    std::string samples = pattern(70001);
-    ConvertRun run = convert_one(dir, clip8(samples));
-    ASSERT_EQ(run.result.status, 0);
-    std::string log = dir / "tool.log";
-    int status = std::system(("cd '" + dir.path() + "' && " + command + " >'" + log + "' 2>&1").c_str());
-    EXPECT_EQ(status, 0) << read_file(log);
-    EXPECT_EQ(read_file(log), "");
-    EXPECT_EQ(dir.read("o.bin"), padded(samples));
-}
-
-TEST(IntelHexTools, ObjcopyReadsItBack) {
-    expect_tool_reads_back("objcopy", "objcopy -I ihex -O binary o.hex o.bin");
-}
-
-TEST(IntelHexTools, SrecCatReadsItBack) {
-    expect_tool_reads_back("srec_cat", "srec_cat o.hex -Intel -o o.bin -Binary");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Level stretching and sample packing: the values a clip takes in the image.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
 
+#include "../convert/level.hpp"
 #include "convert_run.hpp"
 #include "hex_decoder.hpp"
 #include "tool_run.hpp"
@@ -94,7 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"PackedAt8", wav_bytes(clip(8000, 16, offset16(worked))), "8", 4, bytes({0x12, 0xAB, 0x00, 0xFF})},
         Conversion{"PackedAt12", wav_bytes(clip(8000, 16, offset16(worked))), "12", 4,
                    bytes({0x12, 0x3C, 0xAB, 0x00, 0x0F, 0xFF})},
-        // The third sample is never read, so it does not widen the range either.
+        // The odd last sample that 12 bits drop is never read, so it does not
+        // widen the range either: where it is the clip's extreme, the 12-bit
+        // image is no longer the upper bits of the 16-bit one (0x1111 there,
+        // 0xFFF0 here).
+        Conversion{"OddCountAt16KeepsTheLastSample", wav_bytes(clip(8000, 16, offset16({0x1000, 0x2000, 0xFFFF}))),
+                   "16", 3, bytes({0x00, 0x00, 0x11, 0x11, 0xFE, 0xFF})},
         Conversion{"OddCountAt12DropsTheLastSample", wav_bytes(clip(8000, 16, offset16({0x1000, 0x2000, 0xFFFF}))),
                    "12", 2, bytes({0x00, 0x0F, 0xFF})},
         // Groups of 2 at 16000 to 8000: (0, 0) and (100, 101); the second's
@@ -107,6 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"GroupAveragesRound",
                    wav_bytes(clip(24000, 16, offset16({0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0, 1, 1, 0, 0, 1}))), "16", 4,
                    bytes({0x00, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00})},
+        // Range 6: step 3 * 65536 divides exactly, so the zero lands on 0x8000
+        // itself, which a reciprocal rounded down would miss by one.
+        Conversion{"ZeroOfTheRangeMinus3To2IsExactlyTheMiddle",
+                   wav_bytes(clip(8000, 16, offset16({0x7FFD, 0x7FFE, 0x7FFF, 0x8000, 0x8001, 0x8002}))), "16", 6,
+                   bytes({0x00, 0x00, 0xAA, 0x2A, 0x55, 0x55, 0x00, 0x80, 0xAA, 0xAA, 0x55, 0xD5})},
         Conversion{"DeclaredBeyondTheFile", declared_beyond_the_file(), "16", 4,
                    bytes({0x00, 0x00, 0xFF, 0xFF, 0x00, 0x80, 0x00, 0x80})},
         Conversion{"DeclaredBeyondTheFileAt8", declared_beyond_the_file(), "8", 4, bytes({0x00, 0xFF, 0x80, 0x80})},
@@ -166,6 +179,59 @@ INSTANTIATE_TEST_SUITE_P(
                  "16", 4, bytes({0x00, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00})},
         LongClip{"EightBitSilence", 8000, 8, bytes({0x80, 0x80, 0x80}), "8", 3, std::string(3, '\0')}),
     [](const ::testing::TestParamInfo<LongClip>& info) { return info.param.name; });
+
+// The reciprocals against plain division. Every group size, and at each
+// rounded average the sums on both sides of it, where a reciprocal that errs
+// shows first.
+TEST(Reciprocals, GroupAverageEqualsPlainDivisionForEveryGroupSize) {
+    for (std::uint32_t group = 1; group <= 200; ++group) {
+        const Scale scale = make_scale(static_cast<std::uint16_t>(group), 0, 65535);
+        const std::uint32_t half = group / 2;
+        auto check = [&](std::uint32_t sum) {
+            std::uint32_t plain = (sum + half) / group;
+            if (level_step(sum, scale) != plain) {
+                ADD_FAILURE() << "group of " << group << ", sum " << sum << ": " << level_step(sum, scale)
+                              << " for " << plain;
+                return false;
+            }
+            return true;
+        };
+        const std::uint32_t top = group * 65535;  // every sample at the top of the scale
+        if (!check(0) || !check(top)) return;
+        for (std::uint32_t average = 1; average <= 65535; ++average) {
+            std::uint32_t edge = average * group - half;  // the first sum that rounds to average
+            if (!check(edge - 1) || !check(edge) || !check(edge + average % group)) return;
+        }
+    }
+}
+
+// Every range from 1 to 65536, each at the steps where step * 65536 divides
+// exactly by the range (the zero of -3..2 is one), one below each, and a
+// sample of the rest; a rounded average one above max is held at the top.
+TEST(Reciprocals, StretchEqualsPlainDivisionForEveryRange) {
+    for (std::uint32_t range = 1; range <= 65536; ++range) {
+        const std::uint16_t lowest = static_cast<std::uint16_t>(65536 - range);
+        const Scale scale = make_scale(1, lowest, 65535);
+        auto check = [&](std::uint32_t step) {
+            std::uint32_t plain = std::min<std::uint32_t>(step * 65536ull / range, 65535);
+            std::uint16_t fast = stretched(static_cast<std::uint16_t>(step), scale);
+            if (fast != plain) {
+                ADD_FAILURE() << "range " << range << ", step " << step << ": " << fast << " for " << plain;
+                return false;
+            }
+            return true;
+        };
+        const std::uint32_t last = std::min<std::uint32_t>(range, 65535);
+        const std::uint32_t exact = range / std::gcd(range, 65536u);
+        for (std::uint32_t step = exact; step <= last; step += exact) {
+            if (!check(step) || !check(step - 1)) return;
+        }
+        for (std::uint32_t step = 0; step <= last; step += std::max<std::uint32_t>(1, range / 64)) {
+            if (!check(step)) return;
+        }
+        if (!check(last)) return;
+    }
+}
 
 std::string run_one(const std::string& file, const std::string& bits, std::uint32_t count,
                     std::uint32_t image_bytes) {

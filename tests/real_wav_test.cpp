@@ -17,7 +17,8 @@
 namespace {
 
 std::vector<std::string> sox(std::vector<std::string> format, const std::string& synth) {
-    std::vector<std::string> argv = {"sox", "-n"};
+    // -R: sox's noise from a fixed seed, the same file on every run.
+    std::vector<std::string> argv = {"sox", "-R", "-n"};
     argv.insert(argv.end(), format.begin(), format.end());
     argv.push_back("in.wav");
     argv.push_back("synth");
@@ -245,7 +246,10 @@ TEST(RealWav, FullScaleToneSpansTheWholeRangeAtEveryWidth) {
     }
 }
 
-// The narrower widths keep the upper bits of the very samples the 16-bit image holds.
+// The narrower widths keep the upper bits of the very samples the 16-bit image
+// holds. Not where 12 bits drop an odd last group that is the clip's extreme:
+// their range then differs (ClipValues' OddCountAt12DropsTheLastSample), so the
+// noise must keep clear of that, as its seed does.
 TEST(RealWav, NarrowerWidthsKeepTheUpperBitsOfTheSixteenBitImage) {
     REQUIRE_WAV_TOOLS();
     TempDir dir;
@@ -258,6 +262,11 @@ TEST(RealWav, NarrowerWidthsKeepTheUpperBitsOfTheSixteenBitImage) {
     ASSERT_GT(v12.size(), 100u);
     ASSERT_EQ(v8.size(), v16.size());
     ASSERT_EQ(v12.size(), v16.size() & ~std::size_t{1});
+    if (v12.size() < v16.size()) {
+        auto [lowest, highest] = std::minmax_element(v16.begin(), v16.end() - 1);
+        ASSERT_TRUE(v16.back() >= *lowest && v16.back() <= *highest)
+            << "the group 12 bits drop is the extreme of this noise: another seed or length is needed";
+    }
     for (std::size_t i = 0; i < v16.size(); ++i) {
         ASSERT_EQ(v8[i], v16[i] & 0xFF00) << "sample " << i;
         if (i < v12.size()) {

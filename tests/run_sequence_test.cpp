@@ -3,7 +3,6 @@
 
 #include <sys/wait.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -27,11 +26,6 @@ std::string rate_error(const std::string& value) {
 std::string bits_error(const std::string& value) {
     return "変換後の量子化ﾋﾞｯﾄ数が8･12･16の何れかでない P5:" + value + "\n";
 }
-
-std::string errno_text(int e) { return std::to_string(e); }
-
-// A folder opened as a file: EISDIR on Linux, EACCES (13) from the Windows C library.
-std::string folder_errno() { return wav2rom_on_windows() ? "13" : errno_text(EISDIR); }
 
 std::string tone16(std::size_t n) {
     std::vector<std::int16_t> s;
@@ -70,30 +64,9 @@ std::string stepped_image(std::size_t n, unsigned first, int step) {
     return image;
 }
 
-TEST(RunSequence, TypicalRunOfTwoClips) {
-    TempDir dir;
-    Wav wav;
-    wav.rate = 16000;
-    wav.data = tone16(16000);
-    dir.write("a.wav", wav_bytes(wav));
-    dir.write("b.wav", wav_bytes(wav));
-    dir.write("list.txt", "a.wav\nb.wav\n");
-    ToolResult r = run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path());
-    EXPECT_EQ(r.status, 0);
-    std::string lines =
-        "\t\tvos_mac\t0x000000,0x001f40,08000\t;a.wav\r\n"
-        "\t\tvos_mac\t0x001f40,0x001f40,08000\t;b.wav\r\n";
-    EXPECT_EQ(dir.read("s.txt"), lines);
-    EXPECT_EQ(r.out, lines + cp932("HEXﾌｧｲﾙに16000ﾊﾞｲﾄ出力しました\n"));
-    EXPECT_EQ(r.err, "");
-    std::string hex = dir.read("o.hex");
-    EXPECT_EQ(hex.substr(0, 17), ":020000040000FA\r\n");
-    EXPECT_EQ(hex.substr(hex.size() - 13), ":00000001FF\r\n");
-}
-
 // The run the tool is made for: two 16 kHz mono 16-bit clips of 32,000 data
 // bytes each, to 8000 samples per second at 8 bits.
-TEST(RunSequence, TypicalRunImageHoldsBothClipsInOrder) {
+TEST(RunSequence, TypicalRunOfTwoClipsHoldsBothInOrder) {
     TempDir dir;
     Wav wav;
     wav.rate = 16000;
@@ -108,18 +81,23 @@ TEST(RunSequence, TypicalRunImageHoldsBothClipsInOrder) {
                         "\t\tvos_mac\t0x001f40,0x001f40,08000\t;second.wav\r\n";
     EXPECT_EQ(run.script, lines);
     EXPECT_EQ(run.result.out, lines + cp932("HEXﾌｧｲﾙに16000ﾊﾞｲﾄ出力しました\n"));
+    EXPECT_EQ(run.result.err, "");
     DecodedHex hex = decode_hex(run.hex);
     ASSERT_EQ(hex.error, "");
     EXPECT_EQ(hex.lines.front(), ":020000040000FA");
+    EXPECT_EQ(hex.lines.back(), ":00000001FF");
     EXPECT_EQ(hex.lines.size(), 1u + 1000u + 1u);
     EXPECT_EQ(hex.image, stepped_image(8000, 0, 1) + stepped_image(8000, 255, -1));
 }
 
 struct ParameterError {
+    std::string name;
     std::vector<std::string> args;
     std::string message;  // UTF-8
     int status;
 };
+
+void PrintTo(const ParameterError& row, std::ostream* os) { *os << row.name; }
 
 class ParameterErrors : public ::testing::TestWithParam<ParameterError> {};
 
@@ -136,35 +114,43 @@ TEST_P(ParameterErrors, PrintTheirMessageAndCreateNothing) {
     EXPECT_FALSE(dir.exists("s.txt"));
 }
 
+std::vector<std::string> with_rate_bits(const std::string& rate, const std::string& bits) {
+    return {"o.hex", "s.txt", "list.txt", rate, bits};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, ParameterErrors,
     ::testing::Values(
-        ParameterError{{}, usage_text, 9},
-        ParameterError{{"o.hex", "s.txt", "list.txt"}, usage_text, 9},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "8000"}, usage_text, 9},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "44101", "8"}, rate_error("44101"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "999", "8"}, rate_error("999"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "rate", "8"}, rate_error("0"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "", "8"}, rate_error("0"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "0x2000", "8"}, rate_error("0"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "-1", "8"}, rate_error("4294967295"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "-8000", "8"}, rate_error("4294959296"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "99999999999", "8"}, rate_error("2147483647"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "-99999999999", "8"}, rate_error("2147483648"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "4294975296", "8"}, rate_error("2147483647"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "44101", "10"}, rate_error("44101"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "8000", "10"}, bits_error("10"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "8000", "24"}, bits_error("24"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "8000", "bits"}, bits_error("0"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "8000", "-8"}, bits_error("65528"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "8000", "65536"}, bits_error("0"), 1},
-        ParameterError{{"o.hex", "s.txt", "list.txt", "8000", "99999999999"}, bits_error("65535"), 1}));
+        ParameterError{"NoParameters", {}, usage_text, 9},
+        ParameterError{"ThreeParameters", {"o.hex", "s.txt", "list.txt"}, usage_text, 9},
+        ParameterError{"FourParameters", {"o.hex", "s.txt", "list.txt", "8000"}, usage_text, 9},
+        ParameterError{"Rate44101", with_rate_bits("44101", "8"), rate_error("44101"), 1},
+        ParameterError{"Rate999", with_rate_bits("999", "8"), rate_error("999"), 1},
+        ParameterError{"RateNotANumber", with_rate_bits("rate", "8"), rate_error("0"), 1},
+        ParameterError{"RateEmpty", with_rate_bits("", "8"), rate_error("0"), 1},
+        ParameterError{"RateHexIsZero", with_rate_bits("0x2000", "8"), rate_error("0"), 1},
+        ParameterError{"RateMinusOne", with_rate_bits("-1", "8"), rate_error("4294967295"), 1},
+        ParameterError{"RateMinus8000", with_rate_bits("-8000", "8"), rate_error("4294959296"), 1},
+        ParameterError{"RateHeldAtIntMax", with_rate_bits("99999999999", "8"), rate_error("2147483647"), 1},
+        ParameterError{"RateHeldAtIntMin", with_rate_bits("-99999999999", "8"), rate_error("2147483648"), 1},
+        ParameterError{"RateNotTakenModulo2To32", with_rate_bits("4294975296", "8"), rate_error("2147483647"), 1},
+        ParameterError{"RateCheckedBeforeBits", with_rate_bits("44101", "10"), rate_error("44101"), 1},
+        ParameterError{"Bits10", with_rate_bits("8000", "10"), bits_error("10"), 1},
+        ParameterError{"Bits24", with_rate_bits("8000", "24"), bits_error("24"), 1},
+        ParameterError{"BitsNotANumber", with_rate_bits("8000", "bits"), bits_error("0"), 1},
+        ParameterError{"BitsMinus8", with_rate_bits("8000", "-8"), bits_error("65528"), 1},
+        ParameterError{"Bits65536IsZero", with_rate_bits("8000", "65536"), bits_error("0"), 1},
+        ParameterError{"BitsHeldAtIntMax", with_rate_bits("8000", "99999999999"), bits_error("65535"), 1}),
+    [](const ::testing::TestParamInfo<ParameterError>& info) { return info.param.name; });
 
 struct AcceptedParameters {
+    std::string name;
     std::vector<std::string> args;  // after o.hex s.txt list.txt
     std::string line;               // the script line of the 88-sample clip
     unsigned bytes;                 // image bytes
 };
+
+void PrintTo(const AcceptedParameters& row, std::ostream* os) { *os << row.name; }
 
 class AcceptedParameterForms : public ::testing::TestWithParam<AcceptedParameters> {};
 
@@ -191,13 +177,15 @@ TEST_P(AcceptedParameterForms, ConvertWithTheValueTheirDigitsGive) {
 INSTANTIATE_TEST_SUITE_P(
     Table, AcceptedParameterForms,
     ::testing::Values(
-        AcceptedParameters{{"44100", "8"}, "\t\tvos_mac\t0x000000,0x000058,44100", 88},
-        AcceptedParameters{{"1000", "8"}, "\t\tvos_mac\t0x000000,0x000002,01000", 2},
-        AcceptedParameters{{"8000Hz", "8"}, "\t\tvos_mac\t0x000000,0x00000e,08000", 14},
-        AcceptedParameters{{"  +8000", "16"}, "\t\tvos_mac\t0x000000,0x00000e,08000", 28},
-        AcceptedParameters{{"8000", "65544"}, "\t\tvos_mac\t0x000000,0x00000e,08000", 14},
-        AcceptedParameters{{"8000", "12bits"}, "\t\tvos_mac\t0x000000,0x00000e,08000", 21},
-        AcceptedParameters{{"8000", "16", "extra", "more"}, "\t\tvos_mac\t0x000000,0x00000e,08000", 28}));
+        AcceptedParameters{"Rate44100", {"44100", "8"}, "\t\tvos_mac\t0x000000,0x000058,44100", 88},
+        AcceptedParameters{"Rate1000", {"1000", "8"}, "\t\tvos_mac\t0x000000,0x000002,01000", 2},
+        AcceptedParameters{"RateDigitsBeforeText", {"8000Hz", "8"}, "\t\tvos_mac\t0x000000,0x00000e,08000", 14},
+        AcceptedParameters{"RateSpacesAndSign", {"  +8000", "16"}, "\t\tvos_mac\t0x000000,0x00000e,08000", 28},
+        AcceptedParameters{"Bits65544IsEight", {"8000", "65544"}, "\t\tvos_mac\t0x000000,0x00000e,08000", 14},
+        AcceptedParameters{"BitsDigitsBeforeText", {"8000", "12bits"}, "\t\tvos_mac\t0x000000,0x00000e,08000", 21},
+        AcceptedParameters{"ExtraParametersIgnored", {"8000", "16", "extra", "more"},
+                           "\t\tvos_mac\t0x000000,0x00000e,08000", 28}),
+    [](const ::testing::TestParamInfo<AcceptedParameters>& info) { return info.param.name; });
 
 struct ListCase {
     std::string name;
@@ -258,6 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"SpacesBelongToTheName", " a.wav\nb c.wav \n", {" a.wav", "b c.wav "}},
         ListCase{"LoneCrIsPartOfTheName", "a\rb.wav\r\n", {"a\rb.wav"}},
         ListCase{"CrBeforeCrLfIsPartOfTheName", "a.wav\r\r\n", {"a.wav\r"}},
+        // Only a LF ends a line: a CR at the very end of the list is the name's last byte.
+        ListCase{"CrAtTheEndWithoutLfIsPartOfTheName", "a.wav\nb.wav\r", {"a.wav", "b.wav\r"}},
         ListCase{"SameFileTwice", "a.wav\na.wav\n", {"a.wav", "a.wav"}},
         ListCase{"Name253Lf", n253 + "\nb.wav\n", {n253, "b.wav"}},
         ListCase{"Name253CrLf", n253 + "\r\nb.wav\r\n", {n253, "b.wav"}},
@@ -271,43 +261,32 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"Line508IsTwoNamesThenBlank", p254 + q254 + "\r\nb.wav\r\n", {p254, q254, "b.wav"}}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return info.param.name; });
 
-// A missing WAV stops the run; the lines before it stay, the HEX file is empty.
-TEST(RunSequence, MissingWavStopsAfterTheLinesBeforeIt) {
-    TempDir dir;
-    dir.write("a.wav", clip4());
-    dir.write("b.wav", clip4());
-    ConvertRun run = convert(dir, "a.wav\nnope.wav\nb.wav\n");
-    std::string line = script_line(0, 4, 8000, "a.wav");
-    EXPECT_EQ(run.result.status, 1);
-    EXPECT_EQ(run.result.out,
-              line + cp932("入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:nope.wav errno:" + errno_text(ENOENT) + "\n"));
-    EXPECT_EQ(run.result.err, "");
-    EXPECT_EQ(run.script, line);
-    EXPECT_TRUE(run.hex_made);
-    EXPECT_EQ(run.hex, "");
-}
-
 struct OpenFailure {
     std::string name;
     std::vector<std::string> args;
-    std::string message;  // UTF-8
-    bool hex_made, script_made;
+    std::string list;            // list.txt
+    std::string lines;           // the script lines before the failure
+    std::string linux_message;   // UTF-8
+    std::string windows_message; // UTF-8, where the Windows C library's errno differs
+    bool hex_made, script_made;  // left behind, empty unless lines
 };
 
-std::ostream& operator<<(std::ostream& os, const OpenFailure& c) { return os << c.name; }
+void PrintTo(const OpenFailure& row, std::ostream* os) { *os << row.name; }
 
 class OpenFailures : public ::testing::TestWithParam<OpenFailure> {};
 
-// "dir" is a folder, "list.txt" a list naming one good clip; "nodir" does not exist.
+// "dir" is a folder, "a.wav" a good clip; "nodir" does not exist. Whatever was
+// created before the failure stays, the HEX file empty, the script with the lines so far.
 TEST_P(OpenFailures, StopWithTheFilesRoleAndErrno) {
     const OpenFailure& row = GetParam();
     TempDir dir;
     std::filesystem::create_directory(dir / "dir");
     dir.write("a.wav", clip4());
-    dir.write("list.txt", "a.wav\n");
+    dir.write("list.txt", row.list);
     ToolResult r = run_wav2rom(row.args, dir.path());
+    bool windows = wav2rom_on_windows() && !row.windows_message.empty();
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, cp932(row.message));
+    EXPECT_EQ(r.out, row.lines + cp932(windows ? row.windows_message : row.linux_message));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(dir.exists(row.args[0]) && !std::filesystem::is_directory(dir / row.args[0]), row.hex_made);
     EXPECT_EQ(dir.exists(row.args[1]) && !std::filesystem::is_directory(dir / row.args[1]),
@@ -316,117 +295,129 @@ TEST_P(OpenFailures, StopWithTheFilesRoleAndErrno) {
         EXPECT_EQ(dir.read(row.args[0]), "");
     }
     if (row.script_made) {
-        EXPECT_EQ(dir.read(row.args[1]), "");
+        EXPECT_EQ(dir.read(row.args[1]), row.lines);
+    }
+}
+
+const std::vector<std::string> usual_args = {"o.hex", "s.txt", "list.txt", "8000", "8"};
+const std::string line_a = script_line(0, 4, 8000, "a.wav");
+
+// A folder named as a file: Linux opens it for reading and fails the first read
+// (EISDIR, 21), and refuses to open it for writing (EISDIR); Windows refuses
+// every open of it (EACCES, 13). A file used as a folder: ENOTDIR (20) on Linux,
+// ENOENT (2) on Windows.
+INSTANTIATE_TEST_SUITE_P(
+    Table, OpenFailures,
+    ::testing::Values(
+        OpenFailure{"HexInMissingFolder", {"nodir/o.hex", "s.txt", "list.txt", "8000", "8"}, "a.wav\n", "",
+                    "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:nodir/o.hex errno:2\n", "", false, false},
+        OpenFailure{"HexIsAFolder", {"dir", "s.txt", "list.txt", "8000", "8"}, "a.wav\n", "",
+                    "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:dir errno:21\n",
+                    "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:dir errno:13\n", false, false},
+        OpenFailure{"ScriptInMissingFolder", {"o.hex", "nodir/s.txt", "list.txt", "8000", "8"}, "a.wav\n", "",
+                    "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:nodir/s.txt errno:2\n", "", true, false},
+        OpenFailure{"ScriptIsAFolder", {"o.hex", "dir", "list.txt", "8000", "8"}, "a.wav\n", "",
+                    "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:dir errno:21\n",
+                    "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:dir errno:13\n", true, false},
+        OpenFailure{"ListMissing", {"o.hex", "s.txt", "nolist.txt", "8000", "8"}, "a.wav\n", "",
+                    "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:nolist.txt errno:2\n", "", true, true},
+        OpenFailure{"ListIsAFolder", {"o.hex", "s.txt", "dir", "8000", "8"}, "a.wav\n", "",
+                    "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:dir errno:21\n",
+                    "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:dir errno:13\n", true, true},
+        OpenFailure{"WavMissingAfterAGoodOne", usual_args, "a.wav\nnope.wav\na.wav\n", line_a,
+                    "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:nope.wav errno:2\n", "", true, true},
+        OpenFailure{"WavIsAFolderAfterAGoodOne", usual_args, "a.wav\ndir\n", line_a,
+                    "入力(WAV)ﾌｧｲﾙのfread()ｴﾗｰ fname:dir errno:21\n",
+                    "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:dir errno:13\n", true, true},
+        OpenFailure{"FileUsedAsTheFolderOfAWav", usual_args, "list.txt/a.wav\n", "",
+                    "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:list.txt/a.wav errno:20\n",
+                    "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:list.txt/a.wav errno:2\n", true, true}),
+    [](const ::testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
+
+std::string ramp8(std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += static_cast<char>(i * 7);
+    return s;
+}
+
+// /dev/full takes any open and fails every write that reaches it (ENOSPC, 28):
+// a small HEX file or script stays in the stream's buffer until the close, a
+// large one fails in the middle of its writes.
+struct FullOutput {
+    std::string name;
+    bool hex_on_full;        // else the script is on /dev/full
+    std::size_t clips;       // copies of one 8-bit ramp in the list
+    std::size_t samples;     // the ramp's length: from 74 on it spans 0 to 255 and is stored unchanged
+    bool at_close;           // the failure waits for the close
+    std::string message;     // UTF-8
+};
+
+void PrintTo(const FullOutput& row, std::ostream* os) { *os << row.name; }
+
+class FullDevice : public ::testing::TestWithParam<FullOutput> {};
+
+TEST_P(FullDevice, ReportsTheFailedWriteOrCloseWithStatusOne) {
+    const FullOutput& row = GetParam();
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    if (row.at_close && wav2rom_on_windows()) {
+        GTEST_SKIP() << "Wine writes a device out at every line end, and its fclose loses a failed flush";
+    }
+    TempDir dir;
+    Wav wav;
+    wav.bits = 8;
+    wav.data = ramp8(row.samples);
+    dir.write("clip.wav", wav_bytes(wav));
+    std::string list;
+    for (std::size_t k = 0; k < row.clips; ++k) list += "clip.wav\n";
+    dir.write("list.txt", list);
+    std::string hex_name = row.hex_on_full ? "/dev/full" : "o.hex";
+    std::string script_name = row.hex_on_full ? "s.txt" : "/dev/full";
+    ToolResult r = run_wav2rom({hex_name, script_name, "list.txt", "8000", "8"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+    std::string message = cp932(row.message);
+    ASSERT_GE(r.out.size(), message.size()) << r.out;
+    // Before the message the lines of the clips taken, in order: which line's
+    // write fails depends on the C library's buffering, never the line after it.
+    std::string lines;
+    std::size_t shown = 0;
+    while (lines.size() + message.size() < r.out.size() && shown < row.clips) {
+        lines += script_line(static_cast<std::uint32_t>(shown * row.samples),
+                             static_cast<std::uint32_t>(row.samples), 8000, "clip.wav");
+        ++shown;
+    }
+    EXPECT_EQ(r.out, lines + message);
+    if (row.hex_on_full) {
+        EXPECT_EQ(dir.read("s.txt"), lines);
+    } else if (row.at_close) {
+        // The HEX file is complete and closed before the script's close fails.
+        DecodedHex hex = decode_hex(dir.read("o.hex"));
+        EXPECT_EQ(hex.error, "");
+        EXPECT_EQ(hex.image, padded(ramp8(row.samples)));
+    } else {
+        EXPECT_LT(shown, row.clips);
+        EXPECT_EQ(dir.read("o.hex"), "");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, OpenFailures,
+    DevFull, FullDevice,
     ::testing::Values(
-        OpenFailure{"HexInMissingFolder", {"nodir/o.hex", "s.txt", "list.txt", "8000", "8"},
-                    "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:nodir/o.hex errno:" + errno_text(ENOENT) + "\n",
-                    false, false},
-        OpenFailure{"HexIsAFolder", {"dir", "s.txt", "list.txt", "8000", "8"},
-                    "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:dir errno:" + folder_errno() + "\n",
-                    false, false},
-        OpenFailure{"ScriptInMissingFolder", {"o.hex", "nodir/s.txt", "list.txt", "8000", "8"},
-                    "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:nodir/s.txt errno:" + errno_text(ENOENT) + "\n",
-                    true, false},
-        OpenFailure{"ScriptIsAFolder", {"o.hex", "dir", "list.txt", "8000", "8"},
-                    "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:dir errno:" + folder_errno() + "\n",
-                    true, false},
-        OpenFailure{"ListMissing", {"o.hex", "s.txt", "nolist.txt", "8000", "8"},
-                    "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:nolist.txt errno:" + errno_text(ENOENT) + "\n",
-                    true, true},
-        OpenFailure{"ListIsAFolderFailsOnItsFirstRead", {"o.hex", "s.txt", "dir", "8000", "8"},
-                    wav2rom_on_windows()
-                        ? "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:dir errno:13\n"
-                        : "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:dir errno:" + errno_text(EISDIR) + "\n",
-                    true, true}),
-    [](const ::testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
-
-// /dev/full accepts the open and fails every write that reaches it, with ENOSPC.
-class FullDevice : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
-    }
-    TempDir dir;
-    const std::string full = "/dev/full";
-    const std::string enospc = errno_text(ENOSPC);
-};
-
-// A small HEX file stays in the stream's buffer until its close, which fails.
-TEST_F(FullDevice, HexCloseFailure) {
-    if (wav2rom_on_windows()) {
-        GTEST_SKIP() << "Wine writes a device out at every line end, and its fclose loses a failed flush";
-    }
-    dir.write("list.txt", "");
-    ToolResult r = run_wav2rom({full, "s.txt", "list.txt", "8000", "8"}, dir.path());
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, cp932("出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のclose()ｴﾗｰ fname:/dev/full errno:" + enospc + "\n"));
-    EXPECT_EQ(r.err, "");
-}
-
-// A HEX file larger than the stream's buffer fails while its records are written.
-TEST_F(FullDevice, HexWriteFailure) {
-    Wav wav;
-    wav.rate = 16000;
-    wav.data = stepped_pairs(16000, 0, 1);
-    dir.write("a.wav", wav_bytes(wav));
-    dir.write("list.txt", "a.wav\n");
-    ToolResult r = run_wav2rom({full, "s.txt", "list.txt", "8000", "8"}, dir.path());
-    std::string line = "\t\tvos_mac\t0x000000,0x003e80,08000\t;a.wav\r\n";
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, line + cp932("出力(txt)ﾌｧｲﾙのfprintf()ｴﾗｰ fname:/dev/full errno:" + enospc + "\n"));
-    EXPECT_EQ(dir.read("s.txt"), line);
-}
-
-// The HEX file is complete and closed before the script's close fails.
-TEST_F(FullDevice, ScriptCloseFailure) {
-    if (wav2rom_on_windows()) {
-        GTEST_SKIP() << "Wine writes a device out at every line end, and its fclose loses a failed flush";
-    }
-    dir.write("a.wav", clip4());
-    dir.write("list.txt", "a.wav\n");
-    ToolResult r = run_wav2rom({"o.hex", full, "list.txt", "8000", "8"}, dir.path());
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, script_line(0, 4, 8000, "a.wav") +
-                         cp932("出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のclose()ｴﾗｰ fname:/dev/full errno:" + enospc + "\n"));
-    DecodedHex hex = decode_hex(dir.read("o.hex"));
-    EXPECT_EQ(hex.error, "");
-    EXPECT_EQ(hex.image.substr(0, 4), clip4_image);
-}
-
-// Enough script lines to fill the stream's buffer: the line whose write fails
-// is not echoed, every line before it is, and the HEX file stays empty.
-TEST_F(FullDevice, ScriptWriteFailure) {
-    if (wav2rom_on_windows()) {
-        GTEST_SKIP() << "Wine writes a device out at every line end, and its fclose loses a failed flush";
-    }
-    dir.write("a.wav", clip4());
-    std::string list;
-    for (int k = 0; k < 2000; ++k) list += "a.wav\n";
-    dir.write("list.txt", list);
-    ToolResult r = run_wav2rom({"o.hex", full, "list.txt", "8000", "8"}, dir.path());
-    std::string message =
-        cp932("出力ﾌｧｲﾙ(vosmacｽｸﾘﾌﾟﾄ)のfprintf()ｴﾗｰ fname:/dev/full errno:" + enospc + "\n");
-    EXPECT_EQ(r.status, 1);
-    ASSERT_GT(r.out.size(), message.size());
-    std::string lines = r.out.substr(0, r.out.size() - message.size());
-    EXPECT_EQ(r.out.substr(lines.size()), message);
-    std::string expected;
-    for (std::uint32_t k = 0; expected.size() < lines.size(); ++k) {
-        expected += script_line(4 * k, 4, 8000, "a.wav");
-    }
-    EXPECT_EQ(lines, expected);
-    EXPECT_GT(lines.size(), 0u);
-    EXPECT_LT(lines.size(), 2000u * script_line(0, 4, 8000, "a.wav").size());
-    EXPECT_EQ(dir.read("o.hex"), "");
-}
+        FullOutput{"HexOfAnEmptyImageFailsAtClose", true, 0, 0, true,
+                   "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のclose()ｴﾗｰ fname:/dev/full errno:28\n"},
+        // Some 180 KB of HEX text, beyond any stream buffer.
+        FullOutput{"HexOfManyRecordsFailsInTheWrite", true, 1, 64000, false,
+                   "出力(txt)ﾌｧｲﾙのfprintf()ｴﾗｰ fname:/dev/full errno:28\n"},
+        FullOutput{"ScriptOfOneLineFailsAtClose", false, 1, 100, true,
+                   "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のclose()ｴﾗｰ fname:/dev/full errno:28\n"},
+        FullOutput{"ScriptOfManyLinesFailsInTheWrite", false, 400, 4, false,
+                   "出力ﾌｧｲﾙ(vosmacｽｸﾘﾌﾟﾄ)のfprintf()ｴﾗｰ fname:/dev/full errno:28\n"}),
+    [](const ::testing::TestParamInfo<FullOutput>& info) { return info.param.name; });
 
 // A complete run whose console lines are lost must not end in success.
-TEST_F(FullDevice, ConsoleFailureEndsWithStatus1) {
+TEST(RunSequence, ConsoleOnAFullDeviceEndsWithStatus1) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    TempDir dir;
     dir.write("a.wav", clip4());
     dir.write("list.txt", "a.wav\n");
     std::string command = "cd '" + dir.path() + "' && $TOOL_RUNNER '" + tool_path("WAV2ROM") +
@@ -435,7 +426,7 @@ TEST_F(FullDevice, ConsoleFailureEndsWithStatus1) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(dir.read("err"), "");
-    EXPECT_EQ(dir.read("s.txt"), script_line(0, 4, 8000, "a.wav"));
+    EXPECT_EQ(dir.read("s.txt"), line_a);
 }
 
 }  // namespace

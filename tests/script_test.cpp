@@ -1,4 +1,5 @@
-// The vos_mac script: addresses, counts, names, and the image capacity check.
+// The vos_mac script: addresses and counts, and the image capacity check.
+// (Names as bytes: windows_platform_test's NamesAreTheListsBytes.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -30,10 +31,13 @@ std::string declared8(std::uint32_t size) {
 }
 
 struct SecondClip {
+    std::string name;
     std::string bits;
     std::string second_line;  // the 4000-sample clip after a 1000-sample one
     std::uint32_t bytes;
 };
+
+void PrintTo(const SecondClip& row, std::ostream* os) { *os << row.name; }
 
 class ScriptAddresses : public ::testing::TestWithParam<SecondClip> {};
 
@@ -54,9 +58,10 @@ TEST_P(ScriptAddresses, AdvanceByTheImageBytesOfEachClip) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ScriptAddresses,
-    ::testing::Values(SecondClip{"8", "\t\tvos_mac\t0x0003e8,0x000fa0,08000\t;two.wav\r\n", 5000},
-                      SecondClip{"12", "\t\tvos_mac\t0x0005dc,0x000fa0,08000\t;two.wav\r\n", 7500},
-                      SecondClip{"16", "\t\tvos_mac\t0x0007d0,0x000fa0,08000\t;two.wav\r\n", 10000}));
+    ::testing::Values(SecondClip{"EightBits", "8", "\t\tvos_mac\t0x0003e8,0x000fa0,08000\t;two.wav\r\n", 5000},
+                      SecondClip{"TwelveBits", "12", "\t\tvos_mac\t0x0005dc,0x000fa0,08000\t;two.wav\r\n", 7500},
+                      SecondClip{"SixteenBits", "16", "\t\tvos_mac\t0x0007d0,0x000fa0,08000\t;two.wav\r\n", 10000}),
+    [](const ::testing::TestParamInfo<SecondClip>& info) { return info.param.name; });
 
 TEST(Script, LineAtAddress12c0) {
     TempDir dir;
@@ -80,23 +85,6 @@ TEST(Script, CountZeroSharesTheNextAddress) {
     std::string lines = "\t\tvos_mac\t0x000000,0x000004,08000\t;b.wav\r\n"
                         "\t\tvos_mac\t0x000004,0x000000,08000\t;short.wav\r\n"
                         "\t\tvos_mac\t0x000004,0x000004,08000\t;b.wav\r\n";
-    EXPECT_EQ(run.result.status, 0);
-    EXPECT_EQ(run.script, lines);
-    EXPECT_EQ(run.result.out, lines + done_text(8));
-}
-
-// Names are bytes: spaces, UTF-8 and code page 932 pass through untouched.
-TEST(Script, NamesStandUnchangedAfterTheSemicolon) {
-    TempDir dir;
-    const std::vector<std::string> names = {"my clip.wav", "\xE9\x9F\xB3\xE5\xA3\xB0.wav",
-                                            "\x89\xB9\x90\xBA \x83\x65\x83\x58\x83\x67.wav", "\xFF\x80.wav"};
-    std::string list, lines;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        dir.write(tool_file_name(names[k]), clip16(2));
-        list += names[k] + "\r\n";
-        lines += script_line(static_cast<std::uint32_t>(2 * k), 2, 8000, names[k]);
-    }
-    ConvertRun run = convert(dir, list, "8000", "8");
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(run.script, lines);
     EXPECT_EQ(run.result.out, lines + done_text(8));

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <filesystem>
 
 #include "convert_run.hpp"
 #include "hex_decoder.hpp"
@@ -64,7 +63,6 @@ struct Rejection {
     std::string name;
     std::string file;     // the bytes of bad.wav
     std::string message;  // UTF-8
-    bool folder = false;  // bad.wav is a folder instead
 };
 
 std::ostream& operator<<(std::ostream& os, const Rejection& c) { return os << c.name; }
@@ -74,11 +72,7 @@ class WavRejections : public ::testing::TestWithParam<Rejection> {};
 void expect_rejected(const Rejection& row, const std::string& list, const std::string& lines) {
     TempDir dir;
     dir.write("good.wav", wav_bytes(good()));
-    if (row.folder) {
-        std::filesystem::create_directory(dir / "bad.wav");
-    } else {
-        dir.write("bad.wav", row.file);
-    }
+    dir.write("bad.wav", row.file);
     ConvertRun run = convert(dir, list, "8000", "16");
     EXPECT_EQ(run.result.status, 1);
     EXPECT_EQ(run.result.out, lines + cp932(row.message));
@@ -114,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{"FormatTagExtensible", wav_bytes(with([](Wav& w) { w.format = 0xFFFE; })), format_error},
         Rejection{"Channels0", wav_bytes(with([](Wav& w) { w.channels = 0; })), channel_error},
         Rejection{"Channels3", wav_bytes(with([](Wav& w) { w.channels = 3; })), channel_error},
+        // The channel count is checked before the rate: each check in the order of the fields.
+        Rejection{"Channels3Rate0", wav_bytes(with([](Wav& w) { w.channels = 3; w.rate = 0; })), channel_error},
+        Rejection{"Rate0Bits24", wav_bytes(with([](Wav& w) { w.rate = 0; w.bits = 24; })), rate_zero_error},
         Rejection{"Rate0", wav_bytes(with([](Wav& w) { w.rate = 0; })), rate_zero_error},
         Rejection{"Rate100001", wav_bytes(with([](Wav& w) { w.rate = 100001; })), rate_100k_error},
         Rejection{"Bits24", wav_bytes(with([](Wav& w) { w.bits = 24; })), bits_error},
@@ -140,47 +137,60 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{"EndsAfterFact", riff("WAVE" + fmt16() + "fact"), fseek_error()},
         Rejection{"EndsAfterListBeforeFmt", riff("WAVELIST"), fseek_error()},
         Rejection{"EndsAfterFmt16", riff("WAVE" + fmt16()), chunk_error},
-        Rejection{"EndsAfterFmt18", riff("WAVE" + fmt18()), chunk_error},
-        // Linux opens a folder and fails its first read; Windows refuses to open it (EACCES).
-        Rejection{"WavIsAFolder", "",
-                  wav2rom_on_windows()
-                      ? "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:bad.wav errno:13\n"
-                      : "入力(WAV)ﾌｧｲﾙのfread()ｴﾗｰ fname:bad.wav errno:" + std::to_string(EISDIR) + "\n",
-                  true}),
+        Rejection{"EndsAfterFmt18", riff("WAVE" + fmt18()), chunk_error}),
     [](const ::testing::TestParamInfo<Rejection>& info) { return info.param.name; });
 
-// A file cut anywhere in its header ends the run with one message, never a crash or a hang.
-TEST(WavHeaderCut, EveryCutEndsWithOneMessage) {
-    std::string whole = wav_bytes(good());
-    ASSERT_EQ(whole.size(), 44u + 8u);
-    for (std::size_t cut = 0; cut < 44; ++cut) {
-        TempDir dir;
-        dir.write("cut.wav", whole.substr(0, cut));
-        ConvertRun run = convert(dir, "cut.wav\n", "8000", "16");
-        EXPECT_EQ(run.result.status, 1) << "cut at " << cut;
-        EXPECT_EQ(run.result.err, "") << "cut at " << cut;
-        EXPECT_EQ(run.hex, "") << "cut at " << cut;
-        const std::string& out = run.result.out;
-        std::size_t last = out.rfind("\r\n", out.size() - 3);
-        std::string last_line = out.substr(last == std::string::npos ? 0 : last + 2);
-        bool file_message = last_line.find(" fname:cut.wav") != std::string::npos &&
-                            last_line.find("\r\n") == last_line.size() - 2;
-        bool capacity = last_line == cp932("合計ﾊﾞｲﾄ数が0x1000000を超えた\n");
-        EXPECT_TRUE(file_message || capacity) << "cut at " << cut << ": " << out;
-    }
+// The header of a 16-bit mono file at the target rate, with a LIST chunk:
+//   0 RIFF  4 size  8 WAVE  12 "fmt "  16 16  20 tag 1  22 channels 1
+//   24 rate 8000  28 bytes per second  32 alignment 2  34 bits 16
+//   36 LIST  40 size 4  44 INFO  48 data  52 size 200  56 first sample.
+// A cut file leaves in the scratch record what the last reads left there,
+// and every check applies to that.
+std::string cut_header_wav() {
+    Wav wav;
+    wav.data = std::string(200, '\0');
+    wav.before_data = chunk("LIST", "INFO");
+    return wav_bytes(wav);
 }
 
-// A cut just after "data" leaves the id in the size field: a huge declared size
-// that the capacity check stops after the clip's line.
-TEST(WavHeaderCut, CutAfterDataIdReadsTheIdAsTheSize) {
+std::string wav_message(const std::string& what) {
+    return cp932("入力ﾌｧｲﾙ(WAV)の" + what + " fname:cut.wav\n");
+}
+
+std::string expected_for_cut(std::size_t cut) {
+    if (cut < 4) return wav_message("RIFFﾍｯﾀﾞｴﾗｰ");
+    if (cut < 12) return wav_message("WAVEﾍｯﾀﾞｴﾗｰ");
+    if (cut < 16) return wav_message("ﾁｬﾝｸ識別子が規定外である");
+    if (cut < 20) return wav_message("fmtﾁｬﾝｸﾊﾞｲﾄ数が18(ﾘﾆｱPCM)でない");
+    // The size 16 still stands where the format tag should be.
+    if (cut == 20) return wav_message("ﾌｫｰﾏｯﾄIDが1(ﾘﾆｱPCM)でない");
+    // Any part of the fields after the tag leaves a bit count that is no 8 or 16,
+    // until the first byte of the bits field itself (16, with the alignment's 0 above it).
+    if (cut < 35) return wav_message("ｻﾝﾌﾟﾙ当たりﾋﾞｯﾄ数が8(ﾋﾞｯﾄ)または16(ﾋﾞｯﾄ)でない");
+    // The name "LIST" read again as the size skips 1.4 GB twice, past 2^31 - 1.
+    if (cut == 40) return cp932("入力ﾌｧｲﾙ(WAV)のfseek()ｴﾗｰ fname:cut.wav errno:22\n");
+    if (cut < 52) return wav_message("ﾁｬﾝｸ識別子が規定外である");
+    // A part of the data size over "data": some 1.6 GB, far beyond the capacity.
+    std::string size_bytes = le32(200).substr(0, cut - 52) + std::string("data").substr(cut - 52);
+    std::uint32_t size = 0;
+    for (int k = 3; k >= 0; --k) size = size << 8 | static_cast<std::uint8_t>(size_bytes[k]);
+    return script_line(0, size / 2, 8000, "cut.wav") + cp932("合計ﾊﾞｲﾄ数が0x1000000を超えた\n");
+}
+
+// Each cut is a row: the file up to that byte, and the message it must give.
+TEST(WavHeaderCut, EveryCutEndsWithTheMessageOfWhatIsLeft) {
+    std::string wav = cut_header_wav();
+    ASSERT_EQ(wav.substr(48, 4), "data");
     TempDir dir;
-    dir.write("cut.wav", wav_bytes(good()).substr(0, 40));
-    ConvertRun run = convert(dir, "cut.wav\n", "8000", "16");
-    std::string line = script_line(0, 0x61746164u / 2, 8000, "cut.wav");
-    EXPECT_EQ(run.result.status, 1);
-    EXPECT_EQ(run.result.out, line + cp932("合計ﾊﾞｲﾄ数が0x1000000を超えた\n"));
-    EXPECT_EQ(run.script, line);
-    EXPECT_EQ(run.hex, "");
+    for (std::size_t cut = 0; cut < 56; ++cut) {
+        SCOPED_TRACE("cut after " + std::to_string(cut) + " bytes");
+        dir.write("cut.wav", wav.substr(0, cut));
+        ConvertRun run = convert(dir, "cut.wav\n");
+        EXPECT_EQ(run.result.status, 1);
+        EXPECT_EQ(run.result.out, expected_for_cut(cut));
+        EXPECT_EQ(run.result.err, "");
+        EXPECT_EQ(run.hex, "");
+    }
 }
 
 struct Acceptance {

@@ -7,6 +7,7 @@
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
 #include "bytes.hpp"
+#include "sample.hpp"
 
 namespace {
 
@@ -14,9 +15,6 @@ constexpr std::uint32_t max_wav_rate = 100000;
 // Positions are signed 32-bit, as the files' own sizes are; stopping there is
 // also what ends the walk of a file cut right after a skipped chunk's name.
 constexpr std::int64_t max_position = INT32_MAX;
-// A sample the file cannot deliver whole (its data chunk claims more than the
-// file holds) is silence, the middle of the scale, in both passes alike.
-constexpr std::uint16_t missing_sample = 0x8000;
 
 // Samples are read from here on: nothing read ahead before counts.
 void drop_block() {
@@ -88,8 +86,7 @@ void read_data() {
 }  // namespace
 
 void getbyte(unsigned n) {
-    buf_got = static_cast<unsigned>(std::fread(buf, 1, n, w_fp));
-    if (buf_got == n) return;
+    if (std::fread(buf, 1, n, w_fp) == n) return;
     if (std::ferror(w_fp)) fail_errno(msg_wav_fread, w_fname);
 }
 
@@ -172,24 +169,20 @@ void rewind_samples() {
 }
 
 void getsmp() {
-    buf_got = 0;
-    while (buf_got < smp_byte && (w_block_at < w_block_end || next_block())) {
-        buf[buf_got++] = w_block[w_block_at++];
+    std::uint8_t bytes[2];
+    unsigned got = 0;
+    while (got < smp_byte && (w_block_at < w_block_end || next_block())) {
+        bytes[got++] = w_block[w_block_at++];
     }
-    if (buf_got < smp_byte) {
-        put_le16(buf, missing_sample);
-    } else if (smp_byte == 1) {
-        buf[1] = buf[0];
-    } else {
-        put_le16(buf, static_cast<std::uint16_t>(le16(buf) + 0x8000));
-    }
+    put_le16(buf, got < smp_byte ? missing_sample : sample_at(bytes, smp_byte));
 }
 
 std::uint32_t sum_samples(unsigned count) {
     std::uint32_t sum = 0;
     for (unsigned k = 0; k < count; ++k) {
         if (samples_ended()) {
-            // Past the end every sample is the missing one: no need to ask for each.
+            // Past the end every sample is the missing one: no need to ask for
+            // each, but the first still asks, so that a failed read is reported.
             getsmp();
             return sum + missing_sample * (count - k);
         }
@@ -207,8 +200,5 @@ std::uint32_t whole_groups(std::uint32_t limit) {
 const std::uint8_t* take_groups(std::uint32_t groups) {
     const std::uint8_t* first = w_block + w_block_at;
     w_block_at += static_cast<std::size_t>(groups) * matome * smp_byte;
-    const std::uint8_t* last = w_block + w_block_at - smp_byte;
-    buf_got = smp_byte;
-    put_le16(buf, sample_at(last, smp_byte));
     return first;
 }

@@ -8,7 +8,7 @@
 #include "group_sums.hpp"
 
 // Reads the next n (1, 2 or 4) bytes of w_fp into buf; at the end of the
-// file it returns quietly with what it got, and buf_got says how much.
+// file it returns quietly, the bytes it did not get left as they were.
 void getbyte(unsigned n);
 
 // Opens w_fname as w_fp, or ends the run.
@@ -34,19 +34,17 @@ void check_wav();
 // read ahead are dropped, and reading starts again at data_pos.
 void rewind_samples();
 
-// Reads the next input sample into buf as an unsigned 16-bit value; a sample
-// the file cannot deliver whole is 0x8000.
+// Reads the next input sample into buf as sample_at() gives it; a sample the
+// file cannot deliver whole is missing_sample.
 void getsmp();
 
-// The sum of the next count samples, leaving buf and buf_got as count calls
-// of getsmp() would.
+// The sum of the next count samples as getsmp() delivers them.
 std::uint32_t sum_samples(unsigned count);
 
 // How many whole groups of matome samples the block holds, at most limit.
 std::uint32_t whole_groups(std::uint32_t limit);
 
-// Takes that many groups from the block, leaving buf and buf_got as getsmp()
-// would after their last sample; returns where they start in the block.
+// Takes that many groups from the block; returns where they start in it.
 const std::uint8_t* take_groups(std::uint32_t groups);
 
 // Calls f(sums, n) with the sums of the next groups groups of matome samples
