@@ -533,11 +533,11 @@ TEST(Romplan, TotalsNameTheClipTheCapacityCheckStopsAndTheImageBeyondTheLimit) {
     dir.write("a.wav", declared8(0x900000));
     dir.write("b b.wav", declared8(0x800000));
     dir.write("c.wav", declared8(0x600000));
-    dir.write("list.txt", "a.wav\nb b.wav \nb b.wav\nc.wav\n");
+    dir.write("list.txt", "a.wav\nmissing.wav\nb b.wav\nc.wav\n");
     ToolResult r = run_romplan({"list.txt", "8000", "16"}, dir.path());
     EXPECT_EQ(r.status, 1);
-    // a at 0 passes (0x900000 samples); b b.wav with its space cannot be opened;
-    // b b.wav at 0x1200000 does not fit, so c is placed at 0x1200000 and does not fit either.
+    // a at 0 passes (0x900000 samples); missing.wav cannot be opened; b b.wav at
+    // 0x1200000 does not fit, so c is placed at 0x1200000 and does not fit either.
     EXPECT_EQ(line_starting(r.out, "合計 "),
               cp932("合計 ｸﾘｯﾌﾟ数:1 ｻﾝﾌﾟﾙ数:9437184 ｲﾒｰｼﾞﾊﾞｲﾄ数:18874368(0x1000000の112.5%)\n"));
     EXPECT_EQ(line_starting(r.out, "8ﾋﾞｯﾄ"), cp932("8ﾋﾞｯﾄなら:24117248ﾊﾞｲﾄ\n"));
