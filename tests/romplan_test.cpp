@@ -82,7 +82,7 @@ Both expect_prediction(const Files& files, const std::string& list, const std::s
     EXPECT_EQ(names_in(dir.path()), before) << "romplan wrote a file";
     EXPECT_EQ(plan.err, "");
     ConvertRun run = convert(dir, list, rate, bits);
-    EXPECT_EQ(plan.status, run.result.status) << plan.out;
+    EXPECT_EQ(plan.status, run.result.status) << "romplan:\n" << plan.out << "wav2rom:\n" << run.result.out;
     std::size_t at = 0;
     std::size_t script_end = 0;
     for (std::size_t start = 0; start < run.script.size();) {
