@@ -130,11 +130,13 @@ void put_wav_kind() {
     const char* word = format_word();
     char other[32];
     if (!word) {
-        std::snprintf(other, sizeof other, msg_plan_word_other_format, static_cast<unsigned>(kind_tag));
+        std::snprintf(other, sizeof other, msg_plan_word_other_format,
+                      static_cast<unsigned>(kind_tag));
         word = other;
     }
-    std::printf(msg_plan_kind_wav, static_cast<unsigned>(kind_rate), static_cast<unsigned>(kind_channels),
-                channel_word(), static_cast<unsigned>(kind_bits), word,
+    std::printf(msg_plan_kind_wav, static_cast<unsigned>(kind_rate),
+                static_cast<unsigned>(kind_channels), channel_word(),
+                static_cast<unsigned>(kind_bits), word,
                 kind_extensible ? msg_plan_word_extensible : msg_plan_word_none);
 }
 
@@ -190,7 +192,9 @@ void put_kind() {
         case FileKind::wav: put_wav_kind(); break;
         case FileKind::wav_no_fmt: std::fputs(msg_plan_kind_wav_no_fmt, stdout); break;
         case FileKind::rf64: std::fputs(msg_plan_kind_rf64, stdout); break;
-        case FileKind::riff_other: std::printf(msg_plan_kind_riff_other, hex_bytes().c_str()); break;
+        case FileKind::riff_other:
+            std::printf(msg_plan_kind_riff_other, hex_bytes().c_str());
+            break;
         case FileKind::mp3_id3: std::fputs(msg_plan_kind_mp3_id3, stdout); break;
         case FileKind::mp3: std::fputs(msg_plan_kind_mp3, stdout); break;
         case FileKind::flac: std::fputs(msg_plan_kind_flac, stdout); break;

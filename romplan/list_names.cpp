@@ -26,7 +26,9 @@ bool line_goes_on() {
         if (next == '\n') return false;
         if (std::ferror(i_fp)) fail_errno(msg_list_fgets, i_fname);
         // A lone CR is the first byte of the next name: both bytes go back.
-        if (std::fseek(i_fp, next == EOF ? -1 : -2, SEEK_CUR) != 0) fail_errno(msg_list_fgets, i_fname);
+        if (std::fseek(i_fp, next == EOF ? -1 : -2, SEEK_CUR) != 0) {
+            fail_errno(msg_list_fgets, i_fname);
+        }
         return true;
     }
     if (c == EOF) {

@@ -19,7 +19,9 @@ std::string fixed_name() {
     std::string name = w_fname;
     std::size_t dot = name.rfind('.');
     std::size_t folder = name.find_last_of("/\\");
-    if (dot != std::string::npos && (folder == std::string::npos || dot > folder + 1)) name.resize(dot);
+    // A dot that starts a file's name (".wav") or lies in a folder's is no extension.
+    bool in_name = folder == std::string::npos ? dot != 0 : dot > folder + 1;
+    if (dot != std::string::npos && in_name) name.resize(dot);
     return name + "_fixed.wav";
 }
 
@@ -34,7 +36,8 @@ bool sox_can_fix() {
 }
 
 std::string fix_command() {
-    std::string command = std::string("sox -t ") + sox_type() + " " + quoted(w_fname) + " -b 16 -e signed-integer";
+    std::string command =
+        std::string("sox -t ") + sox_type() + " " + quoted(w_fname) + " -b 16 -e signed-integer";
     bool channels_fit = kind == FileKind::wav && (kind_channels == 1 || kind_channels == 2);
     if (!channels_fit) command += " -c 1";
     return command + rate_option() + quoted(fixed_name());

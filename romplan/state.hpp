@@ -15,7 +15,7 @@ extern bool wav_opened;           // the file opened
 extern bool header_passed;        // its header walk passed: the converter's clip values hold
 extern bool level_known;          // the first pass ran: min and max hold
 extern bool capacity_refused;     // the capacity check stopped it
-extern std::string clip_line;     // the script line the converter writes, empty before the walk passes
+extern std::string clip_line;     // the converter's script line, empty before the walk passes
 extern std::string refusal;       // the converter's message where it stops, empty when it goes on
 
 // What the file is, from its first bytes, whatever the converter thinks of it.
@@ -24,7 +24,7 @@ enum class FileKind { unreadable, empty, wav, wav_no_fmt, rf64, riff_other, mp3_
 extern FileKind kind;
 extern std::uint8_t kind_head[4];       // the first bytes, as read
 extern unsigned kind_head_len;
-extern std::uint16_t kind_tag;          // WAV: the format tag, or the sub-format's for an extensible one
+extern std::uint16_t kind_tag;          // WAV: the format tag, an extensible one's sub-format
 extern bool kind_extensible;            // WAV: the fmt chunk is the extensible one
 extern std::uint16_t kind_channels;     // WAV: channels
 extern std::uint32_t kind_rate;         // WAV: samples per second

@@ -21,7 +21,8 @@ std::uint64_t milliseconds(std::uint64_t frames, std::uint32_t rate) {
 // changes by the inverse.
 void put_timing() {
     std::uint32_t frames = matome / wav_ch;
-    std::uint64_t consumed = std::uint64_t{frames} * cnv_rate;  // input frames a second on the device
+    // Input frames a second on the device.
+    std::uint64_t consumed = std::uint64_t{frames} * cnv_rate;
     std::uint64_t real_tenths = (std::uint64_t{wav_rate} * 10 + frames / 2) / frames;
     std::printf(msg_plan_group, static_cast<unsigned>(frames), static_cast<unsigned>(matome),
                 static_cast<unsigned>(real_tenths / 10), static_cast<unsigned>(real_tenths % 10),

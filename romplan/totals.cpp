@@ -15,7 +15,8 @@ void put_totals() {
                 static_cast<unsigned>(hex_ad), static_cast<unsigned>(share / 10),
                 static_cast<unsigned>(share % 10));
     for (unsigned i = 0; i < 3; ++i) {
-        std::printf(msg_plan_total_width, static_cast<unsigned>(plan_widths[i]), static_cast<unsigned long long>(width_bytes[i]));
+        std::printf(msg_plan_total_width, static_cast<unsigned>(plan_widths[i]),
+                    static_cast<unsigned long long>(width_bytes[i]));
     }
     if (capacity_stop) {
         std::printf(msg_plan_capacity_stop, capacity_stop, capacity_name.c_str());
