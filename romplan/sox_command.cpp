@@ -1,5 +1,6 @@
 #include "sox_command.hpp"
 
+#include <string>
 
 #include "../run/state.hpp"
 #include "file_kind.hpp"
