@@ -1,5 +1,5 @@
 // The group sums taken inside a block, in every form the build can pick:
-// each must equal the plain sum of the samples as getsmp() delivers them.
+// each must equal the plain sum of the samples as sample_at() gives them.
 #include <gtest/gtest.h>
 
 #include <cstdint>

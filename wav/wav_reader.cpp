@@ -16,6 +16,13 @@ constexpr std::uint32_t max_wav_rate = 100000;
 // also what ends the walk of a file cut right after a skipped chunk's name.
 constexpr std::int64_t max_position = INT32_MAX;
 
+// Reads the next n (1, 2 or 4) bytes of w_fp into buf; at the end of the
+// file it returns quietly, the bytes it did not get left as they were.
+void getbyte(unsigned n) {
+    if (std::fread(buf, 1, n, w_fp) == n) return;
+    if (std::ferror(w_fp)) fail_errno(msg_wav_fread, w_fname);
+}
+
 // Samples are read from here on: nothing read ahead before counts.
 void drop_block() {
     w_block_at = 0;
@@ -84,11 +91,6 @@ void read_data() {
 }
 
 }  // namespace
-
-void getbyte(unsigned n) {
-    if (std::fread(buf, 1, n, w_fp) == n) return;
-    if (std::ferror(w_fp)) fail_errno(msg_wav_fread, w_fname);
-}
 
 void open_wav() {
     w_fp = std::fopen(w_fname, "rb");
@@ -161,13 +163,8 @@ bool next_block() {
 
 bool samples_ended() { return w_block_at == w_block_end && w_block_last; }
 
-}  // namespace
-
-void rewind_samples() {
-    if (std::fseek(w_fp, data_pos, SEEK_SET) != 0) fail_errno(msg_wav_fseek, w_fname);
-    drop_block();
-}
-
+// Reads the next input sample into buf as sample_at() gives it; a sample the
+// file cannot deliver whole is missing_sample.
 void getsmp() {
     std::uint8_t bytes[2];
     unsigned got = 0;
@@ -175,6 +172,13 @@ void getsmp() {
         bytes[got++] = w_block[w_block_at++];
     }
     put_le16(buf, got < smp_byte ? missing_sample : sample_at(bytes, smp_byte));
+}
+
+}  // namespace
+
+void rewind_samples() {
+    if (std::fseek(w_fp, data_pos, SEEK_SET) != 0) fail_errno(msg_wav_fseek, w_fname);
+    drop_block();
 }
 
 std::uint32_t sum_samples(unsigned count) {

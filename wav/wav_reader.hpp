@@ -7,10 +7,6 @@
 #include "bytes.hpp"
 #include "group_sums.hpp"
 
-// Reads the next n (1, 2 or 4) bytes of w_fp into buf; at the end of the
-// file it returns quietly, the bytes it did not get left as they were.
-void getbyte(unsigned n);
-
 // Opens w_fname as w_fp, or ends the run.
 void open_wav();
 
@@ -34,11 +30,8 @@ void check_wav();
 // read ahead are dropped, and reading starts again at data_pos.
 void rewind_samples();
 
-// Reads the next input sample into buf as sample_at() gives it; a sample the
-// file cannot deliver whole is missing_sample.
-void getsmp();
-
-// The sum of the next count samples as getsmp() delivers them.
+// The sum of the next count samples as the reader delivers them one by one
+// (getsmp()): sample_at() each, missing_sample past the file's end.
 std::uint32_t sum_samples(unsigned count);
 
 // How many whole groups of matome samples the block holds, at most limit.
