@@ -1,25 +1,16 @@
 #include "clip.hpp"
 
+#include "../output/image_rules.hpp"
 #include "../text/report.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "../wav/bytes.hpp"
 #include "state.hpp"
 
-namespace {
-
-// Summed in 64 bits: a count near 2^32 must not wrap back inside the image.
-std::uint64_t clip_end() {
-    std::uint64_t n = data_n;
-    std::uint64_t bytes = cnv_bits == 16 ? n * 2 : cnv_bits == 8 ? n : n / 2 * 3;
-    return hex_ad + bytes;
-}
-
-}  // namespace
-
 void check_clip() {
     // The converter evens every 12-bit clip: an odd count means another width.
-    if (cnv_bits == 12 && data_n % 2 != 0) fail(msg_scriptin_odd, c_fname, line_no);
-    if (clip_end() > hex_top) fail(msg_scriptin_beyond, c_fname, line_no);
+    if (width_packs_pairs(cnv_bits) && data_n % 2 != 0) fail(msg_scriptin_odd, c_fname, line_no);
+    // Summed in 64 bits: a count near 2^32 must not wrap back inside the image.
+    if (hex_ad + clip_bytes(data_n, cnv_bits) > hex_top) fail(msg_scriptin_beyond, c_fname, line_no);
 }
 
 std::uint16_t clip_sample(std::uint32_t i) {

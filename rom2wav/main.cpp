@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "../output/image_rules.hpp"
 #include "../run/number.hpp"
 #include "../text/report.hpp"
 #include "../text/rom2wav_messages.hpp"
@@ -22,9 +23,7 @@ void take_parameters(char** argv) {
     o_fname = argv[1];
     c_fname = argv[2];
     cnv_bits = static_cast<std::uint16_t>(parse_int(argv[3]));
-    if (cnv_bits != 8 && cnv_bits != 12 && cnv_bits != 16) {
-        fail(msg_rom_bits, static_cast<unsigned>(cnv_bits));
-    }
+    if (!is_image_width(cnv_bits)) fail(msg_rom_bits, static_cast<unsigned>(cnv_bits));
     w_dir = argv[4];
     std::error_code ignored;  // a folder that cannot be looked at is no folder to write into
     if (!std::filesystem::is_directory(w_dir, ignored)) fail(msg_rom_folder, w_dir);

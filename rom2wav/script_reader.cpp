@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "../output/image_rules.hpp"
 #include "../text/report.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "line_reader.hpp"
@@ -10,18 +11,7 @@
 
 namespace {
 
-// The pieces of "\t\tvos_mac\t0x%06x,0x%06x,%05u\t;%s" around its fields.
-constexpr char head[] = "\t\tvos_mac\t0x";
-constexpr char after_address[] = ",0x";
-constexpr char after_count[] = ",";
-constexpr char before_path[] = "\t;";
-
-constexpr unsigned hex_width = 6;      // zero-filled to at least this
 constexpr unsigned hex_max_width = 8;  // a 32-bit value
-constexpr unsigned rate_width = 5;     // every rate the converter takes fits in five
-constexpr std::uint32_t min_rate = 1000;
-constexpr std::uint32_t max_rate = 44100;
-constexpr unsigned max_path = 254;     // the longest name the list gives
 
 [[noreturn]] void bad_line() { fail(msg_scriptin_line, c_fname, line_no); }
 
@@ -59,16 +49,16 @@ bool read_script_line() {
     if (!next_line()) return false;
     if (line_long) bad_line();
     line_pos = 0;
-    expect(head);
-    hex_ad = field(lower_hex_digit, 16, hex_width, hex_max_width);
-    expect(after_address);
-    data_n = field(lower_hex_digit, 16, hex_width, hex_max_width);
-    expect(after_count);
-    cnv_rate = field(decimal_digit, 10, rate_width, rate_width);
-    if (cnv_rate < min_rate || cnv_rate > max_rate) bad_line();
-    expect(before_path);
+    expect(script_head);
+    hex_ad = field(lower_hex_digit, 16, script_hex_width, hex_max_width);
+    expect(script_after_address);
+    data_n = field(lower_hex_digit, 16, script_hex_width, hex_max_width);
+    expect(script_after_count);
+    cnv_rate = field(decimal_digit, 10, script_rate_width, script_rate_width);
+    if (cnv_rate < min_cnv_rate || cnv_rate > max_cnv_rate) bad_line();
+    expect(script_before_path);
     src_fname = line + line_pos;
     src_len = line_len - line_pos;
-    if (src_len == 0 || src_len > max_path) bad_line();
+    if (src_len == 0 || src_len > max_wav_name) bad_line();
     return true;
 }

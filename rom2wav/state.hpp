@@ -4,12 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "../output/image_rules.hpp"
 #include "../output/intel_hex_record.hpp"
-#include "../output/script.hpp"
 
-// The largest image the converter writes: a last 16-bit clip that just passes
-// the capacity check doubles it (a multiple of the record size, so no padding).
-constexpr std::uint32_t hex_buf_size = 2 * image_capacity;
+constexpr std::uint32_t hex_buf_size = rom2wav_image_size;
 
 // The bytes of the longest record: its head, 255 data bytes, the checksum.
 constexpr unsigned max_record_bytes = hex_head_bytes + hex_max_data + 1;

@@ -20,7 +20,7 @@ struct Refusal {
     std::string message;
 };
 
-[[noreturn]] void throw_refusal(const std::string& message) { throw Refusal{message}; }
+[[noreturn]] void throw_refusal(const char* message) { throw Refusal{message}; }
 
 // wav2rom's order: the line is written before the capacity check, the check
 // comes before the first pass.
@@ -28,7 +28,8 @@ void run_steps() {
     walk_chunks();
     header_passed = true;
     count_groups();
-    clip_line = script_line(hex_ad, data_n, cnv_rate, w_fname);
+    ScriptLine line = script_line(hex_ad, data_n, cnv_rate, w_fname);
+    clip_line.assign(line.text, line.size);
     if (!within_capacity(hex_ad, data_n)) {
         capacity_refused = true;
         throw Refusal{msg_capacity};

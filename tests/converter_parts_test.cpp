@@ -15,7 +15,7 @@
 #include "../run/list_reader.hpp"
 #include "../run/state.hpp"
 #include "../text/report.hpp"
-#include "../wav/wav_reader.hpp"
+#include "../wav/header_check.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -25,7 +25,7 @@ struct Refusal {
     std::string message;
 };
 
-[[noreturn]] void throw_refusal(const std::string& message) { throw Refusal{message}; }
+[[noreturn]] void throw_refusal(const char* message) { throw Refusal{message}; }
 
 // Installs the throwing handler for one test, and the default again after it.
 class ConverterParts : public ::testing::Test {
@@ -146,11 +146,16 @@ TEST_F(ConverterParts, ListYieldsTheConvertersNames) {
     EXPECT_EQ(names, (std::vector<std::string>{"a.wav", "b c.wav", "d\r.wav"}));
 }
 
+std::string text_of(const ScriptLine& line) { return std::string(line.text, line.size); }
+
 TEST(ConverterRules, ScriptLineIsTheConvertersText) {
-    EXPECT_EQ(script_line(0, 0x1f40, 8000, "a.wav"), "\t\tvos_mac\t0x000000,0x001f40,08000\t;a.wav\r\n");
-    EXPECT_EQ(script_line(0xfffffe, 0xffffffff, 44100, "b c.wav"),
+    EXPECT_EQ(text_of(script_line(0, 0x1f40, 8000, "a.wav")), "\t\tvos_mac\t0x000000,0x001f40,08000\t;a.wav\r\n");
+    EXPECT_EQ(text_of(script_line(0xfffffe, 0xffffffff, 44100, "b c.wav")),
               "\t\tvos_mac\t0xfffffe,0xffffffff,44100\t;b c.wav\r\n");
-    EXPECT_EQ(script_line(0x1000000, 1, 1000, ""), "\t\tvos_mac\t0x1000000,0x000001,01000\t;\r\n");
+    EXPECT_EQ(text_of(script_line(0x1000000, 1, 1000, "")), "\t\tvos_mac\t0x1000000,0x000001,01000\t;\r\n");
+    const std::string longest(max_wav_name, 'n');
+    EXPECT_EQ(text_of(script_line(0xffffffff, 0, 0xffffffff, longest.c_str())),
+              "\t\tvos_mac\t0xffffffff,0x000000,4294967295\t;" + longest + "\r\n");
 }
 
 // The edges CapacityRejections and Capacity.SumOfExactlyTheLimitIsAccepted run end to end.

@@ -14,29 +14,16 @@ namespace {
 
 FailureHandler failure_handler = nullptr;  // set by a tool that reports refusals as values
 
-// The message as vprintf would print it; a text that cannot be formatted is
-// handed on as it stands.
-std::string formatted(const char* msg, std::va_list args) {
-    std::va_list again;
-    va_copy(again, args);
-    int n = std::vsnprintf(nullptr, 0, msg, again);
-    va_end(again);
-    if (n < 0) return msg;
-    std::string text(static_cast<std::size_t>(n) + 1, '\0');
-    if (std::vsnprintf(&text[0], text.size(), msg, args) != n) return msg;
-    text.resize(static_cast<std::size_t>(n));
-    return text;
-}
-
 }  // namespace
 
 void fail(const char* msg, ...) {
     std::va_list args;
     va_start(args, msg);
     if (failure_handler) {
-        std::string text = formatted(msg, args);
+        char text[8192];
+        int n = std::vsnprintf(text, sizeof text, msg, args);
         va_end(args);
-        failure_handler(text);
+        failure_handler(n < 0 ? msg : text);
     } else {
         std::vprintf(msg, args);
         va_end(args);

@@ -1,6 +1,5 @@
 // The one way out of a failed run: its message on the console, then the status.
 #pragma once
-#include <string>
 
 constexpr int status_failure = 1;
 constexpr int status_usage = 9;
@@ -12,11 +11,11 @@ constexpr int status_usage = 9;
 [[noreturn]] void fail_errno(const char* msg, const char* fname);
 
 // A tool that reports a refusal instead of ending on it (a checker going on to
-// the next file) installs a handler: fail() then hands it the message, bytes
-// exactly as the console would have shown them, and prints nothing. The
-// handler must not return; it throws, and the tool catches. nullptr restores
-// printing and exiting.
-using FailureHandler = void (*)(const std::string& message);
+// the next file) installs a handler: fail() then hands it the message, the
+// bytes the console would have shown (cut at 8191 bytes, past any path the
+// system can open), and prints nothing. The handler must not return: it
+// throws, and the tool catches. nullptr restores printing and exiting.
+using FailureHandler = void (*)(const char* message);
 void set_failure_handler(FailureHandler handler);
 
 // The console as both tools write it: bytes as given, CR LF included, on every platform.

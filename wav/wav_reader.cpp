@@ -101,18 +101,6 @@ void close_wav() {
     if (std::fclose(w_fp) != 0) fail_errno(msg_wav_close, w_fname);
 }
 
-void check_wav() {
-    open_wav();
-    try {
-        walk_chunks();
-    } catch (...) {
-        std::fclose(w_fp);
-        w_fp = nullptr;
-        throw;
-    }
-    close_wav();
-}
-
 void walk_chunks() {
     getbyte(4);
     if (!is_id(buf, "RIFF")) fail(msg_riff, w_fname);

@@ -19,13 +19,6 @@ void walk_chunks();
 // Closes w_fp, or ends the run.
 void close_wav();
 
-// The header rules alone, for a tool that reports a refusal instead of ending
-// on it (see set_failure_handler): opens w_fname, walks its chunks and closes
-// it. A refusal its handler throws passes through with w_fp closed (and
-// nullptr), the close's own result then of no interest. On success the values
-// walk_chunks() sets are left for the caller.
-void check_wav();
-
 // Back to the first sample for the second pass: the samples the first pass
 // read ahead are dropped, and reading starts again at data_pos.
 void rewind_samples();
