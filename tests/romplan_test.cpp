@@ -324,6 +324,93 @@ std::string line_starting(const std::string& out, const std::string& utf8_start)
     return "";
 }
 
+// A WAV file with a fmt chunk of its own making.
+std::string wav_with_fmt(const std::string& fmt) {
+    std::string body = "WAVE" + chunk("fmt ", fmt) + chunk("data", pcm16({1, 2, 3, 4}));
+    return "RIFF" + le32(static_cast<std::uint32_t>(body.size())) + body;
+}
+
+// The extensible fmt chunk: the sub-format's tag, then the rest of its GUID.
+std::string extensible_fmt(std::uint16_t channels, std::uint16_t bits, std::uint16_t sub_tag,
+                           const std::string& guid_tail) {
+    std::uint16_t align = static_cast<std::uint16_t>(channels * bits / 8);
+    return le16(0xFFFE) + le16(channels) + le32(8000) + le32(8000 * align) + le16(align) + le16(bits) +
+           le16(22) + le16(bits) + le32(3) + le16(sub_tag) + guid_tail;
+}
+
+const std::string ks_guid_tail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+
+struct Kind {
+    const char* name;
+    std::string bytes;  // the file a.wav
+    const char* kind;   // its format line, UTF-8
+    std::string fix;    // its command line, UTF-8
+};
+
+void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
+
+class Kinds : public testing::TestWithParam<Kind> {};
+
+TEST_P(Kinds, AreToldFromTheFilesOwnBytes) {
+    const Kind& k = GetParam();
+    TempDir dir;
+    dir.write("a.wav", k.bytes);
+    dir.write("list.txt", "a.wav\n");
+    ToolResult r = run_romplan({"list.txt", "8000", "16"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(line_starting(r.out, "  形式:"), cp932(k.kind));
+    EXPECT_EQ(line_starting(r.out, "  対策:"), cp932(k.fix));
+}
+
+const std::string no_fix = "  対策:soxで読める音声ではないので変換ｺﾏﾝﾄﾞは無い\n";
+
+std::string sox_fix(const std::string& type, const std::string& options) {
+    return "  対策:sox -t " + type + " 'a.wav' -b 16 -e signed-integer" + options + " -r 8000 'a_fixed.wav'\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Kinds,
+    testing::Values(
+        Kind{"Flac", "fLaC" + std::string(40, '\0'), "  形式:FLAC\n", sox_fix("flac", " -c 1")},
+        Kind{"Ogg", "OggS" + std::string(40, '\0'), "  形式:Ogg\n", sox_fix("ogg", " -c 1")},
+        Kind{"Aiff", "FORM" + le32(40) + "AIFF" + std::string(40, '\0'), "  形式:AIFF\n",
+             sox_fix("aiff", " -c 1")},
+        Kind{"Aifc", "FORM" + le32(40) + "AIFC" + std::string(40, '\0'), "  形式:AIFF-C\n",
+             sox_fix("aifc", " -c 1")},
+        Kind{"Rf64", "RF64" + le32(0xFFFFFFFF) + "WAVE" + std::string(40, '\0'), "  形式:RF64(4GB超のWAV)\n",
+             sox_fix("wav", " -c 1")},
+        Kind{"Mp3FrameSync", std::string("\xFF\xFB\x90\x00", 4) + std::string(40, '\0'), "  形式:MP3\n",
+             sox_fix("mp3", " -c 1")},
+        Kind{"Mp3Id3", "ID3" + std::string(40, '\x01'), "  形式:MP3(ID3ﾀｸﾞ付き)\n", sox_fix("mp3", " -c 1")},
+        Kind{"AacIsNoMp3", std::string("\xFF\xF1\x50\x80", 4) + std::string(40, '\0'),
+             "  形式:音声ﾌｧｲﾙでない(先頭ﾊﾞｲﾄ FF F1 50 80)\n", no_fix},
+        Kind{"RiffOfAnotherType", "RIFF" + le32(40) + "AVI " + std::string(40, '\0'),
+             "  形式:RIFFだがWAVEでない(41 56 49 20)\n", no_fix},
+        Kind{"ThreeBytes", std::string("\x00\x01\x02", 3), "  形式:音声ﾌｧｲﾙでない(先頭ﾊﾞｲﾄ 00 01 02)\n", no_fix},
+        Kind{"Empty", "", "  形式:空のﾌｧｲﾙ(0ﾊﾞｲﾄ)\n", no_fix},
+        Kind{"NoFmtBeforeData", "RIFF" + le32(20) + "WAVE" + chunk("data", "abcd") + chunk("fmt ", fmt_body(good())),
+             "  形式:WAVだがfmtﾁｬﾝｸが見つからない\n", no_fix},
+        Kind{"MpegInsideWav", with([](Wav& w) { w.format = 0x55; }),
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ MPEG圧縮\n", no_fix},
+        Kind{"Adpcm", with([](Wav& w) { w.format = 2; w.bits = 4; }),
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 4ﾋﾞｯﾄ ADPCM\n", sox_fix("wav", "")},
+        Kind{"UnknownTag", with([](Wav& w) { w.format = 0x1234; }),
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ ﾌｫｰﾏｯﾄID 0x1234\n", no_fix},
+        Kind{"ExtensibleFloat", wav_with_fmt(extensible_fmt(2, 32, 3, ks_guid_tail)),
+             "  形式:WAV 8000Hz 2ﾁｬﾝﾈﾙ(ｽﾃﾚｵ) 32ﾋﾞｯﾄ 浮動小数点 (拡張形式)\n", sox_fix("wav", "")},
+        Kind{"ExtensibleMuLawSixChannels", wav_with_fmt(extensible_fmt(6, 8, 7, ks_guid_tail)),
+             "  形式:WAV 8000Hz 6ﾁｬﾝﾈﾙ 8ﾋﾞｯﾄ μ-law (拡張形式)\n", sox_fix("wav", " -c 1")},
+        Kind{"ExtensibleOfAnotherGuid",
+             wav_with_fmt(extensible_fmt(1, 16, 1, std::string(14, '\x42'))),
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ ﾌｫｰﾏｯﾄID 0xfffe\n", no_fix},
+        Kind{"EmptyDataChunk", with([](Wav& w) { w.data.clear(); }),
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", no_fix},
+        Kind{"RateZero", with([](Wav& w) { w.rate = 0; }),
+             "  形式:WAV 0Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", no_fix},
+        Kind{"JunkBeforeTheFormat", with([](Wav& w) { w.before_fmt = chunk("JUNK", std::string(28, '\0')); }),
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", sox_fix("wav", "")}),
+    [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+
 struct Timing {
     const char* name;
     std::string wav;
