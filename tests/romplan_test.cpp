@@ -304,7 +304,7 @@ TEST(Romplan, WholeReportOfAGoodAndARefusedClip) {
                         "  ﾚﾍﾞﾙ範囲:0x0ad0～0xf50d\n"
                         "[002] 名前:b.wav\n"
                         "入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾙ当たりﾋﾞｯﾄ数が8(ﾋﾞｯﾄ)または16(ﾋﾞｯﾄ)でない fname:b.wav\n"
-                        "  判定:wav2romはここで停止する(以降のｸﾘｯﾌﾟはこの行が無いものとして配置)\n"
+                        "  判定:wav2romはここで停止する (以降のｸﾘｯﾌﾟはこの行が無いものとして配置)\n"
                         "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 24ﾋﾞｯﾄ 整数PCM\n"
                         "  対策:sox -t wav 'b.wav' -b 16 -e signed-integer -r 16000 'b_fixed.wav'\n"
                         "合計 ｸﾘｯﾌﾟ数:1 ｻﾝﾌﾟﾙ数:2204 ｲﾒｰｼﾞﾊﾞｲﾄ数:3306(0x1000000の0.0%)\n"
