@@ -4,8 +4,9 @@
 // run_sequence_test's OpenFailures.)
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdint>
 
+#include "convert_run.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -18,12 +19,6 @@ std::string clip8(std::size_t n) {
     wav.bits = 8;
     wav.data = pcm8(s);
     return wav_bytes(wav);
-}
-
-std::string script_line(unsigned address, const std::string& name) {
-    char head[64];
-    std::snprintf(head, sizeof head, "\t\tvos_mac\t0x%06x,0x000004,08000\t;", address);
-    return head + name + "\r\n";
 }
 
 std::string byte_run(unsigned first, unsigned last) {
@@ -49,13 +44,13 @@ TEST(Platform, NamesAreTheListsBytes) {
     for (std::size_t k = 0; k < names.size(); ++k) {
         dir.write(tool_file_name(names[k]), clip8(4));
         list += names[k] + "\r\n";
-        lines += script_line(static_cast<unsigned>(4 * k), names[k]);
+        lines += script_line(static_cast<std::uint32_t>(4 * k), 4, 8000, names[k]);
     }
     dir.write("list.txt", list);
     ToolResult r = run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(dir.read("s.txt"), lines);
-    EXPECT_EQ(r.out, lines + cp932("HEXﾌｧｲﾙに28ﾊﾞｲﾄ出力しました\n"));
+    EXPECT_EQ(r.out, lines + done_text(28));
 }
 
 // Bytes a Windows file name cannot hold: Linux opens the file, Windows refuses the
@@ -72,7 +67,7 @@ TEST(Platform, NamesWindowsCannotHold) {
             EXPECT_EQ(r.out, cp932("入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:") + name + cp932(" errno:22\n"));
         } else {
             EXPECT_EQ(r.status, 0);
-            EXPECT_EQ(r.out, script_line(0, name) + cp932("HEXﾌｧｲﾙに4ﾊﾞｲﾄ出力しました\n"));
+            EXPECT_EQ(r.out, script_line(0, 4, 8000, name) + done_text(4));
         }
     }
 }
