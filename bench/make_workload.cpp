@@ -3,6 +3,7 @@
 //   large.list (all 16), large16.list (the first 8), medium.list (the first 4)
 //   tone.wav, hex.list          one 8000 Hz mono 8-bit clip of 16 MiB samples
 //   image.bin                    a 16 MiB image for objcopy
+//   plan001.wav ... plan100.wav  44.1 kHz stereo 16-bit, ten seconds each, and plan.list: romplan's list
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@ namespace {
 constexpr unsigned clip_count = 16;
 constexpr std::uint32_t clip_data_bytes = 24000000;  // 1,000,000 groups of 6 stereo frames
 constexpr std::uint32_t tone_samples = 0x1000000;
+constexpr unsigned plan_clip_count = 100;
+constexpr std::uint32_t plan_clip_bytes = 44100 * 4 * 10;  // ten seconds of stereo 16-bit
 
 std::uint32_t seed;
 unsigned char block[1 << 16];
@@ -96,10 +99,22 @@ void put_samples(std::FILE* fp, std::uint32_t bytes, unsigned sample_bytes) {
     }
 }
 
-void put_list(const std::string& path, unsigned clips) {
+void put_list(const std::string& path, unsigned clips, const char* name_format = "clip%02u.wav\n") {
     std::FILE* fp = create(path);
-    for (unsigned c = 1; c <= clips; ++c) std::fprintf(fp, "clip%02u.wav\n", c);
+    for (unsigned c = 1; c <= clips; ++c) std::fprintf(fp, name_format, c);
     finish(fp);
+}
+
+void put_plan_clips(const std::string& dir) {
+    for (unsigned c = 1; c <= plan_clip_count; ++c) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/plan%03u.wav", c);
+        std::FILE* fp = create(dir + name);
+        put_header(fp, 2, 44100, 16, plan_clip_bytes);
+        put_samples(fp, plan_clip_bytes, 2);
+        finish(fp);
+    }
+    put_list(dir + "/plan.list", plan_clip_count, "plan%03u.wav\n");
 }
 
 }  // namespace
@@ -134,5 +149,6 @@ int main(int argc, char** argv) {
     fp = create(dir + "/image.bin");
     put_samples(fp, tone_samples, 1);
     finish(fp);
+    put_plan_clips(dir);
     return 0;
 }

@@ -12,7 +12,7 @@
 #include "../text/report.hpp"
 #include "../wav/wav_reader.hpp"
 #include "list_reader.hpp"
-#include "number.hpp"
+#include "settings.hpp"
 #include "state.hpp"
 
 namespace {
@@ -21,10 +21,7 @@ void take_parameters(char** argv) {
     o_fname = argv[1];
     c_fname = argv[2];
     i_fname = argv[3];
-    cnv_rate = static_cast<std::uint32_t>(parse_int(argv[4]));
-    if (cnv_rate < min_cnv_rate || cnv_rate > max_cnv_rate) fail(msg_rate_range, cnv_rate);
-    cnv_bits = static_cast<std::uint16_t>(parse_int(argv[5]));
-    if (!is_image_width(cnv_bits)) fail(msg_bits_value, static_cast<unsigned>(cnv_bits));
+    take_settings(argv[4], argv[5]);
 }
 
 // The files are written in binary: their CR LF line ends are in the texts themselves.

@@ -19,7 +19,10 @@ set(large_tests
   "^Reciprocals\\."
   "^RealWav\\."
   "^Rom2wav\\.Broken"
-  "^SameBytes\\.")
+  "^SameBytes\\."
+  "^Capacity/Prediction\\."
+  "^Prediction\\.AgreesOnGeneratedLists"
+  "^Romplan\\.Totals")
 
 get_cmake_property(variables VARIABLES)
 foreach(variable IN LISTS variables)

@@ -173,4 +173,35 @@ TEST(SameBytes, Rom2wavWavFilesAndPage) {
     }
 }
 
+// romplan's reports, from the two builds of the same code: the same bytes and
+// status, on clips both builds convert and on every kind of refusal.
+TEST(SameBytes, RomplanReports) {
+    Files files = generated_clips();
+    Wav bad;
+    bad.bits = 24;
+    files.emplace_back("bad.wav", wav_bytes(bad));
+    files.emplace_back("mp3.wav", std::string("ID3\x03\0\0\0\0\0\0", 10));
+    files.emplace_back("plan.txt", "\xEF\xBB\xBFmono8.wav\r\nbad.wav\nmp3.wav\nnone.wav\nmono16.wav\n");
+    const std::vector<std::vector<std::string>> runs = {
+        {"list.txt", "8000", "8"}, {"list.txt", "11025", "16"}, {"plan.txt", "8000", "12"},
+        {"plan.txt", "abc", "8"}, {"none.txt", "8000", "8"}, {"plan.txt"}};
+    for (const auto& args : runs) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        TempDir native_dir, windows_dir;
+        for (const auto& [name, bytes] : files) {
+            native_dir.write(name, bytes);
+            windows_dir.write(name, bytes);
+        }
+        ToolResult native = run_limited([&] {
+            std::vector<std::string> argv = {tool_path("ROMPLAN_NATIVE")};
+            argv.insert(argv.end(), args.begin(), args.end());
+            return argv;
+        }(), native_dir.path());
+        ToolResult windows = run_tool(tool_path("ROMPLAN"), args, windows_dir.path());
+        EXPECT_EQ(windows.status, native.status);
+        EXPECT_EQ(windows.out, native.out);
+        EXPECT_EQ(windows.err, native.err);
+    }
+}
+
 }  // namespace

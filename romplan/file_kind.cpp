@@ -1,0 +1,220 @@
+#include "file_kind.hpp"
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "../run/state.hpp"
+#include "../text/romplan_messages.hpp"
+#include "../wav/bytes.hpp"
+#include "state.hpp"
+
+namespace {
+
+// Format tags, as the extensible fmt chunk's sub-format repeats them.
+constexpr std::uint16_t tag_pcm = 1;
+constexpr std::uint16_t tag_adpcm = 2;
+constexpr std::uint16_t tag_float = 3;
+constexpr std::uint16_t tag_alaw = 6;
+constexpr std::uint16_t tag_mulaw = 7;
+constexpr std::uint16_t tag_ima_adpcm = 0x11;
+constexpr std::uint16_t tag_mpeg = 0x50;
+constexpr std::uint16_t tag_mp3 = 0x55;
+constexpr std::uint16_t tag_extensible = 0xFFFE;
+
+// Bytes 2 to 15 of every sub-format GUID that stands for a format tag
+// (the tag itself is bytes 0 and 1).
+constexpr std::uint8_t guid_tail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                        0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
+// The fields read of a fmt chunk: up to the end of the extensible one's GUID.
+constexpr std::uint32_t fmt_read = 40;
+// A file whose fmt chunk is not among its first chunks is described as having none.
+constexpr unsigned max_chunks = 64;
+
+std::FILE* k_fp;  // the file being described, open only inside sniff_file()
+
+bool read_exactly(std::uint8_t* to, std::size_t n) { return std::fread(to, 1, n, k_fp) == n; }
+
+void read_fmt(std::uint32_t size) {
+    std::uint8_t f[fmt_read] = {};
+    std::size_t got = std::fread(f, 1, size < fmt_read ? size : fmt_read, k_fp);
+    if (got < 16) return;
+    kind = FileKind::wav;
+    kind_tag = le16(f);
+    kind_channels = le16(f + 2);
+    kind_rate = le32(f + 4);
+    kind_bits = le16(f + 14);
+    kind_extensible = kind_tag == tag_extensible && got >= fmt_read &&
+                      std::memcmp(f + 26, guid_tail, sizeof guid_tail) == 0;
+    if (kind_extensible) kind_tag = le16(f + 24);
+}
+
+// The chunks after "WAVE", each skipped by its declared size, to the first
+// data chunk; the first fmt chunk met gives the format.
+void walk_wav() {
+    kind = FileKind::wav_no_fmt;
+    bool fmt_found = false;
+    for (unsigned n = 0; n < max_chunks; ++n) {
+        std::uint8_t head[8];
+        if (!read_exactly(head, sizeof head)) return;
+        std::uint32_t size = le32(head + 4);
+        if (is_id(head, "data")) {
+            kind_has_samples = size > 0;
+            return;
+        }
+        long next = std::ftell(k_fp);
+        if (next < 0) return;
+        if (is_id(head, "fmt ") && !fmt_found) {
+            fmt_found = true;
+            read_fmt(size);
+        }
+        // A long is 32 bits on Windows: a chunk reaching past it ends the walk.
+        std::int64_t after = std::int64_t{next} + size;
+        if (after > LONG_MAX || std::fseek(k_fp, static_cast<long>(after), SEEK_SET) != 0) return;
+    }
+}
+
+void tell_kind(const std::uint8_t* head, std::size_t got) {
+    std::memcpy(kind_head, head, got < 4 ? got : 4);
+    kind_head_len = static_cast<unsigned>(got < 4 ? got : 4);
+    if (got == 0) {
+        kind = FileKind::empty;
+    } else if (got >= 12 && is_id(head, "RIFF") && is_id(head + 8, "WAVE")) {
+        walk_wav();
+    } else if (got >= 12 && is_id(head, "RIFF")) {
+        kind = FileKind::riff_other;
+        std::memcpy(kind_head, head + 8, 4);
+    } else if (got >= 4 && is_id(head, "RF64")) {
+        kind = FileKind::rf64;
+    } else if (got >= 3 && std::memcmp(head, "ID3", 3) == 0) {
+        kind = FileKind::mp3_id3;
+    } else if (got >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0 && (head[1] & 0x06) != 0) {
+        kind = FileKind::mp3;  // an MPEG audio frame's sync bits and a layer (AAC has none)
+    } else if (got >= 4 && is_id(head, "fLaC")) {
+        kind = FileKind::flac;
+    } else if (got >= 4 && is_id(head, "OggS")) {
+        kind = FileKind::ogg;
+    } else if (got >= 12 && is_id(head, "FORM") && is_id(head + 8, "AIFF")) {
+        kind = FileKind::aiff;
+    } else if (got >= 12 && is_id(head, "FORM") && is_id(head + 8, "AIFC")) {
+        kind = FileKind::aifc;
+    } else {
+        kind = FileKind::unknown;
+    }
+}
+
+const char* format_word() {
+    switch (kind_tag) {
+        case tag_pcm: return msg_plan_word_pcm;
+        case tag_float: return msg_plan_word_float;
+        case tag_alaw: return msg_plan_word_alaw;
+        case tag_mulaw: return msg_plan_word_mulaw;
+        case tag_adpcm:
+        case tag_ima_adpcm: return msg_plan_word_adpcm;
+        case tag_mpeg:
+        case tag_mp3: return msg_plan_word_mpeg;
+        default: return nullptr;
+    }
+}
+
+const char* channel_word() {
+    if (kind_channels == 1) return msg_plan_word_mono;
+    if (kind_channels == 2) return msg_plan_word_stereo;
+    return msg_plan_word_none;
+}
+
+void put_wav_kind() {
+    const char* word = format_word();
+    char other[32];
+    if (!word) {
+        std::snprintf(other, sizeof other, msg_plan_word_other_format,
+                      static_cast<unsigned>(kind_tag));
+        word = other;
+    }
+    std::printf(msg_plan_kind_wav, static_cast<unsigned>(kind_rate),
+                static_cast<unsigned>(kind_channels), channel_word(),
+                static_cast<unsigned>(kind_bits), word,
+                kind_extensible ? msg_plan_word_extensible : msg_plan_word_none);
+}
+
+// Bytes shown as a reader can check them against a hex dump.
+std::string hex_bytes() {
+    std::string text;
+    for (unsigned i = 0; i < kind_head_len; ++i) {
+        char two[4];
+        std::snprintf(two, sizeof two, i ? " %02X" : "%02X", kind_head[i]);
+        text += two;
+    }
+    return text;
+}
+
+// The formats sox's own WAV reader decodes.
+bool sox_reads_tag() {
+    switch (kind_tag) {
+        case tag_pcm:
+        case tag_float:
+        case tag_alaw:
+        case tag_mulaw:
+        case tag_adpcm:
+        case tag_ima_adpcm: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void sniff_file() {
+    kind = FileKind::unreadable;
+    kind_head_len = 0;
+    kind_tag = 0;
+    kind_extensible = false;
+    kind_channels = 0;
+    kind_rate = 0;
+    kind_bits = 0;
+    kind_has_samples = false;
+    k_fp = std::fopen(w_fname, "rb");
+    if (!k_fp) return;
+    std::uint8_t head[12];
+    std::size_t got = std::fread(head, 1, sizeof head, k_fp);
+    if (!std::ferror(k_fp)) tell_kind(head, got);
+    // Only read: a failed close loses nothing, and the file was described already.
+    if (std::fclose(k_fp) != 0) kind = FileKind::unreadable;
+    k_fp = nullptr;
+}
+
+void put_kind() {
+    switch (kind) {
+        case FileKind::unreadable: std::fputs(msg_plan_kind_unreadable, stdout); break;
+        case FileKind::empty: std::fputs(msg_plan_kind_empty, stdout); break;
+        case FileKind::wav: put_wav_kind(); break;
+        case FileKind::wav_no_fmt: std::fputs(msg_plan_kind_wav_no_fmt, stdout); break;
+        case FileKind::rf64: std::fputs(msg_plan_kind_rf64, stdout); break;
+        case FileKind::riff_other:
+            std::printf(msg_plan_kind_riff_other, hex_bytes().c_str());
+            break;
+        case FileKind::mp3_id3: std::fputs(msg_plan_kind_mp3_id3, stdout); break;
+        case FileKind::mp3: std::fputs(msg_plan_kind_mp3, stdout); break;
+        case FileKind::flac: std::fputs(msg_plan_kind_flac, stdout); break;
+        case FileKind::ogg: std::fputs(msg_plan_kind_ogg, stdout); break;
+        case FileKind::aiff: std::fputs(msg_plan_kind_aiff, stdout); break;
+        case FileKind::aifc: std::fputs(msg_plan_kind_aifc, stdout); break;
+        case FileKind::unknown: std::printf(msg_plan_kind_unknown, hex_bytes().c_str()); break;
+    }
+}
+
+const char* sox_type() {
+    switch (kind) {
+        case FileKind::wav: return sox_reads_tag() ? "wav" : nullptr;
+        case FileKind::rf64: return "wav";
+        case FileKind::mp3_id3:
+        case FileKind::mp3: return "mp3";
+        case FileKind::flac: return "flac";
+        case FileKind::ogg: return "ogg";
+        case FileKind::aiff: return "aiff";
+        case FileKind::aifc: return "aifc";
+        default: return nullptr;
+    }
+}

@@ -1,0 +1,104 @@
+#include "list_names.hpp"
+
+#include <cstdio>
+#include <cstring>
+
+#include "../output/image_rules.hpp"
+#include "../run/list_reader.hpp"
+#include "../run/state.hpp"
+#include "../text/messages.hpp"
+#include "../text/report.hpp"
+#include "../text/romplan_messages.hpp"
+#include "state.hpp"
+#include "utf8_check.hpp"
+
+namespace {
+
+constexpr char bom[] = "\xEF\xBB\xBF";  // Notepad's mark of a UTF-8 file
+
+// After a piece of the full 254 bytes the line goes on, unless the list ends
+// or a line end follows. A line end is taken here: the converter would read it
+// as an empty piece and skip it.
+bool line_goes_on() {
+    int c = std::getc(i_fp);
+    if (c == '\r') {
+        int next = std::getc(i_fp);
+        if (next == '\n') return false;
+        if (std::ferror(i_fp)) fail_errno(msg_list_fgets, i_fname);
+        // A lone CR is the first byte of the next name: both bytes go back.
+        if (std::fseek(i_fp, next == EOF ? -1 : -2, SEEK_CUR) != 0) {
+            fail_errno(msg_list_fgets, i_fname);
+        }
+        return true;
+    }
+    if (c == EOF) {
+        if (std::ferror(i_fp)) fail_errno(msg_list_fgets, i_fname);
+        return false;
+    }
+    if (c == '\n') return false;
+    if (std::ungetc(c, i_fp) == EOF) fail_errno(msg_list_fgets, i_fname);
+    return true;
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_control(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+void show_byte(unsigned char c, bool at_edge) {
+    if (c == '\t') {
+        shown_name += "<TAB>";
+    } else if (c == ' ' && at_edge) {
+        shown_name += "<SP>";
+    } else if (c == '\r') {
+        shown_name += "<CR>";
+    } else if (is_control(c)) {
+        char code[8];
+        std::snprintf(code, sizeof code, "<0x%02X>", c);
+        shown_name += code;
+    } else {
+        shown_name += static_cast<char>(c);
+    }
+}
+
+void put_notes(bool has_bom, std::size_t lead, std::size_t trail) {
+    if (has_bom) std::fputs(msg_plan_note_bom, stdout);
+    if (lead > 0) std::printf(msg_plan_note_lead_blank, static_cast<unsigned>(lead));
+    if (trail > 0) std::printf(msg_plan_note_trail_blank, static_cast<unsigned>(trail));
+    if (std::strchr(w_fname, '\r')) std::fputs(msg_plan_note_cr, stdout);
+    for (const char* p = w_fname; *p; ++p) {
+        auto c = static_cast<unsigned char>(*p);
+        if (is_control(c) && c != '\t' && c != '\r') {
+            std::printf(msg_plan_note_control, static_cast<unsigned>(c));
+            break;
+        }
+    }
+    if (name_rest) std::fputs(msg_plan_note_rest, stdout);
+    if (name_cut) std::fputs(msg_plan_note_cut, stdout);
+}
+
+}  // namespace
+
+bool next_plan_name() {
+    name_rest = name_cut;
+    name_cut = false;
+    if (!next_wav_name()) return false;
+    ++clip_no;
+    name_cut = std::strlen(w_fname) == max_wav_name && line_goes_on();
+    feed_utf8(w_fname);
+    return true;
+}
+
+void put_name() {
+    std::size_t len = std::strlen(w_fname);
+    bool has_bom = len >= 3 && std::memcmp(w_fname, bom, 3) == 0;
+    std::size_t start = has_bom ? 3 : 0;
+    std::size_t lead = 0;
+    while (start + lead < len && is_blank(w_fname[start + lead])) ++lead;
+    std::size_t trail = 0;
+    while (trail < len - start - lead && is_blank(w_fname[len - 1 - trail])) ++trail;
+    shown_name = has_bom ? "<BOM>" : "";
+    for (std::size_t i = start; i < len; ++i) {
+        show_byte(static_cast<unsigned char>(w_fname[i]), i < start + lead || i >= len - trail);
+    }
+    std::printf(msg_plan_clip, clip_no, shown_name.c_str());
+    put_notes(has_bom, lead, trail);
+}

@@ -1,0 +1,87 @@
+// romplan: what wav2rom will make of a list, clip by clip, before anything is
+// written: the converter's own verdict on every clip, how each will play, and
+// what the whole list comes to.
+#include <cstdio>
+#include <cstdlib>
+
+#include "../run/settings.hpp"
+#include "../run/state.hpp"
+#include "../text/messages.hpp"
+#include "../text/report.hpp"
+#include "../text/romplan_messages.hpp"
+#include "file_kind.hpp"
+#include "list_names.hpp"
+#include "placement.hpp"
+#include "sox_command.hpp"
+#include "state.hpp"
+#include "timing.hpp"
+#include "totals.hpp"
+#include "verdict.hpp"
+
+namespace {
+
+// The list as wav2rom takes it: P1 here is wav2rom's P3, P2 and P3 its P4 and P5.
+void take_parameters(char** argv) {
+    i_fname = argv[1];
+    take_settings(argv[2], argv[3]);
+    i_fp = std::fopen(i_fname, "rb");
+    if (!i_fp) fail_errno(msg_list_fopen, i_fname);
+}
+
+// For a file its header refuses: the command that turns it into one wav2rom takes.
+void put_fix() {
+    if (!wav_opened) {
+        std::fputs(msg_plan_fix_name, stdout);
+    } else if (sox_can_fix()) {
+        std::printf(msg_plan_fix_command, fix_command().c_str());
+    } else {
+        std::fputs(msg_plan_fix_none, stdout);
+    }
+}
+
+void count_refusal() {
+    if (refusal.empty()) return;
+    ++refused_clips;
+    if (!first_stop) first_stop = clip_no;
+    if (capacity_refused && !capacity_stop) {
+        capacity_stop = clip_no;
+        capacity_name = shown_name;
+    }
+}
+
+void plan_clip() {
+    put_name();
+    judge_clip();
+    put_verdict();
+    if (wav_opened) {
+        sniff_file();
+        put_kind();
+    }
+    if (!refusal.empty() && !header_passed) put_fix();
+    if (header_passed) {
+        put_timing();
+        place_clip();
+    }
+    if (level_known) put_level();
+    count_refusal();
+}
+
+void finish() {
+    put_totals();
+    if (std::fclose(i_fp) != 0) fail_errno(msg_list_close, i_fname);
+    console_close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    console_open();
+    if (argc < 4) {
+        std::fputs(plan_usage, stdout);
+        std::exit(status_usage);
+    }
+    take_parameters(argv);
+    while (next_plan_name()) plan_clip();
+    finish();
+    return first_stop ? status_failure : 0;
+}

@@ -1,0 +1,35 @@
+#include "state.hpp"
+
+unsigned clip_no;
+bool name_cut;
+bool name_rest;
+std::string shown_name;
+
+bool wav_opened;
+bool header_passed;
+bool level_known;
+bool capacity_refused;
+std::string clip_line;
+std::string refusal;
+
+FileKind kind;
+std::uint8_t kind_head[4];
+unsigned kind_head_len;
+std::uint16_t kind_tag;
+bool kind_extensible;
+std::uint16_t kind_channels;
+std::uint32_t kind_rate;
+std::uint16_t kind_bits;
+bool kind_has_samples;
+
+unsigned placed_clips;
+std::uint64_t placed_samples;
+std::uint64_t width_bytes[3];
+unsigned refused_clips;
+unsigned first_stop;
+unsigned capacity_stop;
+std::string capacity_name;
+
+unsigned utf8_pending;
+bool utf8_broken;
+bool utf8_beyond_ascii;

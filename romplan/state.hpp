@@ -1,0 +1,51 @@
+// romplan's own state, beside the converter's (run/state.hpp), whose steps it
+// runs on every clip: what one step of the plan leaves for the next.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The name being planned, as the converter's list reader left it in w_fname.
+extern unsigned clip_no;          // its number among the names read, from 1
+extern bool name_cut;             // it is the first 254 bytes of a longer line
+extern bool name_rest;            // it is the rest of a line cut before it
+extern std::string shown_name;    // w_fname with the bytes a reader cannot see made visible
+
+// What the converter's own steps made of the clip.
+extern bool wav_opened;           // the file opened
+extern bool header_passed;        // its header walk passed: the converter's clip values hold
+extern bool level_known;          // the first pass ran: min and max hold
+extern bool capacity_refused;     // the capacity check stopped it
+extern std::string clip_line;     // the converter's script line, empty before the walk passes
+extern std::string refusal;       // the converter's message where it stops, empty when it goes on
+
+// What the file is, from its first bytes, whatever the converter thinks of it.
+enum class FileKind { unreadable, empty, wav, wav_no_fmt, rf64, riff_other, mp3_id3, mp3,
+                      flac, ogg, aiff, aifc, unknown };
+extern FileKind kind;
+extern std::uint8_t kind_head[4];       // the first bytes, as read
+extern unsigned kind_head_len;
+extern std::uint16_t kind_tag;          // WAV: the format tag, an extensible one's sub-format
+extern bool kind_extensible;            // WAV: the fmt chunk is the extensible one
+extern std::uint16_t kind_channels;     // WAV: channels
+extern std::uint32_t kind_rate;         // WAV: samples per second
+extern std::uint16_t kind_bits;         // WAV: bits per sample
+extern bool kind_has_samples;           // WAV: a data chunk of at least one byte was found
+
+// The widths the totals give the list's bytes at.
+constexpr std::uint16_t plan_widths[3] = {8, 12, 16};
+
+// The totals. Placed clips are those wav2rom converts once every refused line
+// is taken out of the list.
+extern unsigned placed_clips;
+extern std::uint64_t placed_samples;
+extern std::uint64_t width_bytes[3];    // every clip whose header passes, at 8, 12 and 16 bits
+extern unsigned refused_clips;
+extern unsigned first_stop;             // the clip where wav2rom stops, 0 when it converts the list
+extern unsigned capacity_stop;          // the first clip the capacity check stops, 0 when none
+extern std::string capacity_name;       // its shown name
+
+// The list's bytes so far as UTF-8: a sequence still open, any broken one,
+// any byte beyond ASCII.
+extern unsigned utf8_pending;
+extern bool utf8_broken;
+extern bool utf8_beyond_ascii;

@@ -1,0 +1,47 @@
+#include "timing.hpp"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "../run/state.hpp"
+#include "../text/romplan_messages.hpp"
+#include "sox_command.hpp"
+
+namespace {
+
+// Milliseconds of frames at rate, rounded.
+std::uint64_t milliseconds(std::uint64_t frames, std::uint32_t rate) {
+    return (frames * 1000 + rate / 2) / rate;
+}
+
+}  // namespace
+
+// A group of f frames is one output sample, played at RATE: the clip lasts
+// wav_rate / (f * RATE) times as long as it does in the file, and its pitch
+// changes by the inverse.
+void put_timing() {
+    std::uint32_t frames = matome / wav_ch;
+    // Input frames a second on the device.
+    std::uint64_t consumed = std::uint64_t{frames} * cnv_rate;
+    std::uint64_t real_tenths = (std::uint64_t{wav_rate} * 10 + frames / 2) / frames;
+    std::printf(msg_plan_group, static_cast<unsigned>(frames), static_cast<unsigned>(matome),
+                static_cast<unsigned>(real_tenths / 10), static_cast<unsigned>(real_tenths % 10),
+                static_cast<unsigned>(cnv_rate));
+    std::uint64_t file_ms = milliseconds(std::uint64_t{data_size} / smp_byte / wav_ch, wav_rate);
+    std::uint64_t device_ms = milliseconds(data_n, cnv_rate);
+    std::uint64_t ratio_permille = (std::uint64_t{wav_rate} * 1000 + consumed / 2) / consumed;
+    bool longer = wav_rate > consumed;
+    std::uint64_t change = longer ? ratio_permille - 1000 : 1000 - ratio_permille;
+    const char* effect = longer ? msg_plan_word_slower
+                       : wav_rate < consumed ? msg_plan_word_faster : msg_plan_word_same;
+    std::printf(msg_plan_duration, static_cast<unsigned>(file_ms / 1000),
+                static_cast<unsigned>(file_ms % 1000), static_cast<unsigned>(device_ms / 1000),
+                static_cast<unsigned>(device_ms % 1000), wav_rate < consumed ? '-' : '+',
+                static_cast<unsigned>(change / 10), static_cast<unsigned>(change % 10), effect);
+    std::uint64_t off = longer ? wav_rate - consumed : consumed - wav_rate;
+    if (off * 100 > consumed) {
+        std::printf(msg_plan_warn_rate, static_cast<unsigned>(change / 10),
+                    static_cast<unsigned>(change % 10));
+        std::printf(msg_plan_fix_command, resample_command().c_str());
+    }
+}

@@ -1,0 +1,6 @@
+// The end of the plan: what the whole list comes to, and what wav2rom will do.
+#pragma once
+
+// Prints the totals of the placed clips, the bytes at each width, the capacity
+// check's stop, the image and list warnings and the result.
+void put_totals();

@@ -1,0 +1,84 @@
+#include "verdict.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "../convert/groups.hpp"
+#include "../convert/level.hpp"
+#include "../output/image_rules.hpp"
+#include "../output/script.hpp"
+#include "../run/state.hpp"
+#include "../text/messages.hpp"
+#include "../text/report.hpp"
+#include "../text/romplan_messages.hpp"
+#include "../wav/wav_reader.hpp"
+#include "state.hpp"
+
+namespace {
+
+struct Refusal {
+    std::string message;
+};
+
+[[noreturn]] void throw_refusal(const char* message) { throw Refusal{message}; }
+
+// wav2rom's order: the line is written before the capacity check, the check
+// comes before the first pass.
+void run_steps() {
+    walk_chunks();
+    header_passed = true;
+    count_groups();
+    ScriptLine line = script_line(hex_ad, data_n, cnv_rate, w_fname);
+    clip_line.assign(line.text, line.size);
+    if (!within_capacity(hex_ad, data_n)) {
+        capacity_refused = true;
+        throw Refusal{msg_capacity};
+    }
+    data_minmax();
+    level_known = true;
+}
+
+// The file is closed whatever happens; once a refusal is on its way the close's
+// own result tells nothing more.
+void run_on_open_file() {
+    try {
+        run_steps();
+    } catch (...) {
+        std::fclose(w_fp);
+        w_fp = nullptr;
+        throw;
+    }
+    close_wav();
+}
+
+}  // namespace
+
+void judge_clip() {
+    wav_opened = false;
+    header_passed = false;
+    level_known = false;
+    capacity_refused = false;
+    clip_line.clear();
+    refusal.clear();
+    set_failure_handler(throw_refusal);
+    try {
+        open_wav();
+        wav_opened = true;
+        run_on_open_file();
+    } catch (const Refusal& r) {
+        refusal = r.message;
+    }
+    set_failure_handler(nullptr);
+}
+
+void put_verdict() {
+    std::fputs(clip_line.c_str(), stdout);
+    std::fputs(refusal.c_str(), stdout);
+    if (refusal.empty()) {
+        std::fputs(msg_plan_verdict_ok, stdout);
+    } else if (capacity_refused) {
+        std::fputs(msg_plan_verdict_capacity, stdout);
+    } else {
+        std::fputs(msg_plan_verdict_refused, stdout);
+    }
+}

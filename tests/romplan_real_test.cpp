@@ -1,0 +1,107 @@
+// romplan on files the tools people record with write: each described as it
+// is, and each command it suggests, run, gives a file it then accepts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tool_run.hpp"
+
+namespace {
+
+ToolResult run_romplan(const std::vector<std::string>& args, const std::string& folder) {
+    return run_tool(tool_path("ROMPLAN"), args, folder);
+}
+
+// The first line of a report that starts with the given (UTF-8) text, without its line end.
+std::string line_starting(const std::string& out, const std::string& utf8_start) {
+    std::string start = cp932(utf8_start);
+    for (std::size_t at = 0; at < out.size(); at = out.find('\n', at) + 1) {
+        if (out.compare(at, start.size(), start) == 0) return out.substr(at, out.find("\r\n", at) - at);
+    }
+    return "";
+}
+
+// One line of UTF-8 text as the tools print it, without its line end.
+std::string line_text(const std::string& utf8) { return cp932(utf8); }
+
+struct RealFile {
+    const char* name;
+    std::vector<std::string> make;  // writes in.wav (from m.mp3 for the MP3 one)
+    const char* rate;               // P2
+    const char* kind;               // the format line, UTF-8
+    bool refused;
+};
+
+void PrintTo(const RealFile& f, std::ostream* os) { *os << f.name; }
+
+class RomplanRealFiles : public testing::TestWithParam<RealFile> {};
+
+std::vector<std::string> sox_tone(std::vector<std::string> format) {
+    std::vector<std::string> argv = {"sox", "-n"};
+    argv.insert(argv.end(), format.begin(), format.end());
+    for (const char* a : {"in.wav", "synth", "0.2", "sine", "440"}) argv.push_back(a);
+    return argv;
+}
+
+TEST_P(RomplanRealFiles, AreDescribedAndTheSuggestedCommandFixesThem) {
+    REQUIRE_TOOL("sox");
+    REQUIRE_TOOL("ffmpeg");
+    REQUIRE_TOOL("espeak-ng");
+    const RealFile& f = GetParam();
+    TempDir dir;
+    if (std::string(f.name) == "Mp3NamedWav") {
+        ToolResult mp3 = run_limited({"sox", "-n", "-r", "44100", "-c", "2", "m.mp3", "synth", "0.3", "sine", "440"},
+                                     dir.path());
+        ASSERT_EQ(mp3.status, 0) << mp3.err << " (sox writes MP3 with libsox-fmt-mp3)";
+    }
+    ToolResult made = run_limited(f.make, dir.path());
+    ASSERT_EQ(made.status, 0) << made.err;
+    dir.write("list.txt", "in.wav\n");
+    ToolResult plan = run_romplan({"list.txt", f.rate, "16"}, dir.path());
+    EXPECT_EQ(plan.status, f.refused ? 1 : 0) << plan.out;
+    EXPECT_EQ(line_starting(plan.out, "  形式:"), line_text(f.kind));
+    std::string fix = line_starting(plan.out, "  対策:");
+    if (!f.refused) {
+        EXPECT_EQ(line_starting(plan.out, "  判定:"), line_text("  判定:変換できる"));
+        if (fix.empty()) return;
+    }
+    ASSERT_NE(fix, "") << "no command for a refused file";
+    std::string command = fix.substr(line_text("  対策:").size());
+    EXPECT_EQ(command.rfind("sox ", 0), 0u) << command;
+    ToolResult ran = run_limited({"sh", "-c", command}, dir.path());
+    ASSERT_EQ(ran.status, 0) << command << ": " << ran.err;
+    dir.write("list.txt", "in_fixed.wav\n");
+    ToolResult again = run_romplan({"list.txt", f.rate, "16"}, dir.path());
+    EXPECT_EQ(again.status, 0) << again.out;
+    EXPECT_EQ(line_starting(again.out, "  判定:"), line_text("  判定:変換できる"));
+    EXPECT_EQ(line_starting(again.out, "  警告:速さ"), "") << "the fixed file still plays off its rate";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, RomplanRealFiles,
+    testing::Values(
+        RealFile{"Sox24Bit", sox_tone({"-r", "16000", "-b", "24"}), "8000",
+                 "  形式:WAV 16000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 24ﾋﾞｯﾄ 整数PCM (拡張形式)", true},
+        RealFile{"SoxFloat", sox_tone({"-r", "22050", "-e", "floating-point", "-b", "32"}), "8000",
+                 "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 32ﾋﾞｯﾄ 浮動小数点", true},
+        RealFile{"SoxThreeChannels", sox_tone({"-r", "16000", "-b", "16", "-c", "3"}), "16000",
+                 "  形式:WAV 16000Hz 3ﾁｬﾝﾈﾙ 16ﾋﾞｯﾄ 整数PCM (拡張形式)", true},
+        RealFile{"SoxALaw", sox_tone({"-r", "8000", "-e", "a-law"}), "8000",
+                 "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 8ﾋﾞｯﾄ A-law", true},
+        RealFile{"SoxMuLaw", sox_tone({"-r", "8000", "-e", "u-law"}), "4000",
+                 "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 8ﾋﾞｯﾄ μ-law", true},
+        RealFile{"FfmpegWithListChunk",
+                 {"ffmpeg", "-v", "error", "-nostdin", "-f", "lavfi", "-i",
+                  "sine=frequency=440:sample_rate=22050:duration=0.2", "-c:a", "pcm_s16le", "in.wav"},
+                 "16000", "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM", false},
+        RealFile{"FfmpegAtAnEvenRatio",
+                 {"ffmpeg", "-v", "error", "-nostdin", "-f", "lavfi", "-i",
+                  "sine=frequency=440:sample_rate=48000:duration=0.2", "-ac", "2", "-c:a", "pcm_u8", "in.wav"},
+                 "8000", "  形式:WAV 48000Hz 2ﾁｬﾝﾈﾙ(ｽﾃﾚｵ) 8ﾋﾞｯﾄ 整数PCM", false},
+        RealFile{"EspeakSpeech", {"espeak-ng", "-w", "in.wav", "ready"}, "8000",
+                 "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM", false},
+        RealFile{"Mp3NamedWav", {"cp", "m.mp3", "in.wav"}, "8000", "  形式:MP3", true}),
+    [](const testing::TestParamInfo<RealFile>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,653 @@
+// romplan end to end: its prediction against what wav2rom then does on the
+// same list, and its own texts for names, timing, levels and totals.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "convert_run.hpp"
+#include "tool_run.hpp"
+#include "wav_writer.hpp"
+
+namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>;  // name, bytes
+
+ToolResult run_romplan(const std::vector<std::string>& args, const std::string& folder) {
+    return run_tool(tool_path("ROMPLAN"), args, folder);
+}
+
+std::set<std::string> names_in(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// n samples of 16-bit mono at rate, a ramp over most of the range.
+std::string mono16(std::uint32_t rate, std::size_t n, std::uint16_t channels = 1) {
+    std::vector<std::int16_t> s;
+    for (std::size_t i = 0; i < n * channels; ++i) {
+        s.push_back(static_cast<std::int16_t>((i * 7919) % 60000 - 30000));
+    }
+    Wav wav;
+    wav.rate = rate;
+    wav.channels = channels;
+    wav.data = pcm16(s);
+    return wav_bytes(wav);
+}
+
+// A clip of 8-bit mono at 8000 that declares `size` bytes it does not hold.
+std::string declared8(std::uint32_t size) {
+    Wav wav;
+    wav.bits = 8;
+    wav.data_size = size;
+    wav.data = std::string(64, '\x40') + std::string(64, '\xC0');
+    return wav_bytes(wav);
+}
+
+Wav good() {
+    Wav wav;
+    wav.data = pcm16({-20000, 20000, -10000, 10000, 0, 300, -300, 5000});
+    return wav;
+}
+
+std::string with(void (*change)(Wav&)) {
+    Wav wav = good();
+    change(wav);
+    return wav_bytes(wav);
+}
+
+struct Both {
+    ConvertRun wav2rom;
+    ToolResult plan;
+};
+
+// Runs romplan, then wav2rom, on the same files and list, and checks that
+// romplan foresaw what wav2rom did: the same status, every script line in
+// order, the failure message after them, the byte count in the totals. And
+// romplan leaves no file behind.
+Both expect_prediction(const Files& files, const std::string& list, const std::string& rate,
+                       const std::string& bits) {
+    TempDir dir;
+    for (const auto& [name, bytes] : files) dir.write(tool_file_name(name), bytes);
+    dir.write("list.txt", list);
+    std::set<std::string> before = names_in(dir.path());
+    ToolResult plan = run_romplan({"list.txt", rate, bits}, dir.path());
+    EXPECT_EQ(names_in(dir.path()), before) << "romplan wrote a file";
+    EXPECT_EQ(plan.err, "");
+    ConvertRun run = convert(dir, list, rate, bits);
+    EXPECT_EQ(plan.status, run.result.status) << "romplan:\n" << plan.out << "wav2rom:\n" << run.result.out;
+    std::size_t at = 0;
+    std::size_t script_end = 0;
+    for (std::size_t start = 0; start < run.script.size();) {
+        std::size_t end = run.script.find('\n', start) + 1;
+        std::string line = run.script.substr(start, end - start);
+        at = plan.out.find(line, at);
+        EXPECT_NE(at, std::string::npos) << "line missing or out of order: " << line;
+        if (at == std::string::npos) break;
+        at += line.size();
+        script_end = at;
+        start = end;
+    }
+    std::string console_rest = run.result.out.substr(run.script.size());
+    if (run.result.status == 1) {
+        EXPECT_NE(plan.out.find(console_rest, script_end), std::string::npos)
+            << "wav2rom's message is not foreseen: " << console_rest;
+    } else if (run.result.status == 0) {
+        std::string count = console_rest.substr(console_rest.find_first_of("0123456789"));
+        count = count.substr(0, count.find_first_not_of("0123456789"));
+        EXPECT_NE(plan.out.find(cp932("ｲﾒｰｼﾞﾊﾞｲﾄ数:" + count + "(")), std::string::npos)
+            << "the totals miss wav2rom's " << count << " bytes";
+    }
+    return {run, plan};
+}
+
+// ---- The prediction on a table of lists ----
+
+struct ListCase {
+    const char* name;
+    Files files;
+    std::string list;
+    const char* rate;
+    const char* bits;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
+class Prediction : public testing::TestWithParam<ListCase> {};
+
+TEST_P(Prediction, AgreesWithWhatWav2romDoes) {
+    const ListCase& c = GetParam();
+    expect_prediction(c.files, c.list, c.rate, c.bits);
+}
+
+// A refused file between two good ones: wav2rom stops at it, romplan goes on.
+ListCase refused(const char* name, std::string bytes) {
+    return {name, {{"a.wav", mono16(8000, 50)}, {"bad.wav", std::move(bytes)}, {"c.wav", mono16(16000, 80)}},
+            "a.wav\nbad.wav\nc.wav\n", "8000", "8"};
+}
+
+const std::string long_name(254, 'n');
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, Prediction,
+    testing::Values(
+        refused("NotRiff", "RIFX" + wav_bytes(good()).substr(4)),
+        refused("NotWave", wav_bytes(good()).substr(0, 8) + "AVI " + wav_bytes(good()).substr(12)),
+        refused("FmtOf20", with([](Wav& w) { w.fmt_size = 20; })),
+        refused("FloatTag", with([](Wav& w) { w.format = 3; w.bits = 32; })),
+        refused("ThreeChannels", with([](Wav& w) { w.channels = 3; })),
+        refused("RateZero", with([](Wav& w) { w.rate = 0; })),
+        refused("RateAbove100k", with([](Wav& w) { w.rate = 100001; })),
+        refused("Bits24", with([](Wav& w) { w.bits = 24; })),
+        refused("EmptyData", with([](Wav& w) { w.data.clear(); })),
+        refused("RateBelowP4", with([](Wav& w) { w.rate = 7999; })),
+        refused("JunkChunk", with([](Wav& w) { w.before_data = chunk("JUNK", "xx"); })),
+        refused("CutAfterFmtName", wav_bytes(good()).substr(0, 16)),
+        refused("Empty", ""),
+        refused("Mp3Bytes", std::string("ID3\x03\0\0\0\0\0\0", 10) + "\xFF\xFB\x90\x00"),
+        ListCase{"DataBeforeFmt",
+                 {{"a.wav", "RIFF" + le32(20) + "WAVE" + chunk("data", "abcd") + chunk("fmt ", fmt_body(good()))},
+                  {"b.wav", mono16(8000, 10)}},
+                 "a.wav\nb.wav\n", "8000", "8"},
+        ListCase{"MissingFile", {{"b.wav", mono16(8000, 10)}}, "a.wav\nb.wav\n", "8000", "16"},
+        ListCase{"FolderAsFile", {{"b.wav", mono16(8000, 10)}}, "b.wav\n.\nb.wav\n", "8000", "12"}),
+    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    ListLines, Prediction,
+    testing::Values(
+        ListCase{"ByteOrderMark", {{"a.wav", mono16(8000, 20)}}, "\xEF\xBB\xBF" "a.wav\r\na.wav\r\n", "8000", "8"},
+        ListCase{"TrailingSpace", {{"a.wav", mono16(8000, 20)}}, "a.wav \na.wav\n", "8000", "8"},
+        ListCase{"LeadingTab", {{"a.wav", mono16(8000, 20)}}, "\ta.wav\na.wav\n", "8000", "8"},
+        ListCase{"LoneCr", {{"a.wav", mono16(8000, 20)}}, "a.wav\rb\na.wav\n", "8000", "8"},
+        ListCase{"ControlByte", {{"a.wav", mono16(8000, 20)}}, "a\x01.wav\na.wav\n", "8000", "8"},
+        ListCase{"BlankLinesAndCrLf", {{"a.wav", mono16(8000, 20)}}, "\n\r\na.wav\r\n\r\n\na.wav", "8000", "12"},
+        ListCase{"SlashEndsTheList", {{"a.wav", mono16(8000, 20)}}, "a.wav\n/a.wav\nmissing.wav\n", "8000", "8"},
+        ListCase{"LastLineWithoutLineEnd", {{"a.wav", mono16(8000, 20)}}, "a.wav\na.wav", "8000", "16"},
+        ListCase{"CutAt254",
+                 {{long_name, mono16(8000, 20)}, {"tail.wav", mono16(16000, 20)}},
+                 long_name + "tail.wav\n", "8000", "8"},
+        ListCase{"CutAt254BeforeALoneCr",
+                 {{long_name, mono16(8000, 20)}},
+                 long_name + "\rx\n", "8000", "8"},
+        ListCase{"Exactly254ThenCrLf",
+                 {{long_name, mono16(8000, 20)}, {"a.wav", mono16(8000, 30)}},
+                 long_name + "\r\na.wav\n", "8000", "8"}),
+    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Capacity, Prediction,
+    testing::Values(
+        ListCase{"ExactlyFullAt8", {{"a.wav", declared8(0xC00000)}, {"b.wav", declared8(0x400000)}},
+                 "a.wav\nb.wav\n", "8000", "8"},
+        ListCase{"OneSampleMoreAt8",
+                 {{"a.wav", declared8(0xC00000)}, {"b.wav", declared8(0x400001)}, {"c.wav", mono16(8000, 99)}},
+                 "a.wav\nb.wav\nc.wav\n", "8000", "8"},
+        ListCase{"PastTheLimitAt12", {{"a.wav", declared8(0xA00000)}, {"b.wav", declared8(0x200000)}},
+                 "a.wav\nb.wav\n", "8000", "12"},
+        ListCase{"PastTheLimitAt16", {{"a.wav", declared8(0x800000)}, {"b.wav", declared8(0x10)}},
+                 "a.wav\nb.wav\n", "8000", "16"},
+        ListCase{"ImagePastTheLimitAt16", {{"a.wav", declared8(0x600000)}, {"b.wav", declared8(0x400000)}},
+                 "a.wav\nb.wav\n", "8000", "16"}),
+    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, Prediction,
+    testing::Values(
+        ListCase{"RoundingBadly", {{"a.wav", mono16(22050, 500)}, {"b.wav", mono16(16000, 500)}},
+                 "a.wav\nb.wav\n", "16000", "16"},
+        ListCase{"RoundingWell", {{"a.wav", mono16(48000, 600, 2)}, {"b.wav", mono16(16000, 500)}},
+                 "a.wav\nb.wav\n", "8000", "12"},
+        ListCase{"StereoSixFrames", {{"a.wav", mono16(44100, 999, 2)}}, "a.wav\n", "8000", "8"},
+        ListCase{"SlowestAndFastest", {{"a.wav", mono16(100000, 300)}, {"b.wav", mono16(44100, 30)}},
+                 "a.wav\nb.wav\n", "1000", "16"}),
+    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+// ---- The prediction on generated lists ----
+
+struct Random {
+    std::uint32_t state;
+    std::uint32_t below(std::uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % n;
+    }
+};
+
+// A pool of good, refused and large clips, and lists drawn from it with the
+// list's own oddities mixed in.
+TEST(Prediction, AgreesOnGeneratedLists) {
+    const Files pool = {
+        {"m8k.wav", mono16(8000, 400)},
+        {"m11k.wav", mono16(11025, 300)},
+        {"s22k.wav", mono16(22050, 300, 2)},
+        {"m44k.wav", mono16(44100, 900)},
+        {"m1k.wav", mono16(1000, 3)},
+        {"big.wav", declared8(0x700000)},
+        {"silent.wav", with([](Wav& w) { w.data = pcm16(std::vector<std::int16_t>(50, 7)); })},
+        {"float.wav", with([](Wav& w) { w.format = 3; w.bits = 32; })},
+        {"c3.wav", with([](Wav& w) { w.channels = 3; })},
+        {"junk.wav", with([](Wav& w) { w.before_fmt = chunk("JUNK", "1234"); })},
+        {"fact.wav", with([](Wav& w) { w.before_data = chunk("fact", "1234") + chunk("LIST", "abc"); })},
+        {"empty.wav", ""},
+    };
+    const char* rates[] = {"1000", "8000", "11025", "16000", "22050", "44100"};
+    const char* bits[] = {"8", "12", "16"};
+    const char* oddities[] = {"", "", "", " ", "\r", "\t"};
+    Random random{20261220};
+    for (int n = 0; n < 24; ++n) {
+        std::string list;
+        unsigned names = 1 + random.below(6);
+        for (unsigned k = 0; k < names; ++k) {
+            if (random.below(5) == 0) list += random.below(2) ? "\n" : "\r\n";
+            std::string name = random.below(9) == 0 ? "none.wav" : pool[random.below(pool.size())].first;
+            list += name + oddities[random.below(6)] + (random.below(3) ? "\n" : "\r\n");
+        }
+        if (random.below(6) == 0) list += "/end\nm8k.wav\n";
+        SCOPED_TRACE("list " + std::to_string(n) + ": " + testing::PrintToString(list));
+        expect_prediction(pool, list, rates[random.below(6)], bits[random.below(3)]);
+    }
+}
+
+// ---- romplan's own texts ----
+
+TEST(Romplan, TooFewParametersGiveTheUsageAndStatus9) {
+    TempDir dir;
+    ToolResult r = run_romplan({"list.txt", "8000"}, dir.path());
+    EXPECT_EQ(r.status, 9);
+    EXPECT_EQ(r.out, cp932("【ﾊﾟﾗﾒｰﾀ】\nP1:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名(wav2romのP3)\n"
+                           "P2:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)(wav2romのP4)\n"
+                           "P3:変換後の量子化ﾋﾞｯﾄ数(8･12･16の何れか)(wav2romのP5)\n"));
+    EXPECT_TRUE(names_in(dir.path()).empty());
+}
+
+// The settings are read and refused as wav2rom reads and refuses them, in its words.
+TEST(Romplan, SettingsAndListAsWav2romTakesThem) {
+    const std::vector<std::pair<std::string, std::string>> settings = {
+        {"999", "8"}, {"44101", "8"}, {"abc", "8"}, {"-1", "16"}, {"8000", "10"},
+        {"8000", "65544"}, {" +8000Hz", "12"}, {"44100", "16"}, {"1000", "8"}};
+    for (const auto& [rate, bits] : settings) {
+        SCOPED_TRACE(rate + " " + bits);
+        expect_prediction({{"a.wav", mono16(44100, 100)}}, "a.wav\n", rate, bits);
+    }
+    TempDir dir;
+    ToolResult plan = run_romplan({"none.txt", "8000", "8"}, dir.path());
+    ToolResult converter = run_wav2rom({"o.hex", "s.txt", "none.txt", "8000", "8"}, dir.path());
+    EXPECT_EQ(plan.status, 1);
+    EXPECT_EQ(plan.out, converter.out);
+}
+
+// One list, every line romplan prints for it.
+TEST(Romplan, WholeReportOfAGoodAndARefusedClip) {
+    TempDir dir;
+    dir.write("a.wav", mono16(22050, 2205));
+    dir.write("b.wav", with([](Wav& w) { w.bits = 24; }));
+    dir.write("list.txt", "a.wav\nb.wav\n");
+    ToolResult r = run_romplan({"list.txt", "16000", "12"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+              "[001] " + cp932("名前:a.wav\n") +
+                  "\t\tvos_mac\t0x000000,0x00089c,16000\t;a.wav\r\n" +
+                  cp932("  判定:変換できる\n"
+                        "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n"
+                        "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:22050.0Hz 指定:16000Hz\n"
+                        "  時間:0.100秒 機器上:0.138秒 +37.8% 遅く低い音\n"
+                        "  警告:速さと音の高さが37.8%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n"
+                        "  対策:sox -t wav 'a.wav' -r 16000 'a_fixed.wav'\n"
+                        "  ｱﾄﾞﾚｽ:0x000000 ｻﾝﾌﾟﾙ数:2204 ﾊﾞｲﾄ数:3306(12ﾋﾞｯﾄ)\n"
+                        "  ﾚﾍﾞﾙ範囲:0x0ad0～0xf50d\n"
+                        "[002] 名前:b.wav\n"
+                        "入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾙ当たりﾋﾞｯﾄ数が8(ﾋﾞｯﾄ)または16(ﾋﾞｯﾄ)でない fname:b.wav\n"
+                        "  判定:wav2romはここで停止する (以降のｸﾘｯﾌﾟはこの行が無いものとして配置)\n"
+                        "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 24ﾋﾞｯﾄ 整数PCM\n"
+                        "  対策:sox -t wav 'b.wav' -b 16 -e signed-integer -r 16000 'b_fixed.wav'\n"
+                        "合計 ｸﾘｯﾌﾟ数:1 ｻﾝﾌﾟﾙ数:2204 ｲﾒｰｼﾞﾊﾞｲﾄ数:3306(0x1000000の0.0%)\n"
+                        "8ﾋﾞｯﾄなら:2205ﾊﾞｲﾄ\n"
+                        "12ﾋﾞｯﾄなら:3306ﾊﾞｲﾄ\n"
+                        "16ﾋﾞｯﾄなら:4410ﾊﾞｲﾄ\n"
+                        "容量ﾁｪｯｸ:全ｸﾘｯﾌﾟ通過\n"
+                        "結果:wav2romは[002]で停止する 問題のあるｸﾘｯﾌﾟ:1個\n"));
+}
+
+// The first line of a report that starts with the given (UTF-8) text; empty when there is none.
+std::string line_starting(const std::string& out, const std::string& utf8_start) {
+    std::string start = cp932(utf8_start);
+    for (std::size_t at = 0; at < out.size(); at = out.find('\n', at) + 1) {
+        if (out.compare(at, start.size(), start) == 0) return out.substr(at, out.find('\n', at) + 1 - at);
+    }
+    return "";
+}
+
+// A WAV file with a fmt chunk of its own making.
+std::string wav_with_fmt(const std::string& fmt) {
+    std::string body = "WAVE" + chunk("fmt ", fmt) + chunk("data", pcm16({1, 2, 3, 4}));
+    return "RIFF" + le32(static_cast<std::uint32_t>(body.size())) + body;
+}
+
+// The extensible fmt chunk: the sub-format's tag, then the rest of its GUID.
+std::string extensible_fmt(std::uint16_t channels, std::uint16_t bits, std::uint16_t sub_tag,
+                           const std::string& guid_tail) {
+    std::uint16_t align = static_cast<std::uint16_t>(channels * bits / 8);
+    return le16(0xFFFE) + le16(channels) + le32(8000) + le32(8000 * align) + le16(align) + le16(bits) +
+           le16(22) + le16(bits) + le32(3) + le16(sub_tag) + guid_tail;
+}
+
+const std::string ks_guid_tail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+
+struct Kind {
+    const char* name;
+    std::string bytes;  // the file a.wav
+    const char* kind;   // its format line, UTF-8
+    std::string fix;    // its command line, UTF-8
+};
+
+void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
+
+class Kinds : public testing::TestWithParam<Kind> {};
+
+TEST_P(Kinds, AreToldFromTheFilesOwnBytes) {
+    const Kind& k = GetParam();
+    TempDir dir;
+    dir.write("a.wav", k.bytes);
+    dir.write("list.txt", "a.wav\n");
+    ToolResult r = run_romplan({"list.txt", "8000", "16"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(line_starting(r.out, "  形式:"), cp932(k.kind));
+    EXPECT_EQ(line_starting(r.out, "  対策:"), cp932(k.fix));
+}
+
+const std::string no_fix = "  対策:soxで読める音声ではないので変換ｺﾏﾝﾄﾞは無い\n";
+
+std::string sox_fix(const std::string& type, const std::string& options) {
+    return "  対策:sox -t " + type + " 'a.wav' -b 16 -e signed-integer" + options + " -r 8000 'a_fixed.wav'\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Kinds,
+    testing::Values(
+        Kind{"Flac", "fLaC" + std::string(40, '\0'), "  形式:FLAC\n", sox_fix("flac", " -c 1")},
+        Kind{"Ogg", "OggS" + std::string(40, '\0'), "  形式:Ogg\n", sox_fix("ogg", " -c 1")},
+        Kind{"Aiff", "FORM" + le32(40) + "AIFF" + std::string(40, '\0'), "  形式:AIFF\n",
+             sox_fix("aiff", " -c 1")},
+        Kind{"Aifc", "FORM" + le32(40) + "AIFC" + std::string(40, '\0'), "  形式:AIFF-C\n",
+             sox_fix("aifc", " -c 1")},
+        Kind{"Rf64", "RF64" + le32(0xFFFFFFFF) + "WAVE" + std::string(40, '\0'), "  形式:RF64(4GB超のWAV)\n",
+             sox_fix("wav", " -c 1")},
+        Kind{"Mp3FrameSync", std::string("\xFF\xFB\x90\x00", 4) + std::string(40, '\0'), "  形式:MP3\n",
+             sox_fix("mp3", " -c 1")},
+        Kind{"Mp3Id3", "ID3" + std::string(40, '\x01'), "  形式:MP3(ID3ﾀｸﾞ付き)\n", sox_fix("mp3", " -c 1")},
+        Kind{"AacIsNoMp3", std::string("\xFF\xF1\x50\x80", 4) + std::string(40, '\0'),
+             "  形式:音声ﾌｧｲﾙでない(先頭ﾊﾞｲﾄ FF F1 50 80)\n", no_fix},
+        Kind{"RiffOfAnotherType", "RIFF" + le32(40) + "AVI " + std::string(40, '\0'),
+             "  形式:RIFFだがWAVEでない(41 56 49 20)\n", no_fix},
+        Kind{"ThreeBytes", std::string("\x00\x01\x02", 3), "  形式:音声ﾌｧｲﾙでない(先頭ﾊﾞｲﾄ 00 01 02)\n", no_fix},
+        Kind{"Empty", "", "  形式:空のﾌｧｲﾙ(0ﾊﾞｲﾄ)\n", no_fix},
+        Kind{"NoFmtBeforeData", "RIFF" + le32(20) + "WAVE" + chunk("data", "abcd") + chunk("fmt ", fmt_body(good())),
+             "  形式:WAVだがfmtﾁｬﾝｸが見つからない\n", no_fix},
+        Kind{"MpegInsideWav", with([](Wav& w) { w.format = 0x55; }),
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ MPEG圧縮\n", no_fix},
+        Kind{"Adpcm", with([](Wav& w) { w.format = 2; w.bits = 4; }),
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 4ﾋﾞｯﾄ ADPCM\n", sox_fix("wav", "")},
+        Kind{"UnknownTag", with([](Wav& w) { w.format = 0x1234; }),
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ ﾌｫｰﾏｯﾄID 0x1234\n", no_fix},
+        Kind{"ExtensibleFloat", wav_with_fmt(extensible_fmt(2, 32, 3, ks_guid_tail)),
+             "  形式:WAV 8000Hz 2ﾁｬﾝﾈﾙ(ｽﾃﾚｵ) 32ﾋﾞｯﾄ 浮動小数点 (拡張形式)\n", sox_fix("wav", "")},
+        Kind{"ExtensibleMuLawSixChannels", wav_with_fmt(extensible_fmt(6, 8, 7, ks_guid_tail)),
+             "  形式:WAV 8000Hz 6ﾁｬﾝﾈﾙ 8ﾋﾞｯﾄ μ-law (拡張形式)\n", sox_fix("wav", " -c 1")},
+        Kind{"ExtensibleOfAnotherGuid",
+             wav_with_fmt(extensible_fmt(1, 16, 1, std::string(14, '\x42'))),
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ ﾌｫｰﾏｯﾄID 0xfffe\n", no_fix},
+        Kind{"EmptyDataChunk", with([](Wav& w) { w.data.clear(); }),
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", no_fix},
+        Kind{"RateZero", with([](Wav& w) { w.rate = 0; }),
+             "  形式:WAV 0Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", no_fix},
+        Kind{"JunkBeforeTheFormat", with([](Wav& w) { w.before_fmt = chunk("JUNK", std::string(28, '\0')); }),
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", sox_fix("wav", "")}),
+    [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+
+struct Timing {
+    const char* name;
+    std::string wav;
+    const char* rate;
+    const char* group;     // the group line, UTF-8
+    const char* duration;  // the duration line, UTF-8
+    bool warned;
+};
+
+void PrintTo(const Timing& t, std::ostream* os) { *os << t.name; }
+
+class Durations : public testing::TestWithParam<Timing> {};
+
+// Worked out by hand: 22050 at 16000 is a group of 1, played 16000 / 22050 as
+// fast, lasting 22050 / 16000 = 1.378 times as long; 44100 at 8000 rounds
+// 5.51 to groups of 6 frames, 7350 a second played at 8000: 0.919 times as long.
+TEST_P(Durations, FollowFromTheRoundedGroup) {
+    const Timing& t = GetParam();
+    TempDir dir;
+    dir.write("a.wav", t.wav);
+    dir.write("list.txt", "a.wav\n");
+    ToolResult r = run_romplan({"list.txt", t.rate, "16"}, dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(line_starting(r.out, "  ｸﾞﾙｰﾌﾟ:"), cp932(t.group));
+    EXPECT_EQ(line_starting(r.out, "  時間:"), cp932(t.duration));
+    EXPECT_EQ(line_starting(r.out, "  警告:速さ") != "", t.warned);
+    EXPECT_EQ(line_starting(r.out, "  対策:"),
+              t.warned ? "  " + cp932("対策:") + "sox -t wav 'a.wav' -r " + t.rate + " 'a_fixed.wav'\r\n" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByHand, Durations,
+    testing::Values(
+        Timing{"From22050To16000", mono16(22050, 22050), "16000",
+               "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:22050.0Hz 指定:16000Hz\n",
+               "  時間:1.000秒 機器上:1.378秒 +37.8% 遅く低い音\n", true},
+        Timing{"From44100StereoTo8000", mono16(44100, 44100, 2), "8000",
+               "  ｸﾞﾙｰﾌﾟ:6ﾌﾚｰﾑ(12ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:7350.0Hz 指定:8000Hz\n",
+               "  時間:1.000秒 機器上:0.919秒 -8.1% 速く高い音\n", true},
+        Timing{"From16000To11025", mono16(16000, 1600), "11025",
+               "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:16000.0Hz 指定:11025Hz\n",
+               "  時間:0.100秒 機器上:0.145秒 +45.1% 遅く低い音\n", true},
+        Timing{"From48000To8000", mono16(48000, 4800), "8000",
+               "  ｸﾞﾙｰﾌﾟ:6ﾌﾚｰﾑ(6ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:8000.0Hz 指定:8000Hz\n",
+               "  時間:0.100秒 機器上:0.100秒 +0.0% 同じ速さ\n", false},
+        // 8080 / 8000 is exactly 1 % off: not more, so no warning; 8081 is.
+        Timing{"OnePercentOff", mono16(8080, 808), "8000",
+               "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:8080.0Hz 指定:8000Hz\n",
+               "  時間:0.100秒 機器上:0.101秒 +1.0% 遅く低い音\n", false},
+        Timing{"JustOverOnePercent", mono16(8081, 8081), "8000",
+               "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:8081.0Hz 指定:8000Hz\n",
+               "  時間:1.000秒 機器上:1.010秒 +1.0% 遅く低い音\n", true},
+        Timing{"ThirdsOfAHertz", mono16(22050, 2205), "7000",
+               "  ｸﾞﾙｰﾌﾟ:3ﾌﾚｰﾑ(3ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:7350.0Hz 指定:7000Hz\n",
+               "  時間:0.100秒 機器上:0.105秒 +5.0% 遅く低い音\n", true}),
+    [](const testing::TestParamInfo<Timing>& info) { return std::string(info.param.name); });
+
+struct Level {
+    const char* name;
+    std::vector<std::int16_t> samples;
+    const char* level;    // the level line, UTF-8, or "" when there is none
+    const char* warning;  // the warning, UTF-8, or ""
+};
+
+void PrintTo(const Level& l, std::ostream* os) { *os << l.name; }
+
+class Levels : public testing::TestWithParam<Level> {};
+
+TEST_P(Levels, WarnWhereTheStretchHurts) {
+    const Level& l = GetParam();
+    TempDir dir;
+    Wav wav;
+    wav.data = pcm16(l.samples);
+    dir.write("a.wav", wav_bytes(wav));
+    dir.write("list.txt", "a.wav\n");
+    ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(line_starting(r.out, "  ﾚﾍﾞﾙ範囲:"), *l.level ? cp932(l.level) : "");
+    EXPECT_EQ(line_starting(r.out, "  警告:"), *l.warning ? cp932(l.warning) : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Levels,
+    testing::Values(
+        Level{"FullScale", {-32768, 32767}, "  ﾚﾍﾞﾙ範囲:0x0000～0xffff\n", ""},
+        Level{"DigitalSilence", {5, 5, 5}, "  ﾚﾍﾞﾙ範囲:0x8005～0x8005\n",
+              "  警告:ﾚﾍﾞﾙ範囲が空(ﾃﾞｼﾞﾀﾙ無音): 全ｻﾝﾌﾟﾙが0になる\n"},
+        Level{"JustBelowASixteenth", {0, 4094}, "  ﾚﾍﾞﾙ範囲:0x8000～0x8ffe\n",
+              "  警告:ﾚﾍﾞﾙ範囲がﾌﾙｽｹｰﾙの1/16未満: 伸張で雑音が24dB以上増える\n"},
+        Level{"ASixteenth", {0, 4095}, "  ﾚﾍﾞﾙ範囲:0x8000～0x8fff\n", ""}),
+    [](const testing::TestParamInfo<Level>& info) { return std::string(info.param.name); });
+
+TEST(Romplan, ADataChunkTooShortForOneSampleIsAnEmptyClip) {
+    TempDir dir;
+    Wav wav;
+    wav.data = "x";
+    dir.write("a.wav", wav_bytes(wav));
+    dir.write("list.txt", "a.wav\n");
+    ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(line_starting(r.out, "  警告:"), cp932("  警告:ｻﾝﾌﾟﾙ数が0: ｸﾘｯﾌﾟは空になる\n"));
+}
+
+struct Name {
+    const char* name;
+    std::string list;
+    std::string lines;  // the name lines and their notes, UTF-8 but for the name bytes
+};
+
+void PrintTo(const Name& n, std::ostream* os) { *os << n.name; }
+
+class Names : public testing::TestWithParam<Name> {};
+
+// Only the lines before each verdict: the name and its notes.
+std::string name_lines(const std::string& out) {
+    std::string lines;
+    for (std::size_t start = 0; start < out.size();) {
+        std::size_t end = out.find('\n', start) + 1;
+        std::string line = out.substr(start, end - start);
+        if (line.rfind("[0", 0) == 0 || line.rfind(cp932("  注意:"), 0) == 0) lines += line;
+        start = end;
+    }
+    return lines;
+}
+
+TEST_P(Names, ShowTheBytesAReaderCannotSee) {
+    const Name& n = GetParam();
+    TempDir dir;
+    dir.write("list.txt", n.list);
+    ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
+    EXPECT_EQ(name_lines(r.out), cp932(n.lines));
+}
+
+const std::string name_254(254, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Names,
+    testing::Values(
+        Name{"Plain", "a b.wav\n", "[001] 名前:a b.wav\n"},
+        Name{"ByteOrderMark", "\xEF\xBB\xBF" "a.wav\r\n",
+             "[001] 名前:<BOM>a.wav\n"
+             "  注意:名前の先頭にBOM(EF BB BF)がある: ﾒﾓ帳のUTF-8保存で付き、wav2romは名前の一部として開く\n"},
+        Name{"BlanksAround", " \ta.wav  \n",
+             "[001] 名前:<SP><TAB>a.wav<SP><SP>\n"
+             "  注意:名前の先頭に空白かﾀﾌﾞが2個ある\n"
+             "  注意:名前の末尾に空白かﾀﾌﾞが2個ある\n"},
+        Name{"OnlyBlanks", "   \n", "[001] 名前:<SP><SP><SP>\n  注意:名前の先頭に空白かﾀﾌﾞが3個ある\n"},
+        Name{"LoneCrAndControl", "a\rb\x1f.wav\r\n",
+             "[001] 名前:a<CR>b<0x1F>.wav\n"
+             "  注意:名前にCRがある(LFの直前でないCRは名前の一部)\n"
+             "  注意:名前に制御ﾊﾞｲﾄ0x1fがある\n"},
+        Name{"CutAt254", name_254 + "rest.wav\nnext.wav\n",
+             "[001] 名前:" + name_254 + "\n"
+             "  注意:254ﾊﾞｲﾄを超える行: 最初の254ﾊﾞｲﾄがこの名前、残りは次の名前になる\n"
+             "[002] 名前:rest.wav\n"
+             "  注意:254ﾊﾞｲﾄで切られた前の行の残り\n"
+             "[003] 名前:next.wav\n"},
+        Name{"Exactly254", name_254 + "\nnext.wav", "[001] 名前:" + name_254 + "\n[002] 名前:next.wav\n"},
+        Name{"Exactly254ThenCrLfAtTheEnd", name_254 + "\r\n", "[001] 名前:" + name_254 + "\n"},
+        Name{"Exactly254AtTheEnd", name_254, "[001] 名前:" + name_254 + "\n"},
+        Name{"CutBeforeALoneCr", name_254 + "\rb\n",
+             "[001] 名前:" + name_254 + "\n"
+             "  注意:254ﾊﾞｲﾄを超える行: 最初の254ﾊﾞｲﾄがこの名前、残りは次の名前になる\n"
+             "[002] 名前:<CR>b\n"
+             "  注意:名前にCRがある(LFの直前でないCRは名前の一部)\n"
+             "  注意:254ﾊﾞｲﾄで切られた前の行の残り\n"},
+        Name{"CutBeforeACrAtTheEnd", name_254 + "\r",
+             "[001] 名前:" + name_254 + "\n"
+             "  注意:254ﾊﾞｲﾄを超える行: 最初の254ﾊﾞｲﾄがこの名前、残りは次の名前になる\n"
+             "[002] 名前:<CR>\n"
+             "  注意:名前にCRがある(LFの直前でないCRは名前の一部)\n"
+             "  注意:254ﾊﾞｲﾄで切られた前の行の残り\n"}),
+    [](const testing::TestParamInfo<Name>& info) { return std::string(info.param.name); });
+
+struct ListCoding {
+    const char* name;
+    std::string list;
+    bool warned;
+};
+
+void PrintTo(const ListCoding& c, std::ostream* os) { *os << c.name; }
+
+class ListCodings : public testing::TestWithParam<ListCoding> {};
+
+TEST_P(ListCodings, WarnWhenTheListLooksLikeUtf8) {
+    TempDir dir;
+    dir.write("list.txt", GetParam().list);
+    ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(line_starting(r.out, "警告:ﾘｽﾄがUTF-8") ==
+                  cp932("警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romはCP932として読むので日本語の名前が開けない\n"),
+              GetParam().warned);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListCodings,
+    testing::Values(ListCoding{"Utf8Japanese", "こんにちは.wav\n音声/声.wav\n", true},
+                    ListCoding{"Utf8WithMark", "\xEF\xBB\xBF" "a.wav\n", true},
+                    ListCoding{"Cp932Japanese", cp932("こんにちは.wav\nｺｴ.wav\n"), false},
+                    ListCoding{"Ascii", "a.wav\nb.wav\n", false},
+                    ListCoding{"Utf8CutAcrossTheLimit", std::string(253, 'x') + "あ.wav\n", true},
+                    ListCoding{"BrokenAfterTheEnd", "a.wav\n/\xE3\n", false}),
+    [](const testing::TestParamInfo<ListCoding>& info) { return std::string(info.param.name); });
+
+TEST(Romplan, TotalsNameTheClipTheCapacityCheckStopsAndTheImageBeyondTheLimit) {
+    TempDir dir;
+    dir.write("a.wav", declared8(0x900000));
+    dir.write("b b.wav", declared8(0x800000));
+    dir.write("c.wav", declared8(0x600000));
+    dir.write("list.txt", "a.wav\nmissing.wav\nb b.wav\nc.wav\n");
+    ToolResult r = run_romplan({"list.txt", "8000", "16"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    // a at 0 passes (0x900000 samples); missing.wav cannot be opened; b b.wav at
+    // 0x1200000 does not fit, so c is placed at 0x1200000 and does not fit either.
+    EXPECT_EQ(line_starting(r.out, "合計 "),
+              cp932("合計 ｸﾘｯﾌﾟ数:1 ｻﾝﾌﾟﾙ数:9437184 ｲﾒｰｼﾞﾊﾞｲﾄ数:18874368(0x1000000の112.5%)\n"));
+    EXPECT_EQ(line_starting(r.out, "8ﾋﾞｯﾄ"), cp932("8ﾋﾞｯﾄなら:24117248ﾊﾞｲﾄ\n"));
+    EXPECT_EQ(line_starting(r.out, "12ﾋﾞｯﾄ"), cp932("12ﾋﾞｯﾄなら:36175872ﾊﾞｲﾄ\n"));
+    EXPECT_EQ(line_starting(r.out, "16ﾋﾞｯﾄ"), cp932("16ﾋﾞｯﾄなら:48234496ﾊﾞｲﾄ\n"));
+    EXPECT_EQ(line_starting(r.out, "容量"), cp932("容量ﾁｪｯｸで停止するｸﾘｯﾌﾟ:[003] b b.wav\n"));
+    EXPECT_EQ(line_starting(r.out, "警告:ｲﾒｰｼﾞ"),
+              cp932("警告:ｲﾒｰｼﾞが0x1000000ﾊﾞｲﾄを超える: 24ﾋﾞｯﾄのｱﾄﾞﾚｽでは届かない\n"));
+    EXPECT_EQ(line_starting(r.out, "結果"), cp932("結果:wav2romは[002]で停止する 問題のあるｸﾘｯﾌﾟ:3個\n"));
+    EXPECT_EQ(line_starting(r.out, "  ｻﾝﾌﾟﾙ数:6291456"),
+              cp932("  ｻﾝﾌﾟﾙ数:6291456 ﾊﾞｲﾄ数:12582912(16ﾋﾞｯﾄ) 配置されない\n"));
+}
+
+// The suggested command quotes the path for a POSIX shell or PowerShell.
+TEST(Romplan, FixCommandQuotesThePath) {
+    TempDir dir;
+    const std::string name = "it's a clip.WAV";
+    dir.write(tool_file_name(name), with([](Wav& w) { w.channels = 4; }));
+    dir.write("list.txt", name + "\n");
+    ToolResult r = run_romplan({"list.txt", "11025", "8"}, dir.path());
+    EXPECT_EQ(line_starting(r.out, "  対策:"),
+              cp932("  対策:sox -t wav 'it'\\''s a clip.WAV' -b 16 -e signed-integer -c 1 -r 11025 "
+                    "'it'\\''s a clip_fixed.wav'\n"));
+}
+
+}  // namespace
