@@ -18,10 +18,10 @@ else()
   find_program(GZIP_PROGRAM gzip REQUIRED)
 endif()
 
-# install_tool(NAME MESSAGES): the program NAME and its page man/NAME.1.in, with
-# the version filled in, as build/man/NAME.1. MESSAGES names the text/ files of
-# the tool's console texts, which the tests look up in the page.
-function(install_tool name messages)
+# install_tool(NAME MESSAGES...): the program NAME and its page man/NAME.1.in,
+# with the version filled in, as build/man/NAME.1. MESSAGES names the text/ files
+# of the tool's console texts, which the tests look up in the page.
+function(install_tool name)
   set(page ${PROJECT_BINARY_DIR}/man/${name}.1)
   configure_file(${PROJECT_SOURCE_DIR}/man/${name}.1.in ${page} @ONLY)
   install(TARGETS ${name} RUNTIME DESTINATION ${tool_bin_dir})
@@ -42,7 +42,7 @@ function(install_tool name messages)
   add_custom_target(${name}_page ALL DEPENDS ${shown})
   install(FILES ${shown} DESTINATION ${tool_man_dir})
   set_property(GLOBAL APPEND PROPERTY wav2rom_tools ${name})
-  set_property(GLOBAL PROPERTY ${name}_messages ${messages})
+  set_property(GLOBAL PROPERTY ${name}_messages ${ARGN})
 endfunction()
 
 # What every install carries beside the tools.

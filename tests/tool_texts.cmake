@@ -1,4 +1,4 @@
-# Every tool with its console texts, listed from its text/ header into
+# Every tool with its console texts, listed from its text/ headers into
 # tool_texts.cpp, for the tests of what is installed and packaged: linked in,
 # they are the very bytes each tool prints.
 get_property(tools GLOBAL PROPERTY wav2rom_tools)
@@ -7,14 +7,18 @@ set(texts_table "")
 set(texts_sources "")
 foreach(tool IN LISTS tools)
   get_property(messages GLOBAL PROPERTY ${tool}_messages)
-  set(header ${PROJECT_SOURCE_DIR}/${messages}.hpp)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
-  file(STRINGS ${header} names REGEX "^extern const char [A-Za-z0-9_]+\\[\\];")
-  list(TRANSFORM names REPLACE "^extern const char ([A-Za-z0-9_]+)\\[\\];.*" "{\"\\1\", \\1}")
-  string(JOIN ",\n      " entries ${names})
-  string(APPEND texts_includes "#include \"${header}\"\n")
+  set(entries "")
+  foreach(file IN LISTS messages)
+    set(header ${PROJECT_SOURCE_DIR}/${file}.hpp)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+    file(STRINGS ${header} names REGEX "^extern const char [A-Za-z0-9_]+\\[\\];")
+    list(TRANSFORM names REPLACE "^extern const char ([A-Za-z0-9_]+)\\[\\];.*" "{\"\\1\", \\1}")
+    list(APPEND entries ${names})
+    string(APPEND texts_includes "#include \"${header}\"\n")
+    list(APPEND texts_sources ${PROJECT_SOURCE_DIR}/${file}.cpp)
+  endforeach()
+  string(JOIN ",\n      " entries ${entries})
   string(APPEND texts_table "    {\"${tool}\",\n     {${entries}}},\n")
-  list(APPEND texts_sources ${PROJECT_SOURCE_DIR}/${messages}.cpp)
 endforeach()
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/tool_texts.cpp @ONLY CONTENT
 "// Made by tests/tool_pages.cmake from each tool's text/ header.
