@@ -11,6 +11,7 @@
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
 #include "../text/romplan_messages.hpp"
+#include "../wav/header_check.hpp"
 #include "../wav/wav_reader.hpp"
 #include "state.hpp"
 
@@ -22,9 +23,10 @@ struct Refusal {
 
 [[noreturn]] void throw_refusal(const char* message) { throw Refusal{message}; }
 
-// wav2rom's order: the line is written before the capacity check, the check
-// comes before the first pass.
+// wav2rom's order on the open file: the line is written before the capacity
+// check, the check comes before the first pass.
 void run_steps() {
+    wav_opened = true;
     walk_chunks();
     header_passed = true;
     count_groups();
@@ -38,19 +40,6 @@ void run_steps() {
     level_known = true;
 }
 
-// The file is closed whatever happens; once a refusal is on its way the close's
-// own result tells nothing more.
-void run_on_open_file() {
-    try {
-        run_steps();
-    } catch (...) {
-        std::fclose(w_fp);
-        w_fp = nullptr;
-        throw;
-    }
-    close_wav();
-}
-
 }  // namespace
 
 void judge_clip() {
@@ -62,9 +51,7 @@ void judge_clip() {
     refusal.clear();
     set_failure_handler(throw_refusal);
     try {
-        open_wav();
-        wav_opened = true;
-        run_on_open_file();
+        check_wav(run_steps);
     } catch (const Refusal& r) {
         refusal = r.message;
     }

@@ -16,6 +16,7 @@
 #include "../run/state.hpp"
 #include "../text/report.hpp"
 #include "../wav/header_check.hpp"
+#include "../wav/wav_reader.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -37,7 +38,7 @@ protected:
     }
     void TearDown() override { set_failure_handler(nullptr); }
 
-    // check_wav() on these bytes: the refusal's message, or "" when the file passes.
+    // The header walk on these bytes: the refusal's message, or "" when the file passes.
     std::string check(const std::string& bytes) {
         dir.write("clip.wav", bytes);
         return check_path(dir / "clip.wav");
@@ -47,7 +48,7 @@ protected:
         path.copy(w_fname, sizeof w_fname - 1);
         w_fname[std::min(path.size(), sizeof w_fname - 1)] = '\0';
         try {
-            check_wav();
+            check_wav(walk_chunks);
         } catch (const Refusal& refusal) {
             EXPECT_EQ(w_fp, nullptr) << "the refused file is left open";
             return refusal.message;

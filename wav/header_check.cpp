@@ -5,10 +5,10 @@
 #include "../run/state.hpp"
 #include "wav_reader.hpp"
 
-void check_wav() {
+void check_wav(void (*steps)()) {
     open_wav();
     try {
-        walk_chunks();
+        steps();
     } catch (...) {
         std::fclose(w_fp);
         w_fp = nullptr;
