@@ -29,13 +29,6 @@ std::vector<std::int16_t> noise(std::size_t n, std::uint32_t seed) {
     return s;
 }
 
-std::string mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples) {
-    Wav wav;
-    wav.rate = rate;
-    wav.data = pcm16(samples);
-    return wav_bytes(wav);
-}
-
 // The clips are written under the names given, listed in order, converted by
 // wav2rom and turned back by rom2wav into out/, which holds the page.
 struct Image {

@@ -31,13 +31,6 @@ std::vector<std::int16_t> masked(std::vector<std::int16_t> s, std::size_t n, std
     return s;
 }
 
-std::string mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples) {
-    Wav wav;
-    wav.rate = rate;
-    wav.data = pcm16(samples);
-    return wav_bytes(wav);
-}
-
 // ---- The round trip through wav2rom ----
 
 struct Width {

@@ -36,3 +36,10 @@ std::string wav_bytes(const Wav& wav) {
                        wav.data + wav.after_data;
     return "RIFF" + le32(static_cast<std::uint32_t>(body.size())) + body;
 }
+
+std::string mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples) {
+    Wav wav;
+    wav.rate = rate;
+    wav.data = pcm16(samples);
+    return wav_bytes(wav);
+}

@@ -30,3 +30,6 @@ struct Wav {
 // The fmt chunk's body as the fields above give it.
 std::string fmt_body(const Wav& wav);
 std::string wav_bytes(const Wav& wav);
+
+// A mono 16-bit PCM file of these samples at this rate.
+std::string mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples);
