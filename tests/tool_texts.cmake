@@ -21,7 +21,7 @@ foreach(tool IN LISTS tools)
   string(APPEND texts_table "    {\"${tool}\",\n     {${entries}}},\n")
 endforeach()
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/tool_texts.cpp @ONLY CONTENT
-"// Made by tests/tool_pages.cmake from each tool's text/ header.
+"// Made by tests/tool_texts.cmake from each tool's text/ header.
 #include \"tool_texts.hpp\"
 @texts_includes@
 const std::vector<ToolTexts> tool_texts = {

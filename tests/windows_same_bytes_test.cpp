@@ -164,12 +164,13 @@ TEST(SameBytes, Rom2wavWavFilesAndPage) {
     ASSERT_EQ(native.status, 0) << native.out;
     EXPECT_EQ(windows.status, 0);
     EXPECT_EQ(windows.out, native.out);
-    for (std::string file : {"001_a.wav", "002__e_X_g.wav", "003_bad_.wav", "004_q__.wav",
-                             "index.html"}) {
-        SCOPED_TRACE(file);
+    // The names keep their bytes from 0x80 up; Wine shows the Windows ones in UTF-8.
+    for (std::string file : {"001_a.wav", "002_\x83\x65\x83\x58\x83\x67.wav", "003_bad\x82.wav",
+                             "004_q__.wav", "index.html"}) {
+        SCOPED_TRACE(testing::PrintToString(file));
         ASSERT_TRUE(native_dir.exists("out/" + file));
-        ASSERT_TRUE(windows_dir.exists("out/" + file));
-        EXPECT_EQ(windows_dir.read("out/" + file), native_dir.read("out/" + file));
+        ASSERT_TRUE(windows_dir.exists("out/" + tool_file_name(file)));
+        EXPECT_EQ(windows_dir.read("out/" + tool_file_name(file)), native_dir.read("out/" + file));
     }
 }
 
