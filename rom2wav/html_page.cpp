@@ -77,10 +77,6 @@ void seconds(std::uint64_t ms) {
     page_html += page_seconds;
 }
 
-std::uint64_t clip_ms(const PageClip& clip) {
-    return (static_cast<std::uint64_t>(clip.samples) * 1000 + clip.rate / 2) / clip.rate;
-}
-
 void head() {
     page_html += "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n";
     page_html += "<meta http-equiv=\"Content-Security-Policy\" content=\"";
@@ -252,7 +248,9 @@ void level(const PageClip& clip) {
         add("<span class=\"quiet\">%s</span>", page_silent);
         return;
     }
-    add("%u%%", static_cast<unsigned>(((clip.high - clip.low) * 100u + wave_full / 2) / wave_full));
+    // Full scale at the image's width, whose dropped low bits are zero in every sample.
+    unsigned full = static_cast<std::uint16_t>(0xFFFFu << (16 - cnv_bits));
+    add("%u%%", static_cast<unsigned>(((clip.high - clip.low) * 100u + full / 2) / full));
 }
 
 void player(const PageClip& clip) {
@@ -271,7 +269,7 @@ void clip_row(const PageClip& clip) {
     escape_cp932(clip.name);
     add("</td><td>0x%06x</td><td class=\"n\">%u</td><td class=\"n\">%u</td><td class=\"n\">",
         clip.address, clip.samples, clip.rate);
-    seconds(clip_ms(clip));
+    seconds(clip_ms(clip.samples, clip.rate));
     page_html += "</td><td class=\"n\">";
     level(clip);
     page_html += "</td><td>";

@@ -36,7 +36,7 @@ void load_image() {
 }
 
 void report_clip() {
-    std::uint64_t ms = (static_cast<std::uint64_t>(data_n) * 1000 + cnv_rate / 2) / cnv_rate;
+    std::uint64_t ms = clip_ms(data_n, cnv_rate);
     std::printf(msg_clip, line_no, hex_ad, data_n, cnv_rate, static_cast<unsigned>(ms / 1000),
                 static_cast<unsigned>(ms % 1000), out_fname);
     ++clip_count;

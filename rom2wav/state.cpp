@@ -57,7 +57,6 @@ std::uint32_t wave_col;
 std::uint32_t wave_col_end;
 std::uint16_t wave_low;
 std::uint16_t wave_high;
-std::uint16_t wave_full;
 RunSide run_low;
 RunSide run_high;
 std::uint16_t run_value;

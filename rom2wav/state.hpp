@@ -109,7 +109,6 @@ extern std::uint32_t wave_i;          // samples taken so far
 extern std::uint32_t wave_col;        // the column they fill now
 extern std::uint32_t wave_col_end;    // the first sample of the next column
 extern std::uint16_t wave_low, wave_high;  // that column's extremes so far
-extern std::uint16_t wave_full;       // full scale at the image's width
 
 // Runs at one of the clip's extremes so far: a new extreme drops them.
 struct RunSide {

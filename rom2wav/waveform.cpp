@@ -155,8 +155,6 @@ void start_waveform() {
     wave_col_end = data_n == 0 ? 0 : column_start(1, page_clips.back());
     wave_low = 0xFFFF;
     wave_high = 0;
-    // The lowest bits a width drops are zero in every stored sample.
-    wave_full = static_cast<std::uint16_t>(0xFFFFu << (16 - cnv_bits));
     new_extreme(run_low, 0x10000);  // beyond every sample, so the first is both extremes
     new_extreme(run_high, -1);
     run_len = 0;

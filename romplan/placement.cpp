@@ -11,10 +11,6 @@
 
 namespace {
 
-static_assert(is_image_width(plan_widths[0]) && is_image_width(plan_widths[1]) &&
-                  is_image_width(plan_widths[2]),
-              "the widths the totals list are the image's");
-
 // A range below a sixteenth of the scale is stretched more than 16 times: 24 dB.
 constexpr std::uint32_t full_scale = 0x10000;
 constexpr std::uint32_t narrow_divisor = 16;
@@ -22,10 +18,10 @@ constexpr std::uint32_t narrow_divisor = 16;
 // The converter's own count at each width (an even one at 12 bits).
 void count_widths() {
     const std::uint16_t bits = cnv_bits;
-    for (unsigned i = 0; i < 3; ++i) {
-        cnv_bits = plan_widths[i];
+    for (unsigned i = 0; i < image_width_count; ++i) {
+        cnv_bits = image_widths[i];
         count_groups();
-        width_bytes[i] += clip_bytes(data_n, plan_widths[i]);
+        width_bytes[i] += clip_bytes(data_n, image_widths[i]);
     }
     cnv_bits = bits;
     count_groups();

@@ -24,7 +24,7 @@ bool kind_has_samples;
 
 unsigned placed_clips;
 std::uint64_t placed_samples;
-std::uint64_t width_bytes[3];
+std::uint64_t width_bytes[image_width_count];
 unsigned refused_clips;
 unsigned first_stop;
 unsigned capacity_stop;

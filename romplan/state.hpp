@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "../output/image_rules.hpp"
+
 // The name being planned, as the converter's list reader left it in w_fname.
 extern unsigned clip_no;          // its number among the names read, from 1
 extern bool name_cut;             // it is the first 254 bytes of a longer line
@@ -31,14 +33,11 @@ extern std::uint32_t kind_rate;         // WAV: samples per second
 extern std::uint16_t kind_bits;         // WAV: bits per sample
 extern bool kind_has_samples;           // WAV: a data chunk of at least one byte was found
 
-// The widths the totals give the list's bytes at.
-constexpr std::uint16_t plan_widths[3] = {8, 12, 16};
-
 // The totals. Placed clips are those wav2rom converts once every refused line
 // is taken out of the list.
 extern unsigned placed_clips;
 extern std::uint64_t placed_samples;
-extern std::uint64_t width_bytes[3];    // every clip whose header passes, at 8, 12 and 16 bits
+extern std::uint64_t width_bytes[image_width_count];  // every clip whose header passes, at each width
 extern unsigned refused_clips;
 extern unsigned first_stop;             // the clip where wav2rom stops, 0 when it converts the list
 extern unsigned capacity_stop;          // the first clip the capacity check stops, 0 when none

@@ -14,8 +14,8 @@ void put_totals() {
     std::printf(msg_plan_total, placed_clips, static_cast<unsigned>(placed_samples),
                 static_cast<unsigned>(hex_ad), static_cast<unsigned>(share / 10),
                 static_cast<unsigned>(share % 10));
-    for (unsigned i = 0; i < 3; ++i) {
-        std::printf(msg_plan_total_width, static_cast<unsigned>(plan_widths[i]),
+    for (unsigned i = 0; i < image_width_count; ++i) {
+        std::printf(msg_plan_total_width, static_cast<unsigned>(image_widths[i]),
                     static_cast<unsigned long long>(width_bytes[i]));
     }
     if (capacity_stop) {

@@ -1,9 +1,7 @@
 // Each tool's man page: clean under mandoc's lint and under groff, and listing
 // every console text the tool can print, in UTF-8 with its printf fields.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,21 +11,6 @@
 namespace {
 
 std::string page_of(const std::string& tool) { return std::string(BUILD_DIR) + "/man/" + tool + ".1"; }
-
-std::string utf8_of_cp932(const std::string& bytes) {
-    iconv_t cd = iconv_open("UTF-8", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP932 converter");
-    std::string in = bytes, out(bytes.size() * 3 + 16, '\0');
-    char* in_p = in.data();
-    std::size_t in_left = in.size();
-    char* out_p = out.data();
-    std::size_t out_left = out.size();
-    std::size_t done = iconv(cd, &in_p, &in_left, &out_p, &out_left);
-    iconv_close(cd);
-    if (done == static_cast<std::size_t>(-1)) throw std::runtime_error("not CP932: " + bytes);
-    out.resize(out.size() - out_left);
-    return out;
-}
 
 // The lines of a console text, without their CR LF.
 std::vector<std::string> lines_of_text(const std::string& text) {

@@ -226,25 +226,38 @@ std::string tool_file_name(const std::string& bytes) {
     return utf8;
 }
 
+namespace {
+
+// The whole of bytes from one encoding to the other; a byte it cannot take is a fault.
+std::string converted(const char* to, const char* from, std::string bytes) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP932 converter");
+    std::string out(bytes.size() * 3 + 16, '\0');
+    char* in_p = bytes.data();
+    std::size_t in_left = bytes.size();
+    char* out_p = out.data();
+    std::size_t out_left = out.size();
+    std::size_t done = iconv(cd, &in_p, &in_left, &out_p, &out_left);
+    iconv_close(cd);
+    if (done == static_cast<std::size_t>(-1)) {
+        throw std::runtime_error(std::string("not ") + from + " text: " + bytes);
+    }
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+}  // namespace
+
 std::string cp932(const std::string& utf8) {
     std::string crlf;
     for (char c : utf8) {
         if (c == '\n') crlf += '\r';
         crlf += c;
     }
-    iconv_t cd = iconv_open("CP932", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP932 converter");
-    std::string out(crlf.size() * 2 + 16, '\0');
-    char* in_p = crlf.data();
-    std::size_t in_left = crlf.size();
-    char* out_p = out.data();
-    std::size_t out_left = out.size();
-    std::size_t done = iconv(cd, &in_p, &in_left, &out_p, &out_left);
-    iconv_close(cd);
-    if (done == static_cast<std::size_t>(-1)) throw std::runtime_error("not CP932 text: " + utf8);
-    out.resize(out.size() - out_left);
-    return out;
+    return converted("CP932", "UTF-8", crlf);
 }
+
+std::string utf8_of_cp932(const std::string& bytes) { return converted("UTF-8", "CP932", bytes); }
 
 std::set<std::string> names_in(const std::string& folder) {
     std::set<std::string> names;

@@ -98,3 +98,6 @@ std::set<std::string> with_page(std::set<std::string> wav_names);
 
 // UTF-8 text as the tools print it: code page 932, lines ending in CR LF.
 std::string cp932(const std::string& utf8);
+
+// Code page 932 bytes as UTF-8, line ends as they stand.
+std::string utf8_of_cp932(const std::string& bytes);
