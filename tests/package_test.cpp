@@ -65,9 +65,9 @@ TEST(Installed, DocumentsAndExamples) {
 }
 
 // The one .deb in the folder.
-std::string deb_in(const TempDir& dir) {
+std::string deb_in(const std::string& folder) {
     std::string found;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".deb") {
             EXPECT_EQ(found, "") << "more than one package";
             found = entry.path().string();
@@ -93,10 +93,19 @@ TEST(DebianPackage, PassesLintianAndItsToolsRun) {
     REQUIRE_TOOL("file");
     REQUIRE_TOOL("lintian");
     TempDir dir;
-    ToolResult pack = run_limited({CPACK_PROGRAM, "-G", "DEB", "--config", BUILD_DIR "/CPackConfig.cmake", "-B", dir.path()},
-                                  dir.path(), 300);
+    // A build of its own: packing the tests' build would rebuild the binaries
+    // that the tests running beside this one are using.
+    ToolResult configure = run_limited({CMAKE_PROGRAM, "-S", SOURCE_DIR, "-B", dir / "build",
+                                        "-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=OFF"},
+                                       dir.path());
+    ASSERT_EQ(configure.status, 0) << configure.out << configure.err;
+    ToolResult build = run_limited({CMAKE_PROGRAM, "--build", dir / "build", "-j", "2"}, dir.path(), 300);
+    ASSERT_EQ(build.status, 0) << build.out << build.err;
+    ToolResult pack = run_limited(
+        {CPACK_PROGRAM, "-G", "DEB", "--config", dir / "build/CPackConfig.cmake", "-B", dir / "deb"},
+        dir.path(), 300);
     ASSERT_EQ(pack.status, 0) << pack.out << pack.err;
-    std::string deb = deb_in(dir);
+    std::string deb = deb_in(dir / "deb");
     ASSERT_NE(deb, "");
 
     ToolResult lint = run_limited({"lintian", deb}, dir.path(), 300);

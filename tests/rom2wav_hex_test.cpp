@@ -503,17 +503,18 @@ TEST(Rom2wavHex, TheTotalTimeIsTheExactSumRoundedOnce) {
         std::string total;
     } cases[] = {
         {"1,000 clips of 1.5 ms", {{1000, 3, 2000}}, "合計ｻﾝﾌﾟﾙ数:3000 合計時間:1.500秒"},
-        {"100,000 clips of one sample",
-         {{100000, 1, 8000}},
-         "合計ｻﾝﾌﾟﾙ数:100000 合計時間:12.500秒"},
+        {"seven clips of an eighth of a millisecond, each rounding to none",
+         {{7, 1, 8000}},
+         "合計ｻﾝﾌﾟﾙ数:7 合計時間:0.001秒"},
+        {"three clips of 2.5 ms, each rounding up",
+         {{3, 5, 2000}},
+         "合計ｻﾝﾌﾟﾙ数:15 合計時間:0.008秒"},
         {"two thirds and two sixths of a millisecond",
          {{2, 1, 3000}, {2, 1, 6000}},
          "合計ｻﾝﾌﾟﾙ数:4 合計時間:0.001秒"},
         {"half a millisecond rounds up", {{1, 1, 2000}}, "合計ｻﾝﾌﾟﾙ数:1 合計時間:0.001秒"},
     };
     for (const Case& c : cases) {
-        // 100,000 files take minutes under Wine; the other rows show the sum there.
-        if (wav2rom_on_windows() && c.rates[0].clips > 1000) continue;
         TempDir dir;
         std::string script;
         std::uint32_t address = 0, clips = 0;

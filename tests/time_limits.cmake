@@ -6,7 +6,7 @@ set(small_test_seconds 60)   # one to a few runs on small files: at most 6 s, un
 set(large_test_seconds 300)  # the cases below: up to 40 s in the slowest stage
 
 # Megabyte images, a run per byte of a header, thousands of groups past a
-# block's end, and the readers of a 16 MiB image.
+# block's end, the readers of a 16 MiB image, and the package's own build.
 set(large_tests
   "^Capacity\\.SumOfExactlyTheLimitIsAccepted"
   "^RealHex\\."
@@ -22,7 +22,8 @@ set(large_tests
   "^SameBytes\\."
   "^Capacity/Prediction\\."
   "^Prediction\\.AgreesOnGeneratedLists"
-  "^Romplan\\.Totals")
+  "^Romplan\\.Totals"
+  "^DebianPackage\\.")
 
 get_cmake_property(variables VARIABLES)
 foreach(variable IN LISTS variables)
