@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <set>
 
+#include "hex_decoder.hpp"
 #include "hex_text.hpp"
+#include "image_clips.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -414,7 +416,8 @@ TEST(Rom2wavHex, AWrongWidthIsRefusedNamingTheRightOne) {
     }
 }
 
-// Where the padding makes every width fit, any is taken: nothing tells them apart.
+// Where the padding makes every width fit, any is taken: nothing tells them apart,
+// and each width reads the same bytes its own way.
 TEST(Rom2wavHex, WidthsThatCannotBeToldApartAreAllAccepted) {
     struct Case {
         const char* what;
@@ -426,10 +429,19 @@ TEST(Rom2wavHex, WidthsThatCannotBeToldApartAreAllAccepted) {
          vos_line(0, 0, 8000, "a.wav") + vos_line(0, 0, 8000, "b.wav")},
     };
     for (const Case& c : cases) {
-        for (const char* bits : {"8", "12", "16"}) {
+        std::vector<ScriptClip> clips = script_clips(c.script);
+        for (unsigned bits : {8u, 12u, 16u}) {
             TempDir dir;
-            ToolResult r = run_pair(dir, hex_file(c.image), c.script, bits);
+            ToolResult r = run_pair(dir, hex_file(c.image), c.script, std::to_string(bits));
             EXPECT_EQ(r.status, 0) << c.what << " at " << bits << "\n" << r.out;
+            std::set<std::string> names;
+            for (std::size_t i = 0; i < clips.size(); ++i) {
+                std::string name = (i == 0 ? "001_" : "002_") + clips[i].path;
+                names.insert(name);
+                EXPECT_EQ(dir.read("out/" + name), clip_wav(c.image, clips[i], bits))
+                    << c.what << " at " << bits;
+            }
+            EXPECT_EQ(names_in(dir / "out"), with_page(names)) << c.what << " at " << bits;
         }
     }
 }
@@ -472,17 +484,31 @@ TEST(Rom2wavHex, AScriptWithLinesRemovedOrReorderedIsRefused) {
     }
 }
 
-// Many clips of every length, odd ones among them: every pair wav2rom writes is read.
+// Many clips of every length, odd ones among them: every pair wav2rom writes is
+// read, each clip from the place its line gives.
 TEST(Rom2wavHex, EveryPairWav2romWritesIsRead) {
     std::vector<std::size_t> counts;
     for (std::size_t i = 0; i < 150; ++i) counts.push_back(2 + i * 37 % 301);
-    for (const char* bits : {"8", "12", "16"}) {
+    for (unsigned bits : {8u, 12u, 16u}) {
         TempDir dir;
-        convert_clips(dir, counts, bits);
+        convert_clips(dir, counts, std::to_string(bits));
         fs::create_directory(dir / "out");
-        ToolResult r = rom2wav({"o.hex", "s.txt", bits, "out"}, dir.path());
+        ToolResult r = rom2wav({"o.hex", "s.txt", std::to_string(bits), "out"}, dir.path());
         ASSERT_EQ(r.status, 0) << bits << "\n" << r.out;
-        EXPECT_EQ(names_in(dir / "out").size(), counts.size() + 1) << bits;
+        DecodedHex hex = decode_hex(dir.read("o.hex"));
+        ASSERT_EQ(hex.error, "");
+        std::vector<ScriptClip> clips = script_clips(dir.read("s.txt"));
+        ASSERT_EQ(clips.size(), counts.size());
+        std::set<std::string> names;
+        for (std::size_t i = 0; i < clips.size(); ++i) {
+            char number[24];
+            std::snprintf(number, sizeof number, "%03zu_", i + 1);
+            std::string name = number + clips[i].path;
+            names.insert(name);
+            EXPECT_EQ(dir.read("out/" + name), clip_wav(hex.image, clips[i], bits))
+                << name << " at " << bits;
+        }
+        EXPECT_EQ(names_in(dir / "out"), with_page(names)) << bits;
         EXPECT_NE(r.out.find(cp932("WAVﾌｧｲﾙを150個出力しました")), std::string::npos) << bits;
     }
 }
@@ -490,7 +516,7 @@ TEST(Rom2wavHex, EveryPairWav2romWritesIsRead) {
 // ---- The total time ----
 
 // Each clip's duration is exact until the sum is rounded: rounding each clip
-// first would give 2.000 s, 0.000 s and 0.000 s here.
+// first would give 2.000 s, 0.000 s, 0.009 s and 0.000 s in the first four rows.
 TEST(Rom2wavHex, TheTotalTimeIsTheExactSumRoundedOnce) {
     struct Rate {
         std::uint32_t clips;

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "hex_text.hpp"
+#include "hex_decoder.hpp"
+#include "image_clips.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -163,19 +165,16 @@ TEST(Rom2wav, ShippedExampleComesBackClipByClip) {
     EXPECT_EQ(names_in(dir / "listen"),
               (std::set<std::string>{"001_hello.wav", "002_world.wav", "003_ready.wav",
                                      "index.html"}));
-    // Each file holds as many samples as its script line lists, at 8000 per second.
-    std::string script = dir.read("voice.txt");
+    // Each file holds the samples its script line locates in the image, at 8000 per second.
+    DecodedHex hex = decode_hex(dir.read("voice.hex"));
+    ASSERT_EQ(hex.error, "");
+    std::vector<ScriptClip> clips = script_clips(dir.read("voice.txt"));
     const char* files[] = {"001_hello.wav", "002_world.wav", "003_ready.wav"};
-    std::size_t at = 0;
-    for (const char* name : files) {
-        std::size_t count_at = script.find(",0x", at) + 3;
-        unsigned long count = std::stoul(script.substr(count_at, 6), nullptr, 16);
-        at = script.find('\n', count_at);
-        std::string wav = dir.read(std::string("listen/") + name);
-        ASSERT_GE(wav.size(), 44u);
-        EXPECT_EQ(wav.substr(24, 4), le32(8000)) << name;
-        EXPECT_EQ(wav.size(), 44 + 2 * count) << name;
-        EXPECT_GT(count, 4000u) << name;
+    ASSERT_EQ(clips.size(), std::size(files));
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        EXPECT_EQ(clips[i].rate, 8000u);
+        EXPECT_EQ(dir.read(std::string("listen/") + files[i]), clip_wav(hex.image, clips[i], 8))
+            << files[i];
     }
 }
 
