@@ -4,6 +4,7 @@
 // total time of many short clips.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -108,6 +109,11 @@ std::string segment(unsigned paragraph) {
     return hex_record(2, 0, bytes_of({paragraph >> 8, paragraph & 0xFF}));
 }
 
+std::string lower_case(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 TEST(Rom2wavHex, EveryAddressingOfTheSameImageGivesTheSameFiles) {
     struct Case {
         const char* what;
@@ -129,6 +135,7 @@ TEST(Rom2wavHex, EveryAddressingOfTheSameImageGivesTheSameFiles) {
              hex_record(0, 16, half1) + hex_record(0, 16, half1.substr(0, 3))},
         {"records in reverse order", hex_record(0, 16, half1) + hex_record(0, 0, half0)},
         {"one record of 32 bytes", hex_record(0, 0, half0 + half1)},
+        {"lower-case digits", lower_case(linear(0) + hex_record(0, 0, half0) + hex_record(0, 16, half1))},
     };
     std::vector<std::int16_t> a, b;
     std::string image = half0 + half1;
@@ -413,6 +420,41 @@ TEST(Rom2wavHex, AWrongWidthIsRefusedNamingTheRightOne) {
                 EXPECT_TRUE(names_in(dir / "out").empty()) << what;
             }
         }
+    }
+}
+
+// A width is named only where it alone fits: with two, the message names none.
+TEST(Rom2wavHex, WhereTwoOtherWidthsFitNeitherIsNamed) {
+    // Two samples of 3 bytes at 12 bits or 4 at 16 (the fourth is padding); at 8
+    // bits the third byte is left over.
+    std::string script = vos_line(0, 2, 8000, "a.wav");
+    TempDir dir;
+    ToolResult r = run_pair(dir, hex_file(bytes_of({0x12, 0x34, 0x56})), script, "8");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, script_message("波形ﾃﾞｰﾀの並びがHEXﾌｧｲﾙと合わない", 1));
+    EXPECT_TRUE(names_in(dir / "out").empty());
+    for (const char* fits : {"12", "16"}) {
+        TempDir other;
+        EXPECT_EQ(run_pair(other, hex_file(bytes_of({0x12, 0x34, 0x56})), script, fits).status, 0)
+            << fits;
+    }
+}
+
+// A CR is part of its line unless a LF follows it, at the end of a file too.
+TEST(Rom2wavHex, ACrWithoutItsLineFeedAtTheEndIsPartOfTheLine) {
+    const std::string data = linear(0) + hex_record(0, 0, bytes_of({0x80, 0xA0, 0xC0, 0xE0}));
+    const std::string line = vos_line(0, 4, 8000, "a.wav");
+    {
+        TempDir dir;
+        ToolResult r = run_pair(dir, data + ":00000001FF\r", line, "8");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, hex_message("ﾚｺｰﾄﾞに不正な文字がある", "line:3"));
+    }
+    {
+        TempDir dir;
+        ToolResult r = run_pair(dir, data + end_record, line.substr(0, line.size() - 1), "8");
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(names_in(dir / "out"), with_page({"001_a.wav_.wav"}));
     }
 }
 
