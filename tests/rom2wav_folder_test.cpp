@@ -12,6 +12,7 @@
 #include <set>
 
 #include "hex_text.hpp"
+#include "convert_run.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -38,8 +39,8 @@ std::string clip_address(unsigned number) {
 }
 
 // The script line of clip number (from 1).
-std::string script_line(const std::string& path, unsigned number = 1) {
-    return "\t\tvos_mac\t" + clip_address(number) + ",0x000002,08000\t;" + path + "\r\n";
+std::string clip_script_line(const std::string& path, unsigned number = 1) {
+    return script_line((number - 1) * clip_bytes, 2, 8000, path);
 }
 
 // What each line of that script writes.
@@ -167,7 +168,7 @@ TEST(Rom2wavFolder, WhatStandsUnderTheNameIsReplacedNeverFollowed) {
         SCOPED_TRACE(h.what);
         TempDir dir;
         dir.write("o.hex", image);
-        dir.write("s.txt", script_line("a.wav"));
+        dir.write("s.txt", clip_script_line("a.wav"));
         fs::create_directory(dir / "out");
         h.make(dir);
         ToolResult r = run_rom2wav({"o.hex", "s.txt", "16", "out"}, dir.path(), 30);
@@ -198,7 +199,7 @@ TEST(Rom2wavFolder, WhatStandsUnderTheNameIsReplacedNeverFollowed) {
 TEST(Rom2wavFolder, AFailedRunLeavesNoTemporaryFile) {
     TempDir dir;
     dir.write("o.hex", image_of(2));
-    dir.write("s.txt", script_line("a.wav") + script_line("b.wav", 2));
+    dir.write("s.txt", clip_script_line("a.wav") + clip_script_line("b.wav", 2));
     fs::create_directory(dir / "out");
     fs::create_directory(dir / "out/002_b.wav");
     ToolResult r = run_rom2wav({"o.hex", "s.txt", "16", "out"}, dir.path(), 30);
@@ -214,7 +215,7 @@ TEST(Rom2wavFolder, FilesGetTheUmasksPermissions) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "Windows keeps no Unix permission bits";
     TempDir dir;
     dir.write("o.hex", image);
-    dir.write("s.txt", script_line("a.wav"));
+    dir.write("s.txt", clip_script_line("a.wav"));
     fs::create_directory(dir / "out");
     mode_t old = umask(027);
     ToolResult r = run_rom2wav({"o.hex", "s.txt", "16", "out"}, dir.path(), 30);
@@ -242,7 +243,7 @@ TEST(Rom2wavFolder, AReadOnlyFolderIsRefusedNamingTheFile) {
                                     fs::perms::group_exec | fs::perms::others_read |
                                     fs::perms::others_exec);
     dir.write("o.hex", image);
-    dir.write("s.txt", script_line("a.wav"));
+    dir.write("s.txt", clip_script_line("a.wav"));
     fs::create_directory(dir / "out");
     fs::permissions(dir / "out", fs::perms::owner_read | fs::perms::owner_exec |
                                      fs::perms::group_read | fs::perms::group_exec |
@@ -266,7 +267,7 @@ TEST(Rom2wavFolder, AReadOnlyFolderIsRefusedNamingTheFile) {
 TEST(Rom2wavFolder, ABackslashEndsAFolderNameOnlyOnWindows) {
     TempDir dir;
     dir.write("o.hex", image);
-    dir.write("s.txt", script_line("a.wav"));
+    dir.write("s.txt", clip_script_line("a.wav"));
     fs::create_directory(dir / "out");
     ToolResult r = run_rom2wav({"o.hex", "s.txt", "16", "out\\"}, dir.path(), 30);
     if (wav2rom_on_windows()) {
@@ -285,7 +286,7 @@ TEST(Rom2wavFolder, AFolderNamedWithABackslashHoldsTheFilesOnLinux) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "no Windows name ends in a backslash";
     TempDir dir;
     dir.write("o.hex", image);
-    dir.write("s.txt", script_line("a.wav"));
+    dir.write("s.txt", clip_script_line("a.wav"));
     fs::create_directory(dir / "out\\");
     ToolResult r = run_rom2wav({"o.hex", "s.txt", "16", "out\\"}, dir.path(), 30);
     EXPECT_EQ(r.status, 0);
@@ -330,8 +331,8 @@ TEST(Rom2wavFolder, LongNamesAreShortenedKeepingTheirStartAndEnd) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         std::string script;
-        for (unsigned n = 1; n < c.line; ++n) script += script_line("a.wav", n);
-        script += script_line(c.path, c.line);
+        for (unsigned n = 1; n < c.line; ++n) script += clip_script_line("a.wav", n);
+        script += clip_script_line(c.path, c.line);
         dir.write("o.hex", image_of(c.line));
         dir.write("s.txt", script);
         fs::create_directory(dir / "out");
@@ -362,7 +363,7 @@ TEST(Rom2wavFolder, ShorteningNeverCutsADoubleByteCharacter) {
     for (int n = 0; n < 123; ++n) kept += on;
     TempDir dir;
     dir.write("o.hex", image);
-    dir.write("s.txt", script_line(path));
+    dir.write("s.txt", clip_script_line(path));
     fs::create_directory(dir / "out");
     ToolResult r = run_rom2wav({"o.hex", "s.txt", "16", "out"}, dir.path(), 30);
     EXPECT_EQ(r.status, 0);
@@ -408,7 +409,7 @@ TEST(Rom2wavFolder, JapaneseNamesKeepTheirCharacters) {
     std::set<std::string> expect_files;
     unsigned line = 0;
     for (const JapaneseName& c : japanese_names) {
-        script += script_line(c.path, ++line);
+        script += clip_script_line(c.path, ++line);
         char number[8];
         std::snprintf(number, sizeof number, "%03u_", line);
         std::string name = tool_name_bytes(number + c.name);
@@ -439,7 +440,7 @@ TEST(Rom2wavFolder, AJapaneseWindowsWritesTheNamesAsItShowsThem) {
     }
     TempDir dir;
     dir.write("o.hex", image_of(2));
-    dir.write("s.txt", script_line(cp932("音声.wav")) + script_line(cp932("ソフト表示.wav"), 2));
+    dir.write("s.txt", clip_script_line(cp932("音声.wav")) + clip_script_line(cp932("ソフト表示.wav"), 2));
     fs::create_directory(dir / "out");
     ToolResult r = run_tool_through(runner, tool_path("ROM2WAV"), {"o.hex", "s.txt", "16", "out"},
                                     dir.path(), 60);

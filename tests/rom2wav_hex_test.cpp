@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <set>
 
+#include "convert_run.hpp"
 #include "hex_decoder.hpp"
 #include "hex_text.hpp"
 #include "image_clips.hpp"
@@ -24,20 +25,6 @@ namespace {
 ToolResult rom2wav(const std::vector<std::string>& args, const std::string& folder,
                    int limit_seconds = 120) {
     return run_tool(tool_path("ROM2WAV"), args, folder, limit_seconds);
-}
-
-std::string vos_line(std::uint32_t address, std::uint32_t count, unsigned rate,
-                     const std::string& path) {
-    char text[64];
-    std::snprintf(text, sizeof text, "\t\tvos_mac\t0x%06x,0x%06x,%05u\t;", address, count, rate);
-    return text + path + "\r\n";
-}
-
-std::string wav16(std::uint32_t rate, const std::vector<std::int16_t>& samples) {
-    Wav wav;
-    wav.rate = rate;
-    wav.data = pcm16(samples);
-    return wav_bytes(wav);
 }
 
 // Noise over the whole 16-bit range, so that wav2rom's level stretch keeps it.
@@ -69,7 +56,7 @@ void convert_clips(const TempDir& dir, const std::vector<std::size_t>& counts,
     std::string list;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         std::string name = "c" + std::to_string(i + 1) + ".wav";
-        dir.write(name, wav16(8000, noise(counts[i], static_cast<std::uint32_t>(i + 7))));
+        dir.write(name, mono16(8000, noise(counts[i], static_cast<std::uint32_t>(i + 7))));
         list += name + "\r\n";
     }
     dir.write("list.txt", list);
@@ -99,7 +86,7 @@ const std::string half0 = bytes_of({0x00, 0x80, 0x11, 0x91, 0x22, 0xA2, 0x33, 0x
                                     0x55, 0xD5, 0x66, 0xE6, 0x77, 0xF7});
 const std::string half1 = bytes_of({0x88, 0x08, 0x99, 0x19, 0xAA, 0x2A, 0xBB, 0x3B, 0xCC, 0x4C,
                                     0xDD, 0x5D, 0xEE, 0x6E, 0xFF, 0x7F});
-const std::string two_clips = vos_line(0, 6, 8000, "a.wav") + vos_line(12, 10, 8000, "b.wav");
+const std::string two_clips = script_line(0, 6, 8000, "a.wav") + script_line(12, 10, 8000, "b.wav");
 const std::string end_record = ":00000001FF\r\n";
 
 std::string linear(unsigned upper) {
@@ -149,8 +136,8 @@ TEST(Rom2wavHex, EveryAddressingOfTheSameImageGivesTheSameFiles) {
         TempDir dir;
         ToolResult r = run_pair(dir, c.hex + end_record, two_clips, "16");
         ASSERT_EQ(r.status, 0) << c.what << "\n" << r.out;
-        EXPECT_EQ(dir.read("out/001_a.wav"), wav16(8000, a)) << c.what;
-        EXPECT_EQ(dir.read("out/002_b.wav"), wav16(8000, b)) << c.what;
+        EXPECT_EQ(dir.read("out/001_a.wav"), mono16(8000, a)) << c.what;
+        EXPECT_EQ(dir.read("out/002_b.wav"), mono16(8000, b)) << c.what;
     }
 }
 
@@ -164,14 +151,14 @@ TEST(Rom2wavHex, DataThatEndsAtTheEndOfItsSegmentIsRead) {
     }
     hex += segment(0x1000) + hex_record(0, 0, image.substr(0x10000)) + end_record;
     TempDir dir;
-    ToolResult r = run_pair(dir, hex, vos_line(0, 0x10010, 8000, "a.wav"), "8");
+    ToolResult r = run_pair(dir, hex, script_line(0, 0x10010, 8000, "a.wav"), "8");
     ASSERT_EQ(r.status, 0) << r.out;
     std::vector<std::int16_t> samples;
     for (char byte : image) {
         samples.push_back(
             static_cast<std::int16_t>(static_cast<unsigned char>(byte) * 256 - 0x8000));
     }
-    EXPECT_EQ(dir.read("out/001_a.wav"), wav16(8000, samples));
+    EXPECT_EQ(dir.read("out/001_a.wav"), mono16(8000, samples));
 }
 
 TEST(Rom2wavHex, TheLongestRecordIsReadAndOneDigitMoreIsNot) {
@@ -185,14 +172,14 @@ TEST(Rom2wavHex, TheLongestRecordIsReadAndOneDigitMoreIsNot) {
     }
     {
         TempDir dir;
-        ToolResult r = run_pair(dir, longest + end_record, vos_line(0, 255, 8000, "a.wav"), "8");
+        ToolResult r = run_pair(dir, longest + end_record, script_line(0, 255, 8000, "a.wav"), "8");
         ASSERT_EQ(r.status, 0) << r.out;
-        EXPECT_EQ(dir.read("out/001_a.wav"), wav16(8000, samples));
+        EXPECT_EQ(dir.read("out/001_a.wav"), mono16(8000, samples));
     }
     {
         TempDir dir;
         std::string longer = longest.substr(0, longest.size() - 2) + "0\r\n";
-        ToolResult r = run_pair(dir, longer + end_record, vos_line(0, 255, 8000, "a.wav"), "8");
+        ToolResult r = run_pair(dir, longer + end_record, script_line(0, 255, 8000, "a.wav"), "8");
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, hex_message("ﾚｺｰﾄﾞ長が不正である", "line:1"));
     }
@@ -251,7 +238,7 @@ TEST(Rom2wavHex, BrokenRecordsAreRefusedNamingTheirLines) {
 TEST(Rom2wavHex, AFileWithoutLineEndsIsRefusedAtOnce) {
     TempDir dir;
     dir.write("o.hex", hex_record(0, 0, half0) + end_record);
-    dir.write("s.txt", vos_line(0, 8, 8000, "a.wav"));
+    dir.write("s.txt", script_line(0, 8, 8000, "a.wav"));
     fs::create_directory(dir / "out");
     ToolResult hex = rom2wav({"/dev/zero", "s.txt", "16", "out"}, dir.path(), 20);
     EXPECT_EQ(hex.status, 1);
@@ -427,7 +414,7 @@ TEST(Rom2wavHex, AWrongWidthIsRefusedNamingTheRightOne) {
 TEST(Rom2wavHex, WhereTwoOtherWidthsFitNeitherIsNamed) {
     // Two samples of 3 bytes at 12 bits or 4 at 16 (the fourth is padding); at 8
     // bits the third byte is left over.
-    std::string script = vos_line(0, 2, 8000, "a.wav");
+    std::string script = script_line(0, 2, 8000, "a.wav");
     TempDir dir;
     ToolResult r = run_pair(dir, hex_file(bytes_of({0x12, 0x34, 0x56})), script, "8");
     EXPECT_EQ(r.status, 1);
@@ -443,7 +430,7 @@ TEST(Rom2wavHex, WhereTwoOtherWidthsFitNeitherIsNamed) {
 // A CR is part of its line unless a LF follows it, at the end of a file too.
 TEST(Rom2wavHex, ACrWithoutItsLineFeedAtTheEndIsPartOfTheLine) {
     const std::string data = linear(0) + hex_record(0, 0, bytes_of({0x80, 0xA0, 0xC0, 0xE0}));
-    const std::string line = vos_line(0, 4, 8000, "a.wav");
+    const std::string line = script_line(0, 4, 8000, "a.wav");
     {
         TempDir dir;
         ToolResult r = run_pair(dir, data + ":00000001FF\r", line, "8");
@@ -466,9 +453,9 @@ TEST(Rom2wavHex, WidthsThatCannotBeToldApartAreAllAccepted) {
         std::string image;
         std::string script;
     } cases[] = {
-        {"a short clip followed by 0xFF", bytes_of({0x12, 0x34}), vos_line(0, 2, 8000, "a.wav")},
+        {"a short clip followed by 0xFF", bytes_of({0x12, 0x34}), script_line(0, 2, 8000, "a.wav")},
         {"clips without samples", "",
-         vos_line(0, 0, 8000, "a.wav") + vos_line(0, 0, 8000, "b.wav")},
+         script_line(0, 0, 8000, "a.wav") + script_line(0, 0, 8000, "b.wav")},
     };
     for (const Case& c : cases) {
         std::vector<ScriptClip> clips = script_clips(c.script);
@@ -588,7 +575,7 @@ TEST(Rom2wavHex, TheTotalTimeIsTheExactSumRoundedOnce) {
         std::uint32_t address = 0, clips = 0;
         for (const Rate& r : c.rates) {
             for (std::uint32_t k = 0; k < r.clips; ++k, address += r.samples) {
-                script += vos_line(address, r.samples, r.rate, "c.wav");
+                script += script_line(address, r.samples, r.rate, "c.wav");
             }
             clips += r.clips;
         }
