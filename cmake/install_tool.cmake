@@ -18,10 +18,31 @@ else()
   find_program(GZIP_PROGRAM gzip REQUIRED)
 endif()
 
+# Each text of text/NAME.texts as the variable text_<its name>, for the man
+# page, which so quotes the one source the tool's bytes are made from: the line
+# end that closes a text dropped, the others real.
+function(load_texts name)
+  set(source ${PROJECT_SOURCE_DIR}/text/${name}.texts)
+  if(NOT EXISTS ${source})
+    return()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  file(STRINGS ${source} lines ENCODING UTF-8 REGEX "^[A-Za-z0-9_]+\t")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^([A-Za-z0-9_]+)\t(.*)$" entry "${line}")
+    set(text_name ${CMAKE_MATCH_1})
+    string(REGEX REPLACE "\\\\n$" "" text "${CMAKE_MATCH_2}")
+    string(REPLACE "\\n" "\n" text "${text}")
+    set(text_${text_name} "${text}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
 # install_tool(NAME MESSAGES...): the program NAME and its page man/NAME.1.in,
-# with the version filled in, as build/man/NAME.1. MESSAGES names the text/ files
-# of the tool's console texts, which the tests look up in the page.
+# with the version and the texts of text/NAME.texts filled in, as
+# build/man/NAME.1. MESSAGES names the text/ files of the tool's console texts,
+# which the tests look up in the page.
 function(install_tool name)
+  load_texts(${name})
   set(page ${PROJECT_BINARY_DIR}/man/${name}.1)
   configure_file(${PROJECT_SOURCE_DIR}/man/${name}.1.in ${page} @ONLY)
   install(TARGETS ${name} RUNTIME DESTINATION ${tool_bin_dir})

@@ -1,4 +1,5 @@
-// Console texts, code page 932 bytes, each line ending in CR LF.
+// wav2rom's console texts, code page 932 bytes, each line ending in CR LF.
+// Made from text/wav2rom.texts by text/make_texts: edit that file, not this one.
 #pragma once
 
 extern const char usage[];

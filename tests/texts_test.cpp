@@ -1,0 +1,79 @@
+// The texts' byte strings in text/ are made from their UTF-8 sources by
+// text/make_texts: what is checked in must be what the sources make now.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tool_run.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string text_dir = std::string(SOURCE_DIR) + "/text";
+
+ToolResult make_texts(const std::string& source, const TempDir& into) {
+    return run_limited({"bash", text_dir + "/make_texts", source, into.path()}, into.path());
+}
+
+TEST(Texts, EveryMadeFileIsCurrent) {
+    REQUIRE_TOOL("iconv");
+    unsigned sources = 0;
+    for (const auto& entry : fs::directory_iterator(text_dir)) {
+        if (entry.path().extension() != ".texts") continue;
+        ++sources;
+        TempDir made;
+        ToolResult r = make_texts(entry.path().string(), made);
+        ASSERT_EQ(r.status, 0) << entry.path() << "\n" << r.err;
+        EXPECT_EQ(r.out + r.err, "");
+        unsigned files = 0;
+        for (const auto& file : fs::directory_iterator(made.path())) {
+            ++files;
+            std::string name = file.path().filename().string();
+            EXPECT_EQ(read_file(text_dir + "/" + name), read_file(file.path().string()))
+                << "text/" << name << " is not what " << entry.path().filename()
+                << " makes: run bash text/make_texts " << entry.path().filename();
+        }
+        EXPECT_GT(files, 0u) << entry.path();
+    }
+    EXPECT_GT(sources, 0u);
+}
+
+// The bytes of a small source, as the C++ file that is made of it holds them.
+TEST(Texts, AreMadeInCodePage932WithCrLfOrKeptInUtf8) {
+    REQUIRE_TOOL("iconv");
+    TempDir dir;
+    dir.write("t.texts",
+              "# a file of its own\n"
+              "== one cp932 First texts.\n"
+              "# the note\n"
+              "msg_a\tｱ%s\\\"\\n\n"
+              "msg_b\t\n"
+              "== two utf8 Second texts.\n"
+              "page_c\tｱ\n");
+    ToolResult r = make_texts(dir / "t.texts", dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string one = dir.read("one.cpp");
+    EXPECT_NE(one.find("// ｱ%s\\\"\\n  (the note)\n"
+                       "const char msg_a[] = \"\\261%s\\\\\\\"\\r\\n\";\n"),
+              std::string::npos)
+        << one;
+    EXPECT_NE(one.find("const char msg_b[] = \"\";\n"), std::string::npos) << one;
+    EXPECT_NE(dir.read("one.hpp").find("// First texts.\n"), std::string::npos);
+    EXPECT_NE(dir.read("two.cpp").find("const char page_c[] = \"\\357\\275\\261\";\n"),
+              std::string::npos)
+        << dir.read("two.cpp");
+    EXPECT_EQ(dir.read("two.hpp").find("msg_a"), std::string::npos);
+}
+
+TEST(Texts, ATextCodePage932CannotHoldIsRefused) {
+    REQUIRE_TOOL("iconv");
+    TempDir dir;
+    dir.write("t.texts", "== one cp932 Texts.\nmsg_a\t\xF0\x9F\x98\x80\n");
+    ToolResult r = make_texts(dir / "t.texts", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("msg_a is not all cp932"), std::string::npos) << r.err;
+}
+
+}  // namespace
