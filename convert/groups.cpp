@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "../output/image_rules.hpp"
+#include "../image/widths.hpp"
 #include "../run/state.hpp"
 
 // The rate ratio rounded to the nearest whole number; only whole groups make

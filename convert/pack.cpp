@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "../image/pair.hpp"
 #include "../run/state.hpp"
 #include "../wav/wav_reader.hpp"
 #include "level.hpp"
@@ -52,9 +53,8 @@ std::uint8_t* pack8(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, s
 
 // A 12-bit pair can span two batches: the even sample waits here for the odd one.
 struct Pair {
-    bool odd;          // the next sample is the second of its pair
-    std::uint8_t hi;   // upper byte of the even sample
-    std::uint8_t mid;  // its upper nibble of the lower byte
+    bool odd;            // the next sample is the second of its pair
+    std::uint16_t even;  // the even sample
 };
 
 template <typename Scaler>
@@ -63,16 +63,11 @@ std::uint8_t* pack12(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, 
     Pair p = pair;
     for (std::uint32_t g = 0; g < n; ++g) {
         std::uint16_t v = scaler(sums[g]);
-        std::uint8_t lo = static_cast<std::uint8_t>(v);
-        std::uint8_t hi = static_cast<std::uint8_t>(v >> 8);
         if (!p.odd) {
-            p.hi = hi;
-            p.mid = lo & 0xF0;
+            p.even = v;
         } else {
-            out[0] = p.hi;
-            out[1] = static_cast<std::uint8_t>(p.mid | lo >> 4);
-            out[2] = hi;
-            out += 3;
+            pack_pair(p.even, v, out);
+            out += pair_bytes;
         }
         p.odd = !p.odd;
     }
@@ -83,7 +78,7 @@ std::uint8_t* pack12(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, 
 template <typename Scaler>
 void pack_clip(Scaler scaler) {
     std::uint8_t* out = hex_buf + hex_ad;
-    Pair pair{false, 0, 0};
+    Pair pair{false, 0};
     for_each_batch(data_n, [&](const std::uint32_t* sums, std::uint32_t n) {
         if (cnv_bits == 16) {
             out = pack16(sums, n, scaler, out);

@@ -11,7 +11,7 @@
 #include "../run/state.hpp"
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
-#include "intel_hex_record.hpp"
+#include "../image/hex_record.hpp"
 
 namespace {
 

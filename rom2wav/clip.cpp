@@ -1,14 +1,13 @@
 #include "clip.hpp"
 
-#include "../wav/bytes.hpp"
+#include "../image/bytes.hpp"
+#include "../image/pair.hpp"
 #include "state.hpp"
 
 std::uint16_t clip_sample(std::uint32_t i) {
     // check_clip() has kept every offset below inside the image.
     if (cnv_bits == 16) return le16(hex_buf + hex_ad + 2 * i);
     if (cnv_bits == 8) return static_cast<std::uint16_t>(hex_buf[hex_ad + i] << 8);
-    // A pair's middle byte holds the even sample's low nibble above the odd one's.
-    const std::uint8_t* p = hex_buf + hex_ad + i / 2 * 3;
-    if (i % 2 == 0) return static_cast<std::uint16_t>(p[0] << 8 | (p[1] & 0xF0));
-    return static_cast<std::uint16_t>(p[2] << 8 | (p[1] & 0x0F) << 4);
+    const std::uint8_t* pair = hex_buf + hex_ad + i / 2 * pair_bytes;
+    return i % 2 == 0 ? pair_even(pair) : pair_odd(pair);
 }

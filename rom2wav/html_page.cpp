@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "../output/script.hpp"
+#include "../image/duration.hpp"
 #include "../text/page_messages.hpp"
 #include "../text/page_texts.hpp"
 #include "../text/report.hpp"
@@ -269,7 +269,7 @@ void clip_row(const PageClip& clip) {
     escape_cp932(clip.name);
     add("</td><td>0x%06x</td><td class=\"n\">%u</td><td class=\"n\">%u</td><td class=\"n\">",
         clip.address, clip.samples, clip.rate);
-    seconds(clip_ms(clip.samples, clip.rate));
+    seconds(rounded_ms(clip.samples, clip.rate));
     page_html += "</td><td class=\"n\">";
     level(clip);
     page_html += "</td><td>";

@@ -2,8 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../output/image_rules.hpp"
-#include "../run/number.hpp"
+#include "../image/duration.hpp"
+#include "../image/number.hpp"
+#include "../image/widths.hpp"
 #include "../text/report.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "hex_reader.hpp"
@@ -36,7 +37,7 @@ void load_image() {
 }
 
 void report_clip() {
-    std::uint64_t ms = clip_ms(data_n, cnv_rate);
+    std::uint64_t ms = rounded_ms(data_n, cnv_rate);
     std::printf(msg_clip, line_no, hex_ad, data_n, cnv_rate, static_cast<unsigned>(ms / 1000),
                 static_cast<unsigned>(ms % 1000), out_fname);
     ++clip_count;

@@ -33,7 +33,6 @@ std::size_t rd_end;
 char line[line_size];
 unsigned line_len;
 unsigned line_no;
-unsigned line_pos;
 
 std::uint32_t hex_ad;
 std::uint32_t data_n;

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "../output/image_rules.hpp"
-#include "../output/intel_hex_record.hpp"
+#include "../image/capacity.hpp"
+#include "../image/hex_record.hpp"
+#include "../image/rates.hpp"
+#include "../image/widths.hpp"
 
 constexpr std::uint32_t hex_buf_size = rom2wav_image_size;
 
@@ -59,7 +61,6 @@ extern std::size_t rd_end;       // bytes in rd_block
 extern char line[line_size];     // the current line without its line end
 extern unsigned line_len;        // bytes in line
 extern unsigned line_no;         // number of the current line, from 1
-extern unsigned line_pos;        // next byte of line to parse
 
 // The clip of the current script line.
 extern std::uint32_t hex_ad;     // image address of its first byte

@@ -1,5 +1,6 @@
 #include "total_time.hpp"
 
+#include "../image/duration.hpp"
 #include "state.hpp"
 
 void add_clip_time() { rate_samples[cnv_rate - min_cnv_rate] += data_n; }
@@ -12,9 +13,9 @@ std::uint64_t total_ms() {
     std::uint64_t whole = 0;
     long double parts = 0;
     for (std::uint32_t rate = min_cnv_rate; rate <= max_cnv_rate; ++rate) {
-        std::uint64_t ms_times_rate = rate_samples[rate - min_cnv_rate] * 1000;
-        whole += ms_times_rate / rate;
-        parts += static_cast<long double>(ms_times_rate % rate) / rate;
+        Duration d = exact_duration(rate_samples[rate - min_cnv_rate], rate);
+        whole += d.ms;
+        parts += static_cast<long double>(d.rest) / rate;
     }
     return whole + static_cast<std::uint64_t>(parts + 0.5L);
 }

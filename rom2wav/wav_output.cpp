@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "../text/rom2wav_messages.hpp"
-#include "../wav/bytes.hpp"
+#include "../image/bytes.hpp"
+#include "../image/scale.hpp"
 #include "clip.hpp"
 #include "output_file.hpp"
 #include "state.hpp"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr std::uint32_t header_size = 44;  // RIFF, WAVE, a 16-byte fmt chunk, data's head
 constexpr std::uint16_t bytes_per_sample = 2;
-constexpr std::uint16_t offset_zero = 0x8000;  // silence in the image's offset binary
 constexpr std::uint32_t block_samples = 8192;
 
 std::uint8_t out_block[block_samples * bytes_per_sample];
@@ -49,7 +49,7 @@ void put_samples() {
         std::uint32_t n = 0;
         for (; n < block_samples && i < data_n; ++n, ++i) {
             put_le16(out_block + n * bytes_per_sample,
-                     static_cast<std::uint16_t>(clip_sample(i) - offset_zero));
+                     static_cast<std::uint16_t>(clip_sample(i) - scale_middle));
         }
         add_to_waveform(out_block, n);
         write_output(out_block, n * bytes_per_sample);

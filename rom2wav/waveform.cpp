@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "../wav/bytes.hpp"
+#include "../image/bytes.hpp"
+#include "../image/widths.hpp"
 #include "clip.hpp"
 #include "state.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "../run/state.hpp"
 #include "../text/romplan_messages.hpp"
-#include "../wav/bytes.hpp"
+#include "../image/bytes.hpp"
 #include "state.hpp"
 
 namespace {

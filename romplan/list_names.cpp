@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../output/image_rules.hpp"
+#include "../image/list_rules.hpp"
 #include "../run/list_reader.hpp"
 #include "../run/state.hpp"
 #include "../text/messages.hpp"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "../convert/groups.hpp"
-#include "../output/image_rules.hpp"
+#include "../image/widths.hpp"
 #include "../run/state.hpp"
 #include "../text/romplan_messages.hpp"
 #include "state.hpp"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../output/image_rules.hpp"
+#include "../image/widths.hpp"
 
 // The name being planned, as the converter's list reader left it in w_fname.
 extern unsigned clip_no;          // its number among the names read, from 1

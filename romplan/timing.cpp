@@ -3,18 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "../image/duration.hpp"
 #include "../run/state.hpp"
 #include "../text/romplan_messages.hpp"
 #include "sox_command.hpp"
-
-namespace {
-
-// Milliseconds of frames at rate, rounded.
-std::uint64_t milliseconds(std::uint64_t frames, std::uint32_t rate) {
-    return (frames * 1000 + rate / 2) / rate;
-}
-
-}  // namespace
 
 // A group of f frames is one output sample, played at RATE: the clip lasts
 // wav_rate / (f * RATE) times as long as it does in the file, and its pitch
@@ -27,8 +19,8 @@ void put_timing() {
     std::printf(msg_plan_group, static_cast<unsigned>(frames), static_cast<unsigned>(matome),
                 static_cast<unsigned>(real_tenths / 10), static_cast<unsigned>(real_tenths % 10),
                 static_cast<unsigned>(cnv_rate));
-    std::uint64_t file_ms = milliseconds(std::uint64_t{data_size} / smp_byte / wav_ch, wav_rate);
-    std::uint64_t device_ms = milliseconds(data_n, cnv_rate);
+    std::uint64_t file_ms = rounded_ms(std::uint64_t{data_size} / smp_byte / wav_ch, wav_rate);
+    std::uint64_t device_ms = rounded_ms(data_n, cnv_rate);
     std::uint64_t ratio_permille = (std::uint64_t{wav_rate} * 1000 + consumed / 2) / consumed;
     bool longer = wav_rate > consumed;
     std::uint64_t change = longer ? ratio_permille - 1000 : 1000 - ratio_permille;

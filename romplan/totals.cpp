@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "../output/image_rules.hpp"
+#include "../image/capacity.hpp"
+#include "../image/widths.hpp"
 #include "../run/state.hpp"
 #include "../text/romplan_messages.hpp"
 #include "state.hpp"

@@ -5,8 +5,8 @@
 
 #include "../convert/groups.hpp"
 #include "../convert/level.hpp"
-#include "../output/image_rules.hpp"
-#include "../output/script.hpp"
+#include "../image/capacity.hpp"
+#include "../image/script_line.hpp"
 #include "../run/state.hpp"
 #include "../text/messages.hpp"
 #include "../text/report.hpp"

@@ -5,7 +5,7 @@
 #include "../convert/groups.hpp"
 #include "../convert/level.hpp"
 #include "../convert/pack.hpp"
-#include "../output/image_rules.hpp"
+#include "../image/capacity.hpp"
 #include "../output/intel_hex.hpp"
 #include "../output/script.hpp"
 #include "../text/messages.hpp"

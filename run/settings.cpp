@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
-#include "../output/image_rules.hpp"
+#include "../image/number.hpp"
+#include "../image/rates.hpp"
+#include "../image/widths.hpp"
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
-#include "number.hpp"
 #include "state.hpp"
 
 void take_settings(const char* rate, const char* bits) {

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "../output/image_rules.hpp"
+#include "../image/capacity.hpp"
+#include "../image/list_rules.hpp"
 
 constexpr std::uint32_t hex_buf_size = converter_image_size;
 

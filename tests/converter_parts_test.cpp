@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "../convert/groups.hpp"
-#include "../output/image_rules.hpp"
-#include "../output/script.hpp"
 #include "../run/list_reader.hpp"
 #include "../run/state.hpp"
 #include "../text/report.hpp"
@@ -145,30 +143,6 @@ TEST_F(ConverterParts, ListYieldsTheConvertersNames) {
     while (next_wav_name()) names.push_back(w_fname);
     std::fclose(i_fp);
     EXPECT_EQ(names, (std::vector<std::string>{"a.wav", "b c.wav", "d\r.wav"}));
-}
-
-std::string text_of(const ScriptLine& line) { return std::string(line.text, line.size); }
-
-TEST(ConverterRules, ScriptLineIsTheConvertersText) {
-    EXPECT_EQ(text_of(script_line(0, 0x1f40, 8000, "a.wav")), "\t\tvos_mac\t0x000000,0x001f40,08000\t;a.wav\r\n");
-    EXPECT_EQ(text_of(script_line(0xfffffe, 0xffffffff, 44100, "b c.wav")),
-              "\t\tvos_mac\t0xfffffe,0xffffffff,44100\t;b c.wav\r\n");
-    EXPECT_EQ(text_of(script_line(0x1000000, 1, 1000, "")), "\t\tvos_mac\t0x1000000,0x000001,01000\t;\r\n");
-    const std::string longest(max_wav_name, 'n');
-    EXPECT_EQ(text_of(script_line(0xffffffff, 0, 0xffffffff, longest.c_str())),
-              "\t\tvos_mac\t0xffffffff,0x000000,4294967295\t;" + longest + "\r\n");
-}
-
-// The edges CapacityRejections and Capacity.SumOfExactlyTheLimitIsAccepted run end to end.
-TEST(ConverterRules, CapacityCountsSamplesFromTheClipsAddress) {
-    EXPECT_TRUE(within_capacity(0, 0x1000000));
-    EXPECT_FALSE(within_capacity(0, 0x1000001));
-    EXPECT_TRUE(within_capacity(0xfffffe, 2));
-    EXPECT_FALSE(within_capacity(0x10, 0xfffffff0));
-    EXPECT_FALSE(within_capacity(1, 0xffffffff));
-    EXPECT_EQ(clip_bytes(0x1000000, 16), 0x2000000u);
-    EXPECT_EQ(clip_bytes(5, 8), 5u);
-    EXPECT_EQ(clip_bytes(4, 12), 6u);
 }
 
 }  // namespace

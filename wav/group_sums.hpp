@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "bytes.hpp"
+#include "../image/bytes.hpp"
 #include "sample.hpp"
 
 namespace portable {

@@ -6,7 +6,7 @@
 #include "../run/state.hpp"
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
-#include "bytes.hpp"
+#include "../image/bytes.hpp"
 #include "sample.hpp"
 
 namespace {

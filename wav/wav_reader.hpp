@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "../run/state.hpp"
-#include "bytes.hpp"
 #include "group_sums.hpp"
 
 // Opens w_fname as w_fp, or ends the run.
