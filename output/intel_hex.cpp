@@ -8,10 +8,10 @@
 #include <emmintrin.h>
 #endif
 
+#include "../image/hex_record.hpp"
 #include "../run/state.hpp"
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
-#include "../image/hex_record.hpp"
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t text_block = 0x10000;
 // The longest record: a start code, count, address, type, 16 data bytes and
 // the checksum as digit pairs, then CR LF.
-constexpr std::size_t longest_record = 1 + 2 * (4 + hex_block + 1) + 2;
+constexpr std::size_t longest_record = 1 + 2 * (hex_head_bytes + hex_block + 1) + 2;
 
 struct Text {
     char bytes[text_block + 2 * longest_record];
@@ -49,6 +49,12 @@ void write(const char* bytes, std::size_t size) {
 char* put_byte(char* out, std::uint8_t b) {
     std::memcpy(out, &digits[2 * static_cast<std::size_t>(b)], 2);
     return out + 2;
+}
+
+// A byte of the record's head, added to the sum as it is printed.
+char* put_summed(char* out, std::uint8_t b, std::uint32_t& sum) {
+    sum += b;
+    return put_byte(out, b);
 }
 
 // The digit pairs of count data bytes; returns their sum.
@@ -85,12 +91,12 @@ std::uint32_t put_data(char*& out, const std::uint8_t* data, unsigned count) {
 void put_record(Text& text, std::uint8_t type, std::uint16_t address,
                 const std::uint8_t* data, unsigned count) {
     char* out = text.bytes + text.size;
-    std::uint32_t sum = count + (address >> 8) + (address & 0xFF) + type;
-    *out++ = ':';
-    out = put_byte(out, static_cast<std::uint8_t>(count));
-    out = put_byte(out, static_cast<std::uint8_t>(address >> 8));
-    out = put_byte(out, static_cast<std::uint8_t>(address));
-    out = put_byte(out, type);
+    std::uint32_t sum = 0;
+    *out++ = hex_start_code;
+    out = put_summed(out, static_cast<std::uint8_t>(count), sum);
+    out = put_summed(out, static_cast<std::uint8_t>(address >> 8), sum);
+    out = put_summed(out, static_cast<std::uint8_t>(address), sum);
+    out = put_summed(out, type, sum);
     sum += put_data(out, data, count);
     out = put_byte(out, hex_checksum(sum));
     *out++ = '\r';

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "../image/hex_record.hpp"
 #include "../text/report.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "line_reader.hpp"
@@ -33,27 +34,27 @@ void decode_line() {
         record[k] = static_cast<std::uint8_t>(digit_value(line[1 + 2 * k]) << 4 |
                                               digit_value(line[2 + 2 * k]));
     }
-    if (bytes != hex_head_bytes + record[0] + 1) fault(msg_hexin_length);
+    if (bytes != hex_head_bytes + record[hex_at_count] + 1) fault(msg_hexin_length);
     std::uint32_t sum = 0;
     for (unsigned k = 0; k + 1 < bytes; ++k) sum += record[k];
     if (hex_checksum(sum) != record[bytes - 1]) fault(msg_hexin_checksum);
 }
 
 void expect_count(unsigned count) {
-    if (record[0] != count) fault(msg_hexin_length);
+    if (record[hex_at_count] != count) fault(msg_hexin_length);
 }
 
 // A segment address record's value is the base over 16, a linear one's over 65536;
 // the latest of either sets the base.
 void take_base() {
-    hex_base_segment = record[3] == hex_type_segment_address;
+    hex_base_segment = record[hex_at_type] == hex_type_segment_address;
     expect_count(hex_base_segment ? hex_segment_address_bytes : hex_linear_address_bytes);
-    auto value = static_cast<std::uint32_t>(record[4] << 8 | record[5]);
+    std::uint32_t value = hex_record_value(record);
     hex_base = hex_base_segment ? value << 4 : value << 16;
 }
 
 std::uint64_t record_start() {
-    return std::uint64_t{hex_base} + static_cast<std::uint32_t>(record[1] << 8 | record[2]);
+    return std::uint64_t{hex_base} + hex_record_address(record);
 }
 
 // Looked up only when two records disagree, by reading the file again from the
@@ -65,10 +66,10 @@ unsigned first_line_of(std::uint32_t address, unsigned before_line) {
     hex_base_segment = false;
     while (next_line() && line_no < before_line) {
         decode_line();
-        std::uint8_t type = record[3];
+        std::uint8_t type = record[hex_at_type];
         if (type == hex_type_segment_address || type == hex_type_linear_address) take_base();
         if (type == hex_type_data && record_start() <= address &&
-            address < record_start() + record[0]) {
+            address < record_start() + record[hex_at_count]) {
             return line_no;
         }
     }
@@ -91,14 +92,14 @@ void put_byte(std::uint32_t address, std::uint8_t byte) {
 // an empty record holds no byte and so cannot lie outside the image. Within a
 // segment the offset would wrap round to its start, which no writer means.
 void store_data() {
-    unsigned count = record[0];
+    unsigned count = record[hex_at_count];
     if (count == 0) return;
     std::uint64_t address = record_start();
     if (hex_base_segment && address - hex_base + count > hex_segment) fault(msg_hexin_segment);
     if (address + count > hex_buf_size) fault(msg_hexin_address);
     auto start = static_cast<std::uint32_t>(address);
     if (start > hex_top) std::memset(hex_buf + hex_top, hex_pad, start - hex_top);
-    for (unsigned k = 0; k < count; ++k) put_byte(start + k, record[hex_head_bytes + k]);
+    for (unsigned k = 0; k < count; ++k) put_byte(start + k, record[hex_at_data + k]);
     if (start + count > hex_top) hex_top = start + count;
 }
 
@@ -106,7 +107,7 @@ void store_data() {
 // program begins, which a sound image has no use for.
 bool read_record() {
     decode_line();
-    switch (record[3]) {
+    switch (record[hex_at_type]) {
     case hex_type_data:
         store_data();
         return false;

@@ -95,6 +95,16 @@ TEST(ImageRules, HexChecksumIsTheTwosComplementOfTheSum) {
     for (const Row& r : rows) EXPECT_EQ(hex_checksum(r.sum), r.checksum) << std::hex << r.sum;
 }
 
+// The bytes of :02123404ABCD.. : count 2, address 0x1234, type 4, value 0xABCD.
+TEST(ImageRules, HexRecordFieldsStandWhereTheRecordPutsThem) {
+    const std::uint8_t record[] = {0x02, 0x12, 0x34, 0x04, 0xAB, 0xCD, 0x00};
+    EXPECT_EQ(record[hex_at_count], 2);
+    EXPECT_EQ(record[hex_at_type], hex_type_linear_address);
+    EXPECT_EQ(hex_record_address(record), 0x1234);
+    EXPECT_EQ(hex_record_value(record), 0xABCD);
+    EXPECT_EQ(hex_head_bytes, 4u);
+}
+
 std::string text_of(const ScriptLine& line) { return std::string(line.text, line.size); }
 
 TEST(ImageRules, ScriptLinesAreWrittenAsPrintfWouldAndReadBack) {
