@@ -612,7 +612,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ListCoding{"Cp932Japanese", cp932("こんにちは.wav\nｺｴ.wav\n"), false},
                     ListCoding{"Ascii", "a.wav\nb.wav\n", false},
                     ListCoding{"Utf8CutAcrossTheLimit", std::string(253, 'x') + "あ.wav\n", true},
-                    ListCoding{"BrokenAfterTheEnd", "a.wav\n/\xE3\n", false}),
+                    ListCoding{"BrokenAfterTheEnd", "a.wav\n/\xE3\n", false},
+                    ListCoding{"OverlongLeadC0", "\xC0\xAF.wav\n", false},
+                    ListCoding{"OverlongLeadC1", "\xC1\xBF.wav\n", false},
+                    ListCoding{"EndsInsideASequence", "\xE3\x81\x82.wav\n\xE3\x81", false}),
     [](const testing::TestParamInfo<ListCoding>& info) { return std::string(info.param.name); });
 
 TEST(Romplan, TotalsNameTheClipTheCapacityCheckStopsAndTheImageBeyondTheLimit) {
@@ -636,6 +639,45 @@ TEST(Romplan, TotalsNameTheClipTheCapacityCheckStopsAndTheImageBeyondTheLimit) {
     EXPECT_EQ(line_starting(r.out, "結果"), cp932("結果:wav2romは[002]で停止する 問題のあるｸﾘｯﾌﾟ:3個\n"));
     EXPECT_EQ(line_starting(r.out, "  ｻﾝﾌﾟﾙ数:6291456"),
               cp932("  ｻﾝﾌﾟﾙ数:6291456 ﾊﾞｲﾄ数:12582912(16ﾋﾞｯﾄ) 配置されない\n"));
+}
+
+// Each clip's verdict is its own: one refused after a capacity stop is refused
+// for its own reason.
+TEST(Romplan, AVerdictAfterACapacityStopIsTheClipsOwn) {
+    TempDir dir;
+    dir.write("a.wav", declared8(0x900000));
+    dir.write("b.wav", declared8(0x800000));
+    dir.write("list.txt", "a.wav\nb.wav\nmissing.wav\n");
+    ToolResult r = run_romplan({"list.txt", "8000", "16"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    std::string verdicts;
+    for (std::size_t at = 0; (at = r.out.find(cp932("  判定:"), at)) != std::string::npos; ++at) {
+        verdicts += r.out.substr(at, r.out.find('\n', at) + 1 - at);
+    }
+    EXPECT_EQ(verdicts,
+              cp932("  判定:変換できる\n"
+                    "  判定:wav2romの容量ﾁｪｯｸ(ｱﾄﾞﾚｽ+ｻﾝﾌﾟﾙ数が0x1000000以下)で停止する "
+                    "(以降のｸﾘｯﾌﾟはこの行が無いものとして配置)\n"
+                    "  判定:wav2romはここで停止する (以降のｸﾘｯﾌﾟはこの行が無いものとして配置)\n"));
+}
+
+// The image's share of the capacity is rounded to a tenth of a percent.
+TEST(Romplan, TheImagesShareIsRounded) {
+    struct Case {
+        std::uint32_t bytes;
+        const char* share;
+    } cases[] = {{8389, "0.1"}, {8388, "0.0"}, {0x1000000 / 8 * 5 - 1, "62.5"}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write("a.wav", declared8(c.bytes));
+        dir.write("list.txt", "a.wav\n");
+        ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
+        EXPECT_EQ(r.status, 0) << c.bytes;
+        EXPECT_EQ(line_starting(r.out, "合計 "),
+                  cp932("合計 ｸﾘｯﾌﾟ数:1 ｻﾝﾌﾟﾙ数:" + std::to_string(c.bytes) + " ｲﾒｰｼﾞﾊﾞｲﾄ数:" +
+                        std::to_string(c.bytes) + "(0x1000000の" + c.share + "%)\n"))
+            << c.bytes;
+    }
 }
 
 // The suggested command quotes the path for a POSIX shell or PowerShell.
