@@ -12,6 +12,7 @@
 #include "../text/report.hpp"
 #include "../wav/wav_reader.hpp"
 #include "list_reader.hpp"
+#include "same_file.hpp"
 #include "settings.hpp"
 #include "state.hpp"
 
@@ -24,14 +25,19 @@ void take_parameters(char** argv) {
     take_settings(argv[4], argv[5]);
 }
 
-// The files are written in binary: their CR LF line ends are in the texts themselves.
+// The list first: a list that cannot be opened, or an output that is the list
+// or the other output, leaves every named file as it was. The files are written
+// in binary: their CR LF line ends are in the texts themselves.
 void open_files() {
-    o_fp = std::fopen(o_fname, "wb");
-    if (!o_fp) fail_errno(msg_hex_fopen, o_fname);
-    c_fp = std::fopen(c_fname, "wb");
-    if (!c_fp) fail_errno(msg_script_fopen, c_fname);
     i_fp = std::fopen(i_fname, "rb");
     if (!i_fp) fail_errno(msg_list_fopen, i_fname);
+    if (same_regular_file(i_fp, o_fname)) fail(msg_hex_is_list, o_fname);
+    if (same_regular_file(i_fp, c_fname)) fail(msg_script_is_list, c_fname);
+    o_fp = std::fopen(o_fname, "wb");
+    if (!o_fp) fail_errno(msg_hex_fopen, o_fname);
+    if (same_regular_file(o_fp, c_fname)) fail(msg_script_is_hex, c_fname);
+    c_fp = std::fopen(c_fname, "wb");
+    if (!c_fp) fail_errno(msg_script_fopen, c_fname);
 }
 
 // Checked once the clip's line is out: a refused clip still shows where it would have gone.

@@ -285,16 +285,19 @@ TEST_P(OpenFailures, StopWithTheFilesRoleAndErrno) {
     dir.write("list.txt", row.list);
     ToolResult r = run_wav2rom(row.args, dir.path());
     bool windows = wav2rom_on_windows() && !row.windows_message.empty();
+    // Windows cannot open a folder as the list at all: then nothing is created.
+    bool list_refused = windows && row.windows_message.rfind("入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()", 0) == 0;
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, row.lines + cp932(windows ? row.windows_message : row.linux_message));
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(dir.exists(row.args[0]) && !std::filesystem::is_directory(dir / row.args[0]), row.hex_made);
+    bool hex_made = row.hex_made && !list_refused, script_made = row.script_made && !list_refused;
+    EXPECT_EQ(dir.exists(row.args[0]) && !std::filesystem::is_directory(dir / row.args[0]), hex_made);
     EXPECT_EQ(dir.exists(row.args[1]) && !std::filesystem::is_directory(dir / row.args[1]),
-              row.script_made);
-    if (row.hex_made) {
+              script_made);
+    if (hex_made) {
         EXPECT_EQ(dir.read(row.args[0]), "");
     }
-    if (row.script_made) {
+    if (script_made) {
         EXPECT_EQ(dir.read(row.args[1]), row.lines);
     }
 }
@@ -320,7 +323,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:dir errno:21\n",
                     "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:dir errno:13\n", true, false},
         OpenFailure{"ListMissing", {"o.hex", "s.txt", "nolist.txt", "8000", "8"}, "a.wav\n", "",
-                    "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:nolist.txt errno:2\n", "", true, true},
+                    "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:nolist.txt errno:2\n", "", false, false},
+        OpenFailure{"ListMissingAndHexInMissingFolder", {"nodir/o.hex", "s.txt", "nolist.txt", "8000", "8"},
+                    "a.wav\n", "", "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:nolist.txt errno:2\n", "",
+                    false, false},
         OpenFailure{"ListIsAFolder", {"o.hex", "s.txt", "dir", "8000", "8"}, "a.wav\n", "",
                     "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:dir errno:21\n",
                     "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:dir errno:13\n", true, true},
@@ -333,6 +339,59 @@ INSTANTIATE_TEST_SUITE_P(
                     "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:list.txt/a.wav errno:20\n",
                     "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:list.txt/a.wav errno:2\n", true, true}),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
+
+// A slip of the hand never empties the list nor mixes the outputs: each named
+// file keeps its bytes, or holds only what the run wrote before it stopped.
+TEST(SlipsOfTheHand, LeaveTheListAndOtherFilesAsTheyWere) {
+    const std::string list = "a.wav\n";
+    const std::string done = cp932("HEXﾌｧｲﾙに4ﾊﾞｲﾄ出力しました\n");
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string message;                               // UTF-8, "" for a complete run
+        std::vector<std::pair<std::string, std::string>> files;  // name, bytes after the run
+        std::vector<std::string> absent;
+        bool posix_only;  // links, and /dev/null
+    } cases[] = {
+        {"the list as P1", {"list.txt", "s.txt", "list.txt", "8000", "8"},
+         "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)が入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)と同じﾌｧｲﾙである fname:list.txt\n",
+         {{"list.txt", list}}, {"s.txt"}, false},
+        {"the list as P2", {"o.hex", "list.txt", "list.txt", "8000", "8"},
+         "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)が入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)と同じﾌｧｲﾙである fname:list.txt\n",
+         {{"list.txt", list}}, {"o.hex"}, false},
+        {"the list as P1 through a link", {"link.txt", "s.txt", "list.txt", "8000", "8"},
+         "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)が入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)と同じﾌｧｲﾙである fname:link.txt\n",
+         {{"list.txt", list}}, {"s.txt"}, true},
+        {"one file as both outputs", {"out.txt", "out.txt", "list.txt", "8000", "8"},
+         "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)が出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)と同じﾌｧｲﾙである fname:out.txt\n",
+         {{"out.txt", ""}, {"list.txt", list}}, {}, false},
+        {"both outputs through a hard link", {"out.txt", "hard.txt", "list.txt", "8000", "8"},
+         "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)が出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)と同じﾌｧｲﾙである fname:hard.txt\n",
+         {{"out.txt", ""}}, {}, true},
+        {"a missing list", {"o.hex", "s.txt", "nolist.txt", "8000", "8"},
+         "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:nolist.txt errno:2\n",
+         {{"o.hex", "old image"}, {"s.txt", "old script"}}, {}, false},
+        {"a device as both outputs", {"/dev/null", "/dev/null", "list.txt", "8000", "8"}, "",
+         {{"list.txt", list}}, {}, true},
+    };
+    for (const Case& c : cases) {
+        if (c.posix_only && wav2rom_on_windows()) continue;
+        TempDir dir;
+        dir.write("a.wav", clip4());
+        dir.write("list.txt", list);
+        dir.write("o.hex", "old image");
+        dir.write("s.txt", "old script");
+        dir.write("out.txt", "old output");
+        for (const std::string& name : c.absent) std::filesystem::remove(dir / name);
+        std::filesystem::create_symlink("list.txt", dir / "link.txt");
+        std::filesystem::create_hard_link(dir / "out.txt", dir / "hard.txt");
+        ToolResult r = run_wav2rom(c.args, dir.path());
+        EXPECT_EQ(r.status, c.message.empty() ? 0 : 1) << c.what;
+        EXPECT_EQ(r.out, c.message.empty() ? line_a + done : cp932(c.message)) << c.what;
+        for (const auto& [name, bytes] : c.files) EXPECT_EQ(dir.read(name), bytes) << c.what << ": " << name;
+        for (const std::string& name : c.absent) EXPECT_FALSE(dir.exists(name)) << c.what << ": " << name;
+    }
+}
 
 std::string ramp8(std::size_t n) {
     std::string s;
