@@ -43,8 +43,11 @@ set(CPACK_PACKAGE_DESCRIPTION
 "wav2rom turns a list of WAV clips into one memory image for a small sound
 playback device: the image as an Intel HEX file to flash, and a vos_mac
 assembler script that tells the firmware where each clip starts, how many
-samples it has and at what rate it plays. rom2wav turns the image and its
-script back into WAV files, to hear the clips before flashing.")
+samples it has and at what rate it plays. romplan tells, before anything is
+written, what wav2rom will do with each clip of a list: whether it converts,
+how it will play and how to fix what it refuses. rom2wav turns the image and
+its script back into WAV files and a page, to see and hear the clips before
+flashing.")
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)

@@ -114,6 +114,11 @@ TEST(DebianPackage, PassesLintianAndItsToolsRun) {
 
     ToolResult depends = run_limited({"dpkg-deb", "-f", deb, "Depends"}, dir.path());
     EXPECT_NE(depends.out.find("libc6 (>= "), std::string::npos) << depends.out;
+    ToolResult description = run_limited({"dpkg-deb", "-f", deb, "Description"}, dir.path());
+    for (const ToolTexts& tool : tool_texts) {
+        EXPECT_NE(description.out.find(" " + tool.tool + " "), std::string::npos)
+            << tool.tool << " is not described:\n" << description.out;
+    }
 
     ToolResult unpack = run_limited({"dpkg-deb", "-x", deb, dir / "root"}, dir.path());
     ASSERT_EQ(unpack.status, 0) << unpack.err;
