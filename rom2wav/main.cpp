@@ -5,6 +5,7 @@
 #include "../image/duration.hpp"
 #include "../image/number.hpp"
 #include "../image/widths.hpp"
+#include "../text/options.hpp"
 #include "../text/report.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "hex_reader.hpp"
@@ -70,6 +71,7 @@ void finish() {
 
 int main(int argc, char** argv) {
     console_open();
+    take_options(argc, argv, "rom2wav", rom_usage);
     if (argc < 5) {
         std::fputs(rom_usage, stdout);
         std::exit(status_usage);

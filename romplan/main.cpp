@@ -7,6 +7,7 @@
 #include "../run/settings.hpp"
 #include "../run/state.hpp"
 #include "../text/messages.hpp"
+#include "../text/options.hpp"
 #include "../text/report.hpp"
 #include "../text/romplan_messages.hpp"
 #include "file_kind.hpp"
@@ -76,6 +77,7 @@ void finish() {
 
 int main(int argc, char** argv) {
     console_open();
+    take_options(argc, argv, "romplan", plan_usage);
     if (argc < 4) {
         std::fputs(plan_usage, stdout);
         std::exit(status_usage);

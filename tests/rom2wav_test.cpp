@@ -188,6 +188,29 @@ TEST(Rom2wav, TooFewParametersPrintUsage) {
                            "P3:変換後の量子化ﾋﾞｯﾄ数(8･12･16の何れか)\nP4:出力ﾌｫﾙﾀﾞ(WAV)のﾊﾟｽ名\n"));
 }
 
+// Alone on the command line, --help and -h give the usage and --version the
+// version, with status 0; beside other parameters they are a file's name.
+TEST(Rom2wav, HelpAndVersionAlone) {
+    TempDir dir;
+    const std::string usage = run_rom2wav({}, dir.path()).out;
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    } cases[] = {
+        {{"--help"}, 0, usage},
+        {{"-h"}, 0, usage},
+        {{"--version"}, 0, std::string("rom2wav ") + PROJECT_VERSION + "\r\n"},
+        {{"--version", "s.txt", "8"}, 9, usage},
+    };
+    for (const Case& c : cases) {
+        ToolResult r = run_rom2wav(c.args, dir.path());
+        EXPECT_EQ(r.status, c.status) << c.args[0];
+        EXPECT_EQ(r.out, c.out) << c.args[0];
+        EXPECT_EQ(r.err, "");
+    }
+}
+
 TEST(Rom2wav, ParameterFaultsAreNamed) {
     struct Case {
         std::vector<std::string> args;

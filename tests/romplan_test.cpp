@@ -267,6 +267,31 @@ TEST(Romplan, TooFewParametersGiveTheUsageAndStatus9) {
     EXPECT_TRUE(names_in(dir.path()).empty());
 }
 
+// Alone on the command line, --help and -h give the usage and --version the
+// version, with status 0; beside other parameters they are a list's name.
+TEST(Romplan, HelpAndVersionAlone) {
+    TempDir dir;
+    const std::string usage = run_romplan({}, dir.path()).out;
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    } cases[] = {
+        {{"--help"}, 0, usage},
+        {{"-h"}, 0, usage},
+        {{"--version"}, 0, std::string("romplan ") + PROJECT_VERSION + "\r\n"},
+        {{"--help", "8000"}, 9, usage},
+        {{"--version", "8000", "8"}, 1,
+         cp932("入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:--version errno:2\n")},
+    };
+    for (const Case& c : cases) {
+        ToolResult r = run_romplan(c.args, dir.path());
+        EXPECT_EQ(r.status, c.status) << c.args[0];
+        EXPECT_EQ(r.out, c.out) << c.args[0];
+        EXPECT_EQ(r.err, "");
+    }
+}
+
 // The settings are read and refused as wav2rom reads and refuses them, in its words.
 TEST(Romplan, SettingsAndListAsWav2romTakesThem) {
     const std::vector<std::pair<std::string, std::string>> settings = {

@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterError{"NoParameters", {}, usage_text, 9},
         ParameterError{"ThreeParameters", {"o.hex", "s.txt", "list.txt"}, usage_text, 9},
         ParameterError{"FourParameters", {"o.hex", "s.txt", "list.txt", "8000"}, usage_text, 9},
+        ParameterError{"HelpIsTooFewParameters", {"--help"}, usage_text, 9},
+        ParameterError{"VersionIsTooFewParameters", {"--version"}, usage_text, 9},
         ParameterError{"Rate44101", with_rate_bits("44101", "8"), rate_error("44101"), 1},
         ParameterError{"Rate999", with_rate_bits("999", "8"), rate_error("999"), 1},
         ParameterError{"RateNotANumber", with_rate_bits("rate", "8"), rate_error("0"), 1},
