@@ -3,10 +3,18 @@
 // converter's messages or its complete image, never a crash or a hang.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "convert_run.hpp"
 #include "real_tools.hpp"
@@ -109,6 +117,78 @@ TEST(Fault, ShortFileDeclaringNearlyFourGibFinishes) {
     std::size_t records = (count + 15) / 16, segments = (count + 65535) / 65536;
     EXPECT_EQ(hex.size(), records * 45 + segments * 17 + 13);
     EXPECT_EQ(hex.substr(17, 45), ":10000000" + std::string(32, '0') + "F0\r\n");
+}
+
+// Bytes waiting in a pipe or FIFO, from either end.
+int pipe_bytes(int fd) {
+    int n = 0;
+    return ioctl(fd, FIONREAD, &n) == 0 ? n : -1;
+}
+
+// The process's state letter, as the kernel shows it: 'S' while it waits.
+char process_state(pid_t pid) {
+    std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    std::size_t end = stat.rfind(')');
+    return end == std::string::npos || end + 2 >= stat.size() ? '?' : stat[end + 2];
+}
+
+std::string drain(int fd) {
+    std::string got;
+    char block[4096];
+    for (ssize_t n; (n = read(fd, block, sizeof block)) > 0;) got.append(block, static_cast<std::size_t>(n));
+    return got;
+}
+
+// A console write that fails (a full non-blocking pipe: EAGAIN) loses its lines,
+// even when the writes after it go through again: the run must not end with
+// status 0. The list comes through a FIFO, so that the test holds the converter
+// between the lost lines and the ones that follow.
+TEST(Fault, ConsoleLinesLostToAFullPipeFailTheRunThoughLaterWritesGoThrough) {
+    if (wav2rom_on_windows()) GTEST_SKIP() << "a non-blocking pipe as the console is a POSIX case";
+    TempDir dir;
+    Wav wav;
+    wav.data = pcm16({-20000, 20000, 0, 100});
+    dir.write("a.wav", wav_bytes(wav));
+    ASSERT_EQ(mkfifo((dir / "list.fifo").c_str(), 0600), 0);
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    ASSERT_EQ(fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
+    std::string tool = tool_path("WAV2ROM");
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        if (chdir(dir.path().c_str()) != 0 || dup2(out[1], 1) < 0 || dup2(null, 2) < 0) _exit(120);
+        close(out[0]);
+        execl(tool.c_str(), tool.c_str(), "o.hex", "s.txt", "list.fifo", "8000", "8", nullptr);
+        _exit(121);
+    }
+    close(out[1]);
+    int list = open((dir / "list.fifo").c_str(), O_WRONLY);
+    ASSERT_GE(list, 0);
+    // 2,000 script lines of 44 bytes: more than the pipe's 64 KiB.
+    std::string names;
+    for (int i = 0; i < 2000; ++i) names += "a.wav\n";
+    ASSERT_EQ(write(list, names.data(), names.size()), static_cast<ssize_t>(names.size()));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(pipe_bytes(list) == 0 && process_state(pid) == 'S') &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(pipe_bytes(list), 0) << "the converter did not read its list";
+    EXPECT_EQ(pipe_bytes(out[0]), 65536) << "the console pipe never filled";
+    ASSERT_EQ(fcntl(out[0], F_SETFL, O_NONBLOCK), 0);
+    std::string console = drain(out[0]);
+    ASSERT_EQ(fcntl(out[0], F_SETFL, 0), 0);
+    ASSERT_EQ(write(list, "a.wav\n", 6), 6);
+    close(list);
+    console += drain(out[0]);
+    close(out[0]);
+    int wstatus = 0;
+    ASSERT_EQ(waitpid(pid, &wstatus, 0), pid);
+    ASSERT_TRUE(WIFEXITED(wstatus));
+    EXPECT_LT(console.size(), 2001 * script_line(0, 4, 8000, "a.wav").size());
+    EXPECT_EQ(WEXITSTATUS(wstatus), 1);
 }
 
 }  // namespace
