@@ -1,0 +1,31 @@
+#include "list_rules.hpp"
+
+namespace {
+
+// A CR directly before a LF belongs to the line end; any other CR is a byte of the name.
+int next_text_byte(std::FILE* fp) {
+    int c = std::getc(fp);
+    if (c != '\r') return c;
+    int next = std::getc(fp);
+    if (next == '\n') return '\n';
+    if (next != EOF) std::ungetc(next, fp);
+    return c;
+}
+
+}  // namespace
+
+bool read_list_piece(std::FILE* fp, ListPiece& piece) {
+    piece.len = 0;
+    piece.line_end = false;
+    while (piece.len < max_wav_name) {
+        int c = next_text_byte(fp);
+        if (c == EOF) break;
+        if (c == '\n') {
+            piece.line_end = true;
+            break;
+        }
+        piece.text[piece.len++] = static_cast<char>(c);
+    }
+    piece.text[piece.len] = '\0';
+    return !std::ferror(fp) && (piece.len > 0 || piece.line_end);
+}
