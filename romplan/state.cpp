@@ -4,6 +4,8 @@ unsigned clip_no;
 bool name_cut;
 bool name_rest;
 std::string shown_name;
+char piece_ahead[max_wav_name + 1];
+bool piece_ahead_held;
 
 bool wav_opened;
 bool header_passed;

@@ -11,6 +11,9 @@ extern unsigned clip_no;          // its number among the names read, from 1
 extern bool name_cut;             // it is the first 254 bytes of a longer line
 extern bool name_rest;            // it is the rest of a line cut before it
 extern std::string shown_name;    // w_fname with the bytes a reader cannot see made visible
+// The list's next piece, read after a piece of the full 254 bytes to tell a cut.
+extern char piece_ahead[max_wav_name + 1];
+extern bool piece_ahead_held;     // read, and still to be taken as the converter's next piece
 
 // What the converter's own steps made of the clip.
 extern bool wav_opened;           // the file opened

@@ -20,25 +20,25 @@ int next_text_byte() {
     return c;
 }
 
-// The next piece of the list into w_fname, with its line feed if it has one,
-// as fgets with a limit of 255 takes it; false at the end of the list.
-bool read_list_line() {
+}  // namespace
+
+bool read_list_piece(char* piece) {
     unsigned len = 0;
     while (len < max_wav_name) {
         int c = next_text_byte();
         if (c == EOF) break;
-        w_fname[len++] = static_cast<char>(c);
+        piece[len++] = static_cast<char>(c);
         if (c == '\n') break;
     }
     if (std::ferror(i_fp)) fail_errno(msg_list_fgets, i_fname);
-    w_fname[len] = '\0';
+    piece[len] = '\0';
     return len > 0;
 }
 
-}  // namespace
+bool next_wav_name() { return next_wav_name(read_list_piece); }
 
-bool next_wav_name() {
-    while (read_list_line()) {
+bool next_wav_name(bool (*read_piece)(char* piece)) {
+    while (read_piece(w_fname)) {
         char* line_end = std::strchr(w_fname, '\n');
         if (line_end) *line_end = '\0';
         if (w_fname[0] != '\0') return w_fname[0] != '/';

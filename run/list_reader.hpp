@@ -8,3 +8,12 @@
 // with '/' ends the list. Returns false at the end of the list; a read error
 // ends the run.
 bool next_wav_name();
+
+// The same rules on the pieces read_piece gives, each as read_list_piece()
+// gives it: for a tool that reads the list a piece ahead.
+bool next_wav_name(bool (*read_piece)(char* piece));
+
+// Reads the next piece of the list into piece (room for max_wav_name bytes and
+// a NUL), with its line feed if it has one, as fgets with a limit of 255 takes
+// it. False at the end of the list; a read error ends the run.
+bool read_list_piece(char* piece);
