@@ -1,6 +1,5 @@
 #include "file_kind.hpp"
 
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
