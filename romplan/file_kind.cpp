@@ -1,6 +1,5 @@
 #include "file_kind.hpp"
 
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -31,10 +30,14 @@ constexpr std::uint8_t guid_tail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80
 
 // The fields read of a fmt chunk: up to the end of the extensible one's GUID.
 constexpr std::uint32_t fmt_read = 40;
-// A file whose fmt chunk is not among its first chunks is described as having none.
-constexpr unsigned max_chunks = 64;
+// Positions stop where the converter's do.
+constexpr std::int64_t max_position = INT32_MAX;
+// Past the point where the converter refused, the walk goes on for at most so
+// many chunks: a hostile file costs no more than the converter's walk did.
+constexpr unsigned chunks_past_refusal = 64;
 
-std::FILE* k_fp;  // the file being described, open only inside sniff_file()
+std::FILE* k_fp;             // the file being described, only inside sniff_file()
+std::int64_t k_refused_at;   // where the converter's walk stopped in it, -1 when not known
 
 bool read_exactly(std::uint8_t* to, std::size_t n) { return std::fread(to, 1, n, k_fp) == n; }
 
@@ -52,12 +55,17 @@ void read_fmt(std::uint32_t size) {
     if (kind_extensible) kind_tag = le16(f + 24);
 }
 
-// The chunks after "WAVE", each skipped by its declared size, to the first
-// data chunk; the first fmt chunk met gives the format.
+// The chunks after "WAVE" in the converter's order, each skipped by its
+// declared size, to the data chunk; each fmt chunk met replaces the one before,
+// as in the converter, up to the one the converter refused, whose fields its
+// message speaks of. The walk goes past a chunk the converter refused by its
+// name, as other readers do.
 void walk_wav() {
     kind = FileKind::wav_no_fmt;
-    bool fmt_found = false;
-    for (unsigned n = 0; n < max_chunks; ++n) {
+    bool fmt_refused = false;
+    unsigned past = 0;
+    for (std::int64_t at = 12;;) {
+        if (at >= k_refused_at && ++past > chunks_past_refusal) return;
         std::uint8_t head[8];
         if (!read_exactly(head, sizeof head)) return;
         std::uint32_t size = le32(head + 4);
@@ -65,15 +73,14 @@ void walk_wav() {
             kind_has_samples = size > 0;
             return;
         }
-        long next = std::ftell(k_fp);
-        if (next < 0) return;
-        if (is_id(head, "fmt ") && !fmt_found) {
-            fmt_found = true;
+        std::int64_t next = at + 8 + size;
+        if (is_id(head, "fmt ") && !fmt_refused) {
             read_fmt(size);
+            fmt_refused = k_refused_at > at && k_refused_at <= next;
         }
-        // A long is 32 bits on Windows: a chunk reaching past it ends the walk.
-        std::int64_t after = std::int64_t{next} + size;
-        if (after > LONG_MAX || std::fseek(k_fp, static_cast<long>(after), SEEK_SET) != 0) return;
+        // A long is 32 bits on Windows: no position past the converter's.
+        if (next > max_position || std::fseek(k_fp, static_cast<long>(next), SEEK_SET) != 0) return;
+        at = next;
     }
 }
 
@@ -164,10 +171,7 @@ bool sox_reads_tag() {
     }
 }
 
-}  // namespace
-
-void sniff_file() {
-    kind = FileKind::unreadable;
+void forget_kind() {
     kind_head_len = 0;
     kind_tag = 0;
     kind_extensible = false;
@@ -175,13 +179,30 @@ void sniff_file() {
     kind_rate = 0;
     kind_bits = 0;
     kind_has_samples = false;
-    k_fp = std::fopen(w_fname, "rb");
-    if (!k_fp) return;
+}
+
+}  // namespace
+
+void kind_from_walk() {
+    forget_kind();
+    kind = FileKind::wav;
+    kind_tag = tag_pcm;  // the only format the walk passes
+    kind_channels = wav_ch;
+    kind_rate = wav_rate;
+    kind_bits = static_cast<std::uint16_t>(8 * smp_byte);
+    kind_has_samples = data_size > 0;
+}
+
+void sniff_file(std::FILE* fp, long refused_at) {
+    forget_kind();
+    kind = FileKind::unreadable;
+    k_fp = fp;
+    k_refused_at = refused_at;
+    std::clearerr(fp);
+    if (std::fseek(fp, 0, SEEK_SET) != 0) return;
     std::uint8_t head[12];
-    std::size_t got = std::fread(head, 1, sizeof head, k_fp);
-    if (!std::ferror(k_fp)) tell_kind(head, got);
-    // Only read: a failed close loses nothing, and the file was described already.
-    if (std::fclose(k_fp) != 0) kind = FileKind::unreadable;
+    std::size_t got = std::fread(head, 1, sizeof head, fp);
+    if (!std::ferror(fp)) tell_kind(head, got);
     k_fp = nullptr;
 }
 
@@ -202,6 +223,8 @@ void put_kind() {
         case FileKind::aiff: std::fputs(msg_plan_kind_aiff, stdout); break;
         case FileKind::aifc: std::fputs(msg_plan_kind_aifc, stdout); break;
         case FileKind::unknown: std::printf(msg_plan_kind_unknown, hex_bytes().c_str()); break;
+        case FileKind::fifo: std::fputs(msg_plan_kind_fifo, stdout); break;
+        case FileKind::device: std::fputs(msg_plan_kind_device, stdout); break;
     }
 }
 

@@ -3,11 +3,18 @@
 // (the sub-format of an extensible fmt chunk included), otherwise what the
 // file looks like.
 #pragma once
+#include <cstdio>
 
-// Reads the start of w_fname (and of a WAV file its chunk headers up to the
-// samples) into kind and its details. Opens the file itself and leaves the
-// converter's w_fp alone; a file that cannot be read is of kind unreadable.
-void sniff_file();
+// The format of a file whose header walk passed, from what the walk read: the
+// fmt chunk the converter uses, after any number of chunks before it.
+void kind_from_walk();
+
+// For a file the walk refused: reads fp from its start (and of a WAV file its
+// chunks, in the converter's order, up to its samples; the format is the last
+// fmt chunk before them, or the one that refused_at, where the converter's
+// walk stopped, lies in) into kind and its details. Only reads; a file that
+// cannot be read is of kind unreadable.
+void sniff_file(std::FILE* fp, long refused_at);
 
 // Prints the description of kind.
 void put_kind();

@@ -6,8 +6,6 @@
 #include "../image/list_rules.hpp"
 #include "../run/list_reader.hpp"
 #include "../run/state.hpp"
-#include "../text/messages.hpp"
-#include "../text/report.hpp"
 #include "../text/romplan_messages.hpp"
 #include "state.hpp"
 #include "utf8_check.hpp"
@@ -16,28 +14,20 @@ namespace {
 
 constexpr char bom[] = "\xEF\xBB\xBF";  // Notepad's mark of a UTF-8 file
 
-// After a piece of the full 254 bytes the line goes on, unless the list ends
-// or a line end follows. A line end is taken here: the converter would read it
-// as an empty piece and skip it.
-bool line_goes_on() {
-    int c = std::getc(i_fp);
-    if (c == '\r') {
-        int next = std::getc(i_fp);
-        if (next == '\n') return false;
-        if (std::ferror(i_fp)) fail_errno(msg_list_fgets, i_fname);
-        // A lone CR is the first byte of the next name: both bytes go back.
-        if (std::fseek(i_fp, next == EOF ? -1 : -2, SEEK_CUR) != 0) {
-            fail_errno(msg_list_fgets, i_fname);
-        }
-        return true;
-    }
-    if (c == EOF) {
-        if (std::ferror(i_fp)) fail_errno(msg_list_fgets, i_fname);
-        return false;
-    }
-    if (c == '\n') return false;
-    if (std::ungetc(c, i_fp) == EOF) fail_errno(msg_list_fgets, i_fname);
+// The converter's pieces in order, the one read ahead first.
+bool next_piece(ListPiece& piece) {
+    if (!piece_ahead_held) return read_wav_list_piece(piece);
+    piece_ahead_held = false;
+    piece = piece_ahead;
     return true;
+}
+
+// After a piece of the full 254 bytes the line goes on, unless the list ends
+// or a line end follows. The next piece tells, read ahead rather than sought
+// back to, so that a list from a pipe reads as one from a file.
+bool line_goes_on() {
+    piece_ahead_held = read_wav_list_piece(piece_ahead);
+    return piece_ahead_held && !(piece_ahead.len == 0 && piece_ahead.line_end);
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -80,7 +70,7 @@ void put_notes(bool has_bom, std::size_t lead, std::size_t trail) {
 bool next_plan_name() {
     name_rest = name_cut;
     name_cut = false;
-    if (!next_wav_name()) return false;
+    if (!next_wav_name(next_piece)) return false;
     ++clip_no;
     name_cut = std::strlen(w_fname) == max_wav_name && line_goes_on();
     feed_utf8(w_fname);

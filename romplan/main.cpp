@@ -33,6 +33,8 @@ void take_parameters(char** argv) {
 void put_fix() {
     if (!wav_opened) {
         std::fputs(msg_plan_fix_name, stdout);
+    } else if (kind == FileKind::fifo || kind == FileKind::device) {
+        std::fputs(msg_plan_fix_regular, stdout);
     } else if (sox_can_fix()) {
         std::printf(msg_plan_fix_command, fix_command().c_str());
     } else {
@@ -54,10 +56,7 @@ void plan_clip() {
     put_name();
     judge_clip();
     put_verdict();
-    if (wav_opened) {
-        sniff_file();
-        put_kind();
-    }
+    if (wav_opened) put_kind();
     if (!refusal.empty() && !header_passed) put_fix();
     if (header_passed) {
         put_timing();

@@ -4,6 +4,8 @@ unsigned clip_no;
 bool name_cut;
 bool name_rest;
 std::string shown_name;
+ListPiece piece_ahead;
+bool piece_ahead_held;
 
 bool wav_opened;
 bool header_passed;

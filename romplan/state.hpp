@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "../image/list_rules.hpp"
 #include "../image/widths.hpp"
 
 // The name being planned, as the converter's list reader left it in w_fname.
@@ -11,18 +12,22 @@ extern unsigned clip_no;          // its number among the names read, from 1
 extern bool name_cut;             // it is the first 254 bytes of a longer line
 extern bool name_rest;            // it is the rest of a line cut before it
 extern std::string shown_name;    // w_fname with the bytes a reader cannot see made visible
+// The list's next piece, read after a piece of the full 254 bytes to tell a cut.
+extern ListPiece piece_ahead;
+extern bool piece_ahead_held;     // read, and still to be taken as the converter's next piece
 
 // What the converter's own steps made of the clip.
-extern bool wav_opened;           // the file opened
+extern bool wav_opened;           // the name opened (on Windows, or named a device): kind holds
 extern bool header_passed;        // its header walk passed: the converter's clip values hold
 extern bool level_known;          // the first pass ran: min and max hold
 extern bool capacity_refused;     // the capacity check stopped it
 extern std::string clip_line;     // the converter's script line, empty before the walk passes
 extern std::string refusal;       // the converter's message where it stops, empty when it goes on
 
-// What the file is, from its first bytes, whatever the converter thinks of it.
+// What the file is: a FIFO or a device from its handle, a WAV file the
+// converter's walk passes from that walk, any other file from its own bytes.
 enum class FileKind { unreadable, empty, wav, wav_no_fmt, rf64, riff_other, mp3_id3, mp3,
-                      flac, ogg, aiff, aifc, unknown };
+                      flac, ogg, aiff, aifc, unknown, fifo, device };
 extern FileKind kind;
 extern std::uint8_t kind_head[4];       // the first bytes, as read
 extern unsigned kind_head_len;

@@ -11,8 +11,9 @@
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
 #include "../text/romplan_messages.hpp"
-#include "../wav/header_check.hpp"
 #include "../wav/wav_reader.hpp"
+#include "clip_open.hpp"
+#include "file_kind.hpp"
 #include "state.hpp"
 
 namespace {
@@ -26,7 +27,6 @@ struct Refusal {
 // wav2rom's order on the open file: the line is written before the capacity
 // check, the check comes before the first pass.
 void run_steps() {
-    wav_opened = true;
     walk_chunks();
     header_passed = true;
     count_groups();
@@ -40,6 +40,46 @@ void run_steps() {
     level_known = true;
 }
 
+// Told while the clip's one stream is open: from the walk when it passed, else
+// from the file's bytes up to where the walk stopped.
+void tell_kind() {
+    if (header_passed) {
+        kind_from_walk();
+    } else {
+        sniff_file(w_fp, std::ftell(w_fp));
+    }
+}
+
+// The converter's steps on the stream, then the close wav2rom makes.
+std::string judge_stream(std::FILE* fp) {
+    take_wav(fp);
+    try {
+        run_steps();
+    } catch (const Refusal& r) {
+        tell_kind();
+        std::fclose(fp);  // refused already: the close's own result is of no interest
+        return r.message;
+    }
+    tell_kind();
+    close_wav();
+    return "";
+}
+
+// What wav2rom does with a handle romplan does not read.
+std::string unread_report() {
+    return kind == FileKind::fifo ? msg_plan_unread_fifo : msg_plan_unread_device;
+}
+
+std::string judged() {
+    try {
+        std::FILE* fp = open_clip();
+        wav_opened = true;
+        return fp ? judge_stream(fp) : unread_report();
+    } catch (const Refusal& r) {
+        return r.message;
+    }
+}
+
 }  // namespace
 
 void judge_clip() {
@@ -48,13 +88,8 @@ void judge_clip() {
     level_known = false;
     capacity_refused = false;
     clip_line.clear();
-    refusal.clear();
     set_failure_handler(throw_refusal);
-    try {
-        check_wav(run_steps);
-    } catch (const Refusal& r) {
-        refusal = r.message;
-    }
+    refusal = judged();
     set_failure_handler(nullptr);
 }
 

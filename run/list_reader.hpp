@@ -2,9 +2,19 @@
 // from, the same on every platform.
 #pragma once
 
+#include "../image/list_rules.hpp"
+
 // Reads the next WAV path of the list (i_fp, named i_fname) into w_fname.
 // A line ends at LF or CR LF and gives at most 254 bytes: the rest of a longer
 // line is read as the next path. Blank lines are skipped, and a line starting
 // with '/' ends the list. Returns false at the end of the list; a read error
 // ends the run.
 bool next_wav_name();
+
+// The same rules on the pieces read_piece gives, each as read_wav_list_piece()
+// gives it: for a tool that reads the list a piece ahead.
+bool next_wav_name(bool (*read_piece)(ListPiece& piece));
+
+// Reads the next piece of the list (i_fp) as fgets with a limit of 255 takes
+// it. False at the end of the list; a read error ends the run.
+bool read_wav_list_piece(ListPiece& piece);

@@ -1,5 +1,5 @@
 // The converter's rules called in-process, as another tool calls them: the
-// header walk with its refusals turned into values, the list, the script line
+// header walk on a stream the tool opened, with its refusals turned into values, the list, the script line
 // and the capacity. Each must give what a run of wav2rom gives.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 #include "../run/list_reader.hpp"
 #include "../run/state.hpp"
 #include "../text/report.hpp"
-#include "../wav/header_check.hpp"
 #include "../wav/wav_reader.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
@@ -36,22 +35,29 @@ protected:
     }
     void TearDown() override { set_failure_handler(nullptr); }
 
-    // The header walk on these bytes: the refusal's message, or "" when the file passes.
+    // The header walk on these bytes, in a file opened here and handed to the
+    // reader as another tool hands it: the refusal's message, or "" when it passes.
     std::string check(const std::string& bytes) {
         dir.write("clip.wav", bytes);
-        return check_path(dir / "clip.wav");
+        name_clip(dir / "clip.wav");
+        std::FILE* fp = std::fopen(w_fname, "rb");
+        EXPECT_NE(fp, nullptr);
+        if (!fp) return "not opened";
+        take_wav(fp);
+        std::string message;
+        try {
+            walk_chunks();
+        } catch (const Refusal& refusal) {
+            message = refusal.message;
+        }
+        EXPECT_EQ(w_fp, fp) << "the walk left the stream it was given";
+        std::fclose(fp);
+        return message;
     }
 
-    std::string check_path(const std::string& path) {
+    void name_clip(const std::string& path) {
         path.copy(w_fname, sizeof w_fname - 1);
         w_fname[std::min(path.size(), sizeof w_fname - 1)] = '\0';
-        try {
-            check_wav(walk_chunks);
-        } catch (const Refusal& refusal) {
-            EXPECT_EQ(w_fp, nullptr) << "the refused file is left open";
-            return refusal.message;
-        }
-        return "";
     }
 
     TempDir dir;
@@ -73,7 +79,14 @@ TEST_F(ConverterParts, RefusalIsTheMessageTheConsoleWouldShow) {
 
 TEST_F(ConverterParts, FileThatCannotOpenIsARefusalWithItsErrno) {
     std::string path = dir / "missing.wav";
-    EXPECT_EQ(check_path(path), cp932("入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:") + path + " errno:" +
+    name_clip(path);
+    std::string message;
+    try {
+        open_wav();
+    } catch (const Refusal& refusal) {
+        message = refusal.message;
+    }
+    EXPECT_EQ(message, cp932("入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:") + path + " errno:" +
                                     std::to_string(ENOENT) + "\r\n");
 }
 

@@ -97,6 +97,8 @@ void open_wav() {
     if (!w_fp) fail_errno(msg_wav_fopen, w_fname);
 }
 
+void take_wav(std::FILE* fp) { w_fp = fp; }
+
 void close_wav() {
     if (std::fclose(w_fp) != 0) fail_errno(msg_wav_close, w_fname);
 }

@@ -2,12 +2,17 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "../run/state.hpp"
 #include "group_sums.hpp"
 
 // Opens w_fname as w_fp, or ends the run.
 void open_wav();
+
+// Takes fp, already open for reading on w_fname, as w_fp: the door for a tool
+// that opens the file its own way and then runs the converter's steps on it.
+void take_wav(std::FILE* fp);
 
 // Checks the file's headers and fmt chunk and stops at its first sample, the
 // first pass's samples to be read from there: sets wav_ch, wav_rate, smp_byte,

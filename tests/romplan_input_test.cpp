@@ -1,0 +1,360 @@
+// romplan on what a list can name besides plain files (FIFOs, a socket,
+// devices, the names Windows opens as devices), on a list that comes from a
+// pipe, and on WAV files whose chunks make the format line hard to tell.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "convert_run.hpp"
+#include "tool_run.hpp"
+#include "wav_writer.hpp"
+
+namespace {
+
+// Far beyond the few milliseconds a run takes: a run that waits on its input
+// fails here instead of blocking the suite.
+constexpr int hang_limit_seconds = 30;
+
+ToolResult run_romplan(const std::vector<std::string>& args, const std::string& folder) {
+    return run_tool(tool_path("ROMPLAN"), args, folder, hang_limit_seconds);
+}
+
+// The native romplan started through sh, for the runs that need a pipe.
+ToolResult run_romplan_sh(const std::string& script, const std::string& folder) {
+    return run_limited({"sh", "-c", script, tool_path("ROMPLAN")}, folder, hang_limit_seconds);
+}
+
+std::string good_clip() { return mono16(8000, {-20000, 20000, -10000, 10000, 0, 300, -300, 5000}); }
+
+// The report's lines from the one starting with the first text up to the one
+// starting with the second (excluded), or to the end.
+std::string lines_between(const std::string& out, const std::string& from, const std::string& to) {
+    std::size_t start = out.find(from);
+    if (start == std::string::npos) return "";
+    std::size_t end = to.empty() ? out.size() : out.find(to, start);
+    return out.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The first line of a report that starts with the given (UTF-8) text; empty when there is none.
+std::string line_starting(const std::string& out, const std::string& utf8_start) {
+    std::string start = cp932(utf8_start);
+    for (std::size_t at = 0; at < out.size(); at = out.find('\n', at) + 1) {
+        if (out.compare(at, start.size(), start) == 0) return out.substr(at, out.find('\n', at) + 1 - at);
+    }
+    return "";
+}
+
+const std::string good_clip_block =
+    "[002] " + cp932("名前:a.wav\n") + "\t\tvos_mac\t0x000000,0x000008,08000\t;a.wav\r\n" +
+    cp932("  判定:変換できる\n");
+
+const std::string stop_line = "  判定:wav2romはここで停止する (以降のｸﾘｯﾌﾟはこの行が無いものとして配置)\n";
+
+// The report of a FIFO, without its name line.
+const std::string fifo_report = cp932(
+    "  wav2romの動作:書き込み側を待って届いたﾊﾞｲﾄを読む (遅くともdataﾁｬﾝｸでftell()かfseek()のｴﾗｰ errno:29 になり停止する)\n" +
+    stop_line +
+    "  形式:FIFO(名前付きﾊﾟｲﾌﾟ) romplanは読まない\n"
+    "  対策:通常のﾌｧｲﾙにしてその名前をﾘｽﾄに書く\n");
+
+// The report of a device, without its name line.
+const std::string device_report = cp932(
+    "  wav2romの動作:ﾃﾞﾊﾞｲｽから読む (結果はﾃﾞﾊﾞｲｽが返すﾊﾞｲﾄ次第で、待ち続けることもある)\n" + stop_line +
+    "  形式:ﾃﾞﾊﾞｲｽ romplanは読まない\n"
+    "  対策:通常のﾌｧｲﾙにしてその名前をﾘｽﾄに書く\n");
+
+// Checks the report of a list naming `name`, then a good clip: the first is
+// reported as expected and counted as wav2rom's stop, the good clip is placed
+// at 0 as if the first line were not there.
+void expect_unread(const TempDir& dir, const std::string& name, const std::string& report) {
+    dir.write("a.wav", good_clip());
+    dir.write("list.txt", name + "\na.wav\n");
+    ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
+    EXPECT_EQ(r.status, 1) << name << "\n" << r.out;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(lines_between(r.out, "[001]", "[002]"), "[001] " + cp932("名前:") + name + "\r\n" + report)
+        << name;
+    EXPECT_EQ(lines_between(r.out, "[002]", cp932("  形式:")), good_clip_block) << name;
+    EXPECT_NE(r.out.find(cp932("結果:wav2romは[001]で停止する 問題のあるｸﾘｯﾌﾟ:1個\n")), std::string::npos)
+        << name;
+}
+
+void make_fifo(const TempDir& dir, const std::string& name) {
+    ASSERT_EQ(mkfifo((dir / name).c_str(), 0600), 0);
+}
+
+#define SKIP_ON_WINDOWS()                                                                   \
+    do {                                                                                    \
+        if (wav2rom_on_windows()) GTEST_SKIP() << "FIFOs, sockets and /dev are Linux's own"; \
+    } while (0)
+
+// ---- What the list names ----
+
+TEST(RomplanInput, AFifoWithoutAWriterIsReportedAtOnce) {
+    SKIP_ON_WINDOWS();
+    TempDir dir;
+    make_fifo(dir, "f");
+    expect_unread(dir, "f", fifo_report);
+}
+
+// A writer that keeps the FIFO open and has put a whole WAV file into it:
+// romplan neither waits for the end nor takes a byte.
+TEST(RomplanInput, AFifoWhoseWriterNeverClosesIsNotRead) {
+    SKIP_ON_WINDOWS();
+    TempDir dir;
+    make_fifo(dir, "f");
+    int writer = open((dir / "f").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const std::string wav = good_clip();
+    ASSERT_EQ(write(writer, wav.data(), wav.size()), static_cast<ssize_t>(wav.size()));
+    expect_unread(dir, "f", fifo_report);
+    std::string left(wav.size() + 1, '\0');
+    ssize_t got = read(writer, left.data(), left.size());
+    close(writer);
+    EXPECT_EQ(got, static_cast<ssize_t>(wav.size())) << "romplan took bytes from the FIFO";
+}
+
+// Named by a relative path (a line starting with '/' ends the list), and
+// through a link that looks like a clip.
+TEST(RomplanInput, DevicesAreNotRead) {
+    SKIP_ON_WINDOWS();
+    for (const char* device : {"/dev/null", "/dev/zero"}) {
+        TempDir dir;
+        expect_unread(dir, std::filesystem::relative(device, dir.path()).string(), device_report);
+    }
+    TempDir dir;
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.wav");
+    expect_unread(dir, "zero.wav", device_report);
+}
+
+// A socket does not open: romplan shows wav2rom's own message.
+TEST(RomplanInput, ASocketGivesWav2romsOpenMessage) {
+    SKIP_ON_WINDOWS();
+    TempDir dir;
+    int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::string path = dir / "s";
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(s);
+    ConvertRun run = convert(dir, "s\n");
+    const std::string message = cp932("入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:s errno:6\n");
+    EXPECT_EQ(run.result.out, message);
+    expect_unread(dir, "s", message + cp932(stop_line + "  対策:上の名前(ｶﾚﾝﾄﾌｫﾙﾀﾞからの相対ﾊﾟｽ)を確認する\n"));
+}
+
+// What the report says of a FIFO, checked against wav2rom itself: it reads
+// what a writer sends and stops at the data chunk, or at a chunk it skips.
+TEST(RomplanInput, Wav2romStopsOnAFifoAsTheReportSays) {
+    SKIP_ON_WINDOWS();
+    Wav listed;
+    listed.data = pcm16({1, 2, 3, 4});
+    listed.before_data = chunk("LIST", "abcd");
+    struct Case {
+        const char* what;
+        std::string wav;
+        const char* message;
+    } cases[] = {
+        {"a plain clip", good_clip(), "入力ﾌｧｲﾙ(WAV)のftell()ｴﾗｰ fname:f errno:29\n"},
+        {"a LIST chunk before the samples", wav_bytes(listed), "入力ﾌｧｲﾙ(WAV)のfseek()ｴﾗｰ fname:f errno:29\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        make_fifo(dir, "f");
+        dir.write("in.wav", c.wav);
+        dir.write("list.txt", "f\n");
+        // The writer gives up after a while should wav2rom never open the FIFO.
+        ToolResult r = run_limited({"sh", "-c", "timeout 20 sh -c 'cat in.wav >f' & exec \"$0\" \"$@\"",
+                                    tool_path("WAV2ROM"), "o.hex", "s.txt", "list.txt", "8000", "8"},
+                                   dir.path(), hang_limit_seconds);
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_EQ(r.out, cp932(c.message)) << c.what;
+    }
+}
+
+// The names Windows opens as devices wherever they stand; on Linux they are
+// names like any other.
+TEST(RomplanInput, WindowsDeviceNamesAreDevicesOnlyThere) {
+    struct Name {
+        const char* name;
+        bool device;
+    } names[] = {
+        {"NUL", true},        {"con.wav", true},    {"Aux.TXT", true},      {"prn .wav", true},
+        {"com1", true},       {"LPT9.x.wav", true}, {"sub/Nul.wav", true},  {"COM0.wav", false},
+        {"CONX.wav", false},  {"nul_.wav", false},  {"LPT10.wav", false},   {"xcon.wav", false},
+    };
+    TempDir dir;
+    std::filesystem::create_directory(dir / "sub");
+    std::string list;
+    for (const Name& n : names) {
+        dir.write(tool_file_name(n.name), good_clip());
+        list += std::string(n.name) + "\n";
+    }
+    dir.write("list.txt", list);
+    ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
+    EXPECT_EQ(r.err, "");
+    unsigned number = 0;
+    for (const Name& n : names) {
+        char head[8];
+        std::snprintf(head, sizeof head, "[%03u] ", ++number);
+        char next[8];
+        std::snprintf(next, sizeof next, "[%03u] ", number + 1);
+        std::string block = lines_between(r.out, head, number == std::size(names) ? cp932("合計") : next);
+        bool device = n.device && wav2rom_on_windows();
+        EXPECT_EQ(block.find(device_report) != std::string::npos, device) << n.name << "\n" << block;
+        EXPECT_EQ(block.find(cp932("  判定:変換できる\n")) != std::string::npos, !device) << n.name;
+    }
+}
+
+// ---- The list from a pipe ----
+
+struct PipedList {
+    const char* name;
+    std::string list;
+    std::size_t cut_notes;  // the 254-byte cuts the report tells
+};
+
+void PrintTo(const PipedList& c, std::ostream* os) { *os << c.name; }
+
+class ListFromAPipe : public testing::TestWithParam<PipedList> {};
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The same report, byte for byte, from the list read as a file, through
+// /dev/stdin from a pipe, and through a FIFO that a writer fills.
+TEST_P(ListFromAPipe, GivesTheReportOfTheFile) {
+    SKIP_ON_WINDOWS();
+    const PipedList& c = GetParam();
+    TempDir dir;
+    dir.write(std::string(254, 'n'), good_clip());
+    dir.write("a.wav", good_clip());
+    dir.write("tail.wav", mono16(16000, {1, 2, 3, 4}));
+    dir.write("list.txt", c.list);
+    make_fifo(dir, "p");
+    ToolResult file = run_romplan({"list.txt", "8000", "8"}, dir.path());
+    EXPECT_EQ(count_of(file.out, cp932("  注意:254ﾊﾞｲﾄを超える行")), c.cut_notes) << file.out;
+    EXPECT_EQ(count_of(file.out, cp932("fgets()")), 0u);
+    ToolResult piped = run_romplan_sh("cat list.txt | exec \"$0\" /dev/stdin 8000 8", dir.path());
+    ToolResult fifo = run_romplan_sh("timeout 20 sh -c 'cat list.txt >p' & exec \"$0\" p 8000 8", dir.path());
+    for (const ToolResult* r : {&piped, &fifo}) {
+        EXPECT_EQ(r->status, file.status);
+        EXPECT_EQ(r->out, file.out);
+        EXPECT_EQ(r->err, "");
+    }
+}
+
+const std::string name_254(254, 'n');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListFromAPipe,
+    testing::Values(PipedList{"LoneCrAfter254", name_254 + "\rx\na.wav\n", 1},
+                    PipedList{"CrLfAfter254", name_254 + "\r\na.wav\n", 0},
+                    PipedList{"MoreBytesAfter254", name_254 + "tail.wav\na.wav\n", 1},
+                    PipedList{"LfAfter254", name_254 + "\na.wav", 0},
+                    PipedList{"LoneCrAtTheEnd", name_254 + "\r", 1},
+                    PipedList{"Exactly254AtTheEnd", name_254, 0},
+                    PipedList{"TwoCutsInARow", name_254 + name_254 + "\r\r\n", 2},
+                    PipedList{"BlankLinesAndTheEnd", "\r\n\na.wav\r\n\n/end\nnone.wav\n", 0}),
+    [](const testing::TestParamInfo<PipedList>& info) { return std::string(info.param.name); });
+
+// ---- The format line beside the verdict ----
+
+std::string riff(const std::string& chunks) { return "RIFF" + le32(4 + chunks.size()) + "WAVE" + chunks; }
+
+std::string fmt(std::uint32_t rate, std::uint16_t channels = 1, std::uint16_t bits = 16) {
+    Wav wav;
+    wav.rate = rate;
+    wav.channels = channels;
+    wav.bits = bits;
+    return chunk("fmt ", fmt_body(wav));
+}
+
+std::string lists(unsigned n) {
+    std::string chunks;
+    for (unsigned k = 0; k < n; ++k) chunks += chunk("LIST", "");
+    return chunks;
+}
+
+const std::string samples = chunk("data", pcm16(std::vector<std::int16_t>(600, 1000)));
+
+struct Format {
+    const char* name;
+    std::string wav;
+    const char* kind;  // the format line, UTF-8
+    bool converts;
+};
+
+void PrintTo(const Format& f, std::ostream* os) { *os << f.name; }
+
+class FormatLine : public testing::TestWithParam<Format> {};
+
+// The format line, and wav2rom's run on the same file: its status, and its
+// script line or its message in romplan's report.
+TEST_P(FormatLine, AgreesWithTheVerdictAndWithWav2rom) {
+    const Format& f = GetParam();
+    TempDir dir;
+    dir.write("a.wav", f.wav);
+    dir.write("list.txt", "a.wav\n");
+    ToolResult plan = run_romplan({"list.txt", "8000", "16"}, dir.path());
+    ConvertRun run = convert(dir, "a.wav\n", "8000", "16");
+    EXPECT_EQ(line_starting(plan.out, "  形式:"), cp932(f.kind));
+    EXPECT_EQ(plan.status, f.converts ? 0 : 1);
+    EXPECT_EQ(run.result.status, plan.status);
+    EXPECT_EQ(plan.out.find(cp932("  判定:変換できる\n")) != std::string::npos, f.converts);
+    const std::string& foreseen = f.converts ? run.script : run.result.out;
+    EXPECT_FALSE(foreseen.empty());
+    EXPECT_NE(plan.out.find(foreseen), std::string::npos) << "romplan:\n" << plan.out << "wav2rom:\n" << foreseen;
+}
+
+const std::string junk = chunk("JUNK", "xyz");
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatLine,
+    testing::Values(
+        Format{"TwoFmtChunksTheSecondUsed", riff(fmt(8000) + fmt(22050) + samples),
+               "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", true},
+        Format{"SixtyFourEmptyListsBeforeFmt", riff(lists(64) + fmt(11025) + samples),
+               "  形式:WAV 11025Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", true},
+        Format{"FiveThousandListsBeforeStereo", riff(lists(5000) + fmt(16000, 2) + lists(3) + samples),
+               "  形式:WAV 16000Hz 2ﾁｬﾝﾈﾙ(ｽﾃﾚｵ) 16ﾋﾞｯﾄ 整数PCM\n", true},
+        Format{"EightBitAfterSixteen", riff(fmt(8000) + fmt(8000, 1, 8) + samples),
+               "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 8ﾋﾞｯﾄ 整数PCM\n", true},
+        Format{"TheRefusedSecondFmt", riff(fmt(8000) + fmt(8000, 3) + samples),
+               "  形式:WAV 8000Hz 3ﾁｬﾝﾈﾙ 16ﾋﾞｯﾄ 整数PCM\n", false},
+        Format{"TheRefusedFirstFmtNotTheLaterOne", riff(fmt(0) + fmt(8000) + samples),
+               "  形式:WAV 0Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", false},
+        // Refused at its last byte: the bits end the fmt chunk.
+        Format{"TheRefusedBitsNotTheLaterFmt", riff(fmt(8000, 1, 24) + fmt(8000) + samples),
+               "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 24ﾋﾞｯﾄ 整数PCM\n", false},
+        Format{"TheLastFmtBeforeTheData", riff(fmt(16000) + fmt(7000) + samples),
+               "  形式:WAV 7000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", false},
+        Format{"ListsBefore24Bits", riff(lists(100) + fmt(8000, 1, 24) + samples),
+               "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 24ﾋﾞｯﾄ 整数PCM\n", false},
+        Format{"NoFmtAfterTheLists", riff(lists(100) + samples + fmt(8000)),
+               "  形式:WAVだがfmtﾁｬﾝｸが見つからない\n", false},
+        // Past a chunk wav2rom refuses by its name the walk looks 64 chunks further.
+        Format{"FmtTheSixtyFourthChunkPastTheRefusal", riff(junk + lists(63) + fmt(8000) + samples),
+               "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", false},
+        Format{"FmtTheSixtyFifthChunkPastTheRefusal", riff(junk + lists(64) + fmt(8000) + samples),
+               "  形式:WAVだがfmtﾁｬﾝｸが見つからない\n", false}),
+    [](const testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });
+
+}  // namespace
