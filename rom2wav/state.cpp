@@ -9,7 +9,6 @@ std::FILE* c_fp;
 char out_fname[out_path_size];
 unsigned out_name_at;
 unsigned out_name_room;
-char out_tmp_fname[out_path_size];
 std::FILE* out_fp;
 const OutputTexts* out_texts;
 

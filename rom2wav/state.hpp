@@ -34,7 +34,6 @@ constexpr unsigned out_path_size = 4096 + 256;  // a folder the system can open,
 extern char out_fname[out_path_size];      // its final path: the folder, then the name
 extern unsigned out_name_at;               // where the name starts in out_fname
 extern unsigned out_name_room;             // the most characters a name may have there
-extern char out_tmp_fname[out_path_size];  // the temporary it is written as, "" when none is
 extern std::FILE* out_fp;                  // the temporary, open while it is written
 extern const OutputTexts* out_texts;       // its console texts
 
