@@ -8,8 +8,6 @@
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
-
-#include <string>
 #else
 #include <fcntl.h>
 #include <signal.h>
@@ -35,8 +33,18 @@ unsigned room_after(unsigned used, unsigned path_max) {
 
 namespace {
 
-std::string folder_prefix;  // the folder and its separator, put before each name
-std::string pending_path;   // the pending file, "" when there is none
+// As long as any path of a name in the folder (state.hpp's out_path_size).
+constexpr std::size_t path_size = 4096 + 256;
+char folder_prefix[path_size];  // the folder and its separator, put before each name
+char pending_path[path_size];   // the pending file, "" when there is none
+
+// The path of name in the folder; false when it would not fit.
+bool join(char (&path)[path_size], const char* name) {
+    int n = std::snprintf(path, path_size, "%s%s", folder_prefix, name);
+    if (n >= 0 && static_cast<std::size_t>(n) < path_size) return true;
+    errno = ENAMETOOLONG;
+    return false;
+}
 
 // As msvcrt maps the system's error codes for its own calls.
 int errno_of(DWORD error) {
@@ -72,44 +80,46 @@ bool open_folder(const char* folder, const char* prefix) {
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return false;
     }
-    folder_prefix = prefix;
-    return true;
+    int n = std::snprintf(folder_prefix, path_size, "%s", prefix);
+    return n >= 0 && static_cast<std::size_t>(n) < path_size;
 }
 
 // msvcrt's fopen has no exclusive mode; _O_EXCL opens with CREATE_NEW.
 // A stream that cannot be made leaves no file behind; the caller reports its errno.
 std::FILE* create_pending(const char* name) {
-    std::string path = folder_prefix + name;
-    int fd = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+    char path[path_size];
+    if (!join(path, name)) return nullptr;
+    int fd = _open(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                    _S_IREAD | _S_IWRITE);
     if (fd < 0) return nullptr;
     std::FILE* fp = _fdopen(fd, "wb");
     if (!fp) {
         int err = errno;
         _close(fd);
-        _unlink(path.c_str());
+        _unlink(path);
         errno = err;
         return nullptr;
     }
-    pending_path = path;
+    std::strcpy(pending_path, path);
     return fp;
 }
 
 // msvcrt's rename refuses to replace an existing file.
 bool commit_pending(const char* to) {
-    if (!MoveFileExA(pending_path.c_str(), (folder_prefix + to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING)) {
+    char path[path_size];
+    if (!join(path, to)) return false;
+    if (!MoveFileExA(pending_path, path, MOVEFILE_REPLACE_EXISTING)) {
         errno = errno_of(GetLastError());
         return false;
     }
-    pending_path.clear();
+    pending_path[0] = '\0';
     return true;
 }
 
 // Its result does not matter: the run is failing, and has no other way to remove it.
 void remove_pending() {
-    if (!pending_path.empty()) _unlink(pending_path.c_str());
-    pending_path.clear();
+    if (pending_path[0] != '\0') _unlink(pending_path);
+    pending_path[0] = '\0';
 }
 
 // Windows has neither SIGHUP, SIGPIPE nor SIGXFSZ, and runs a Ctrl+C handler on
