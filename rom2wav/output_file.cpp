@@ -37,8 +37,8 @@ bool set_output_folder(const char* folder) {
     std::memcpy(out_fname, folder, n);
     if (!ends_in_separator(folder)) out_fname[n++] = '/';
     out_fname[n] = '\0';
-    if (!open_folder(folder, out_fname)) return false;
     out_name_at = static_cast<unsigned>(n);
+    if (!open_folder(folder)) return false;
     out_name_room = name_room(out_fname);
     return true;
 }

@@ -13,10 +13,10 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <csignal>
 
 #include "cp932.hpp"
 #endif
+#include "state.hpp"
 
 namespace {
 
@@ -33,15 +33,12 @@ unsigned room_after(unsigned used, unsigned path_max) {
 
 namespace {
 
-// As long as any path of a name in the folder (state.hpp's out_path_size).
-constexpr std::size_t path_size = 4096 + 256;
-char folder_prefix[path_size];  // the folder and its separator, put before each name
-char pending_path[path_size];   // the pending file, "" when there is none
-
-// The path of name in the folder; false when it would not fit.
-bool join(char (&path)[path_size], const char* name) {
-    int n = std::snprintf(path, path_size, "%s%s", folder_prefix, name);
-    if (n >= 0 && static_cast<std::size_t>(n) < path_size) return true;
+// The path of name in the folder: the folder's part of out_fname, then name;
+// false when it would not fit.
+bool join(char (&path)[out_path_size], const char* name) {
+    int n = std::snprintf(path, out_path_size, "%.*s%s", static_cast<int>(out_name_at), out_fname,
+                          name);
+    if (n >= 0 && static_cast<unsigned>(n) < out_path_size) return true;
     errno = ENAMETOOLONG;
     return false;
 }
@@ -75,51 +72,46 @@ int errno_of(DWORD error) {
 
 }  // namespace
 
-bool open_folder(const char* folder, const char* prefix) {
+bool open_folder(const char* folder) {
     DWORD attributes = GetFileAttributesA(folder);
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        return false;
-    }
-    int n = std::snprintf(folder_prefix, path_size, "%s", prefix);
-    return n >= 0 && static_cast<std::size_t>(n) < path_size;
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // msvcrt's fopen has no exclusive mode; _O_EXCL opens with CREATE_NEW.
 // A stream that cannot be made leaves no file behind; the caller reports its errno.
 std::FILE* create_pending(const char* name) {
-    char path[path_size];
-    if (!join(path, name)) return nullptr;
-    int fd = _open(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+    if (!join(out_tmp_fname, name)) return nullptr;
+    int fd = _open(out_tmp_fname, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                    _S_IREAD | _S_IWRITE);
     if (fd < 0) return nullptr;
     std::FILE* fp = _fdopen(fd, "wb");
     if (!fp) {
         int err = errno;
         _close(fd);
-        _unlink(path);
+        _unlink(out_tmp_fname);
         errno = err;
         return nullptr;
     }
-    std::strcpy(pending_path, path);
+    out_tmp_pending = 1;
     return fp;
 }
 
 // msvcrt's rename refuses to replace an existing file.
 bool commit_pending(const char* to) {
-    char path[path_size];
+    char path[out_path_size];
     if (!join(path, to)) return false;
-    if (!MoveFileExA(pending_path, path, MOVEFILE_REPLACE_EXISTING)) {
+    if (!MoveFileExA(out_tmp_fname, path, MOVEFILE_REPLACE_EXISTING)) {
         errno = errno_of(GetLastError());
         return false;
     }
-    pending_path[0] = '\0';
+    out_tmp_pending = 0;
     return true;
 }
 
 // Its result does not matter: the run is failing, and has no other way to remove it.
 void remove_pending() {
-    if (pending_path[0] != '\0') _unlink(pending_path);
-    pending_path[0] = '\0';
+    if (out_tmp_pending) _unlink(out_tmp_fname);
+    out_tmp_pending = 0;
 }
 
 // Windows has neither SIGHUP, SIGPIPE nor SIGXFSZ, and runs a Ctrl+C handler on
@@ -166,12 +158,6 @@ NameChar name_char(const char* p, unsigned left) {
 
 namespace {
 
-// What a signal handler may read: the folder's handle and the pending file's name,
-// set before the file is made, both as plain values.
-int folder_fd = -1;
-char pending_name[256];  // a name of at most 255 bytes, as every file system here takes
-volatile std::sig_atomic_t pending = 0;
-
 constexpr int caught_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 sigset_t caught_set() {
@@ -202,11 +188,12 @@ private:
     bool held_;
 };
 
-// Only async-signal-safe calls: the pending file goes, then the signal's own
+// Only async-signal-safe calls, on plain values set before the file was made
+// (out_dir_fd, out_tmp_fname, out_tmp_pending): the pending file goes, then the signal's own
 // action ends the run with the status it gives. Should that action not end it,
 // the exit status is the one a shell reports for the signal.
 extern "C" void remove_and_end(int sig) {
-    if (pending) unlinkat(folder_fd, pending_name, 0);
+    if (out_tmp_pending) unlinkat(out_dir_fd, out_tmp_fname, 0);
     struct sigaction action = {};
     action.sa_handler = SIG_DFL;
     sigset_t self;
@@ -232,9 +219,9 @@ bool catch_signal(int sig) {
 }  // namespace
 
 // O_PATH: a folder that may be written into and searched but not read still serves.
-bool open_folder(const char* folder, const char*) {
-    folder_fd = open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
-    return folder_fd >= 0;
+bool open_folder(const char* folder) {
+    out_dir_fd = open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return out_dir_fd >= 0;
 }
 
 // O_EXCL with O_CREAT never follows a link and fails on anything standing there;
@@ -242,22 +229,22 @@ bool open_folder(const char* folder, const char*) {
 std::FILE* create_pending(const char* name) {
     SignalsHeld held;
     if (!held.held()) return nullptr;
-    if (std::strlen(name) >= sizeof pending_name) {
+    if (std::strlen(name) >= out_path_size) {
         errno = ENAMETOOLONG;
         return nullptr;
     }
-    std::strcpy(pending_name, name);
-    int fd = openat(folder_fd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    std::strcpy(out_tmp_fname, name);
+    int fd = openat(out_dir_fd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
     std::FILE* fp = fdopen(fd, "wb");
     if (!fp) {
         int err = errno;
         close(fd);
-        unlinkat(folder_fd, name, 0);
+        unlinkat(out_dir_fd, name, 0);
         errno = err;
         return nullptr;
     }
-    pending = 1;
+    out_tmp_pending = 1;
     return fp;
 }
 
@@ -265,16 +252,16 @@ std::FILE* create_pending(const char* name) {
 bool commit_pending(const char* to) {
     SignalsHeld held;
     if (!held.held()) return false;
-    if (renameat(folder_fd, pending_name, folder_fd, to) != 0) return false;
-    pending = 0;
+    if (renameat(out_dir_fd, out_tmp_fname, out_dir_fd, to) != 0) return false;
+    out_tmp_pending = 0;
     return true;
 }
 
 // Its result does not matter: the run is failing, and has no other way to remove it.
 void remove_pending() {
     SignalsHeld held;
-    if (pending) unlinkat(folder_fd, pending_name, 0);
-    pending = 0;
+    if (out_tmp_pending) unlinkat(out_dir_fd, out_tmp_fname, 0);
+    out_tmp_pending = 0;
 }
 
 bool guard_signals() {

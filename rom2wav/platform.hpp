@@ -5,11 +5,11 @@
 #include <cstdio>
 
 // Opens the folder, once, for every file below; false when it is no folder.
-// prefix is the folder joined to a separator, as names follow it in messages.
-// Linux keeps a handle on the folder (a link given as the folder is followed
-// here, once) and works through it, so that replacing the folder during the run
-// changes nothing; Windows keeps prefix and puts it before each name again.
-bool open_folder(const char* folder, const char* prefix);
+// Linux keeps a handle on it, out_dir_fd (a link given as the folder is followed
+// here, once), and works through that, so that replacing the folder during the
+// run changes nothing; Windows puts the folder's part of out_fname (state.hpp)
+// before each name again.
+bool open_folder(const char* folder);
 
 // The file name in the folder, created new and opened for binary writing, or null
 // with errno set (EEXIST when anything at all stands there, a link or a FIFO
