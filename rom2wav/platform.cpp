@@ -13,7 +13,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-
 #include "cp932.hpp"
 #endif
 #include "state.hpp"
