@@ -188,9 +188,9 @@ private:
 };
 
 // Only async-signal-safe calls, on plain values set before the file was made
-// (out_dir_fd, out_tmp_fname, out_tmp_pending): the pending file goes, then the signal's own
-// action ends the run with the status it gives. Should that action not end it,
-// the exit status is the one a shell reports for the signal.
+// (out_dir_fd, out_tmp_fname, out_tmp_pending): the pending file goes, then the
+// signal's own action ends the run with the status it gives. Should that action
+// not end it, the exit status is the one a shell reports for the signal.
 extern "C" void remove_and_end(int sig) {
     if (out_tmp_pending) unlinkat(out_dir_fd, out_tmp_fname, 0);
     struct sigaction action = {};
