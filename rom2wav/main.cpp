@@ -12,6 +12,7 @@
 #include "html_page.hpp"
 #include "layout.hpp"
 #include "output_file.hpp"
+#include "platform.hpp"
 #include "script_reader.hpp"
 #include "state.hpp"
 #include "total_time.hpp"
@@ -28,6 +29,7 @@ void take_parameters(char** argv) {
     if (!is_image_width(cnv_bits)) fail(msg_rom_bits, static_cast<unsigned>(cnv_bits));
     w_dir = argv[4];
     if (!set_output_folder(w_dir)) fail(msg_rom_folder, w_dir);
+    if (!guard_signals()) fail_errno(msg_rom_signals, w_dir);
 }
 
 void load_image() {

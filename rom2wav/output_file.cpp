@@ -18,16 +18,14 @@ constexpr unsigned tmp_names = 0x1000;
 void drop_pending() {
     if (out_fp) std::fclose(out_fp);  // its result does not matter: the file goes
     out_fp = nullptr;
-    if (out_tmp_fname[0] != '\0') std::remove(out_tmp_fname);
-    out_tmp_fname[0] = '\0';
+    remove_pending();
 }
 
 // True when the temporary of that number could be made; false with errno set.
 bool create_tmp(unsigned number) {
-    std::memcpy(out_tmp_fname, out_fname, out_name_at);
-    std::snprintf(out_tmp_fname + out_name_at, out_path_size - out_name_at, "~%X.tmp", number);
-    out_fp = create_new_file(out_tmp_fname);
-    if (!out_fp) out_tmp_fname[0] = '\0';  // someone else's: never to be removed
+    char name[16];
+    std::snprintf(name, sizeof name, "~%X.tmp", number);
+    out_fp = create_pending(name);
     return out_fp != nullptr;
 }
 
@@ -35,11 +33,12 @@ bool create_tmp(unsigned number) {
 
 bool set_output_folder(const char* folder) {
     std::size_t n = std::strlen(folder);
-    if (n + 1 + out_name_max >= out_path_size || !is_folder(folder)) return false;
+    if (n + 1 + out_name_max >= out_path_size) return false;
     std::memcpy(out_fname, folder, n);
     if (!ends_in_separator(folder)) out_fname[n++] = '/';
     out_fname[n] = '\0';
     out_name_at = static_cast<unsigned>(n);
+    if (!open_folder(folder)) return false;
     out_name_room = name_room(out_fname);
     return true;
 }
@@ -72,6 +71,5 @@ void commit_output() {
     std::FILE* fp = out_fp;
     out_fp = nullptr;
     if (std::fclose(fp) != 0) fail_errno(out_texts->close, out_fname);
-    if (!replace_file(out_tmp_fname, out_fname)) fail_errno(out_texts->rename, out_fname);
-    out_tmp_fname[0] = '\0';
+    if (!commit_pending(out_fname + out_name_at)) fail_errno(out_texts->rename, out_fname);
 }

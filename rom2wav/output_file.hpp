@@ -2,6 +2,8 @@
 // under their names is followed or opened: each is made new under a temporary
 // name in the same folder and renamed over its final name once complete, so a
 // reader of the folder never sees half a file and a failed run leaves none.
+// The folder is opened once and every file made, renamed and removed in it as
+// platform.hpp says.
 //
 //   set_output_folder(w_dir);            once
 //   name_output("001_a.wav");            then, for each file:

@@ -10,11 +10,12 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "cp932.hpp"
 #endif
+#include "state.hpp"
 
 namespace {
 
@@ -31,16 +32,14 @@ unsigned room_after(unsigned used, unsigned path_max) {
 
 namespace {
 
-// A stream that cannot be made leaves no file behind; the caller reports its errno.
-std::FILE* stream_on(int fd, const char* path) {
-    std::FILE* fp = _fdopen(fd, "wb");
-    if (!fp) {
-        int err = errno;
-        _close(fd);
-        _unlink(path);
-        errno = err;
-    }
-    return fp;
+// The path of name in the folder: the folder's part of out_fname, then name;
+// false when it would not fit.
+bool join(char (&path)[out_path_size], const char* name) {
+    int n = std::snprintf(path, out_path_size, "%.*s%s", static_cast<int>(out_name_at), out_fname,
+                          name);
+    if (n >= 0 && static_cast<unsigned>(n) < out_path_size) return true;
+    errno = ENAMETOOLONG;
+    return false;
 }
 
 // As msvcrt maps the system's error codes for its own calls.
@@ -72,24 +71,51 @@ int errno_of(DWORD error) {
 
 }  // namespace
 
+bool open_folder(const char* folder) {
+    DWORD attributes = GetFileAttributesA(folder);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 // msvcrt's fopen has no exclusive mode; _O_EXCL opens with CREATE_NEW.
-std::FILE* create_new_file(const char* path) {
-    int fd = _open(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+// A stream that cannot be made leaves no file behind; the caller reports its errno.
+std::FILE* create_pending(const char* name) {
+    if (!join(out_tmp_fname, name)) return nullptr;
+    int fd = _open(out_tmp_fname, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                    _S_IREAD | _S_IWRITE);
-    return fd < 0 ? nullptr : stream_on(fd, path);
+    if (fd < 0) return nullptr;
+    std::FILE* fp = _fdopen(fd, "wb");
+    if (!fp) {
+        int err = errno;
+        _close(fd);
+        _unlink(out_tmp_fname);
+        errno = err;
+        return nullptr;
+    }
+    out_tmp_pending = 1;
+    return fp;
 }
 
 // msvcrt's rename refuses to replace an existing file.
-bool replace_file(const char* from, const char* to) {
-    if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING)) return true;
-    errno = errno_of(GetLastError());
-    return false;
+bool commit_pending(const char* to) {
+    char path[out_path_size];
+    if (!join(path, to)) return false;
+    if (!MoveFileExA(out_tmp_fname, path, MOVEFILE_REPLACE_EXISTING)) {
+        errno = errno_of(GetLastError());
+        return false;
+    }
+    out_tmp_pending = 0;
+    return true;
 }
 
-bool is_folder(const char* path) {
-    DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+// Its result does not matter: the run is failing, and has no other way to remove it.
+void remove_pending() {
+    if (out_tmp_pending) _unlink(out_tmp_fname);
+    out_tmp_pending = 0;
 }
+
+// Windows has neither SIGHUP, SIGPIPE nor SIGXFSZ, and runs a Ctrl+C handler on
+// a thread of its own, where the open pending file cannot be removed.
+bool guard_signals() { return true; }
 
 bool ends_in_separator(const char* path) {
     auto n = static_cast<unsigned>(std::strlen(path));
@@ -131,32 +157,120 @@ NameChar name_char(const char* p, unsigned left) {
 
 namespace {
 
-// A stream that cannot be made leaves no file behind; the caller reports its errno.
-std::FILE* stream_on(int fd, const char* path) {
-    std::FILE* fp = fdopen(fd, "wb");
-    if (!fp) {
-        int err = errno;
-        close(fd);
-        unlink(path);
-        errno = err;
+constexpr int caught_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
+sigset_t caught_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : caught_signals) sigaddset(&set, sig);
+    return set;
+}
+
+// Held while a file becomes pending or stops being pending, so that no signal
+// comes between the two: it would leave a file just made, or remove a name that
+// is no longer ours once renamed away (or never was, when creating it failed).
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t set = caught_set();
+        held_ = sigprocmask(SIG_BLOCK, &set, &before_) == 0;
     }
-    return fp;
+    ~SignalsHeld() {
+        if (held_) sigprocmask(SIG_SETMASK, &before_, nullptr);  // restoring a set it gave
+    }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+    bool held() const { return held_; }
+
+private:
+    sigset_t before_;
+    bool held_;
+};
+
+// Only async-signal-safe calls, on plain values set before the file was made
+// (out_dir_fd, out_tmp_fname, out_tmp_pending): the pending file goes, then the
+// signal's own action ends the run with the status it gives. Should that action
+// not end it, the exit status is the one a shell reports for the signal.
+extern "C" void remove_and_end(int sig) {
+    if (out_tmp_pending) unlinkat(out_dir_fd, out_tmp_fname, 0);
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigset_t self;
+    sigemptyset(&self);
+    sigaddset(&self, sig);
+    if (sigaction(sig, &action, nullptr) == 0 && sigprocmask(SIG_UNBLOCK, &self, nullptr) == 0) {
+        raise(sig);
+    }
+    _exit(128 + sig);
+}
+
+// Left alone when ignored at the start: whoever started the run wants it so.
+bool catch_signal(int sig) {
+    struct sigaction action = {};
+    if (sigaction(sig, nullptr, &action) != 0) return false;
+    if (action.sa_handler == SIG_IGN) return true;
+    action = {};
+    action.sa_handler = remove_and_end;
+    action.sa_mask = caught_set();  // one cleanup at a time
+    return sigaction(sig, &action, nullptr) == 0;
 }
 
 }  // namespace
 
-// O_EXCL with O_CREAT never follows a link and fails on anything standing there.
-std::FILE* create_new_file(const char* path) {
-    int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    return fd < 0 ? nullptr : stream_on(fd, path);
+// O_PATH: a folder that may be written into and searched but not read still serves.
+bool open_folder(const char* folder) {
+    out_dir_fd = open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return out_dir_fd >= 0;
 }
 
-// rename() replaces the name itself: a link is replaced, never written through.
-bool replace_file(const char* from, const char* to) { return std::rename(from, to) == 0; }
+// O_EXCL with O_CREAT never follows a link and fails on anything standing there;
+// O_NOFOLLOW says so again. A stream that cannot be made leaves no file behind.
+std::FILE* create_pending(const char* name) {
+    SignalsHeld held;
+    if (!held.held()) return nullptr;
+    if (std::strlen(name) >= out_path_size) {
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
+    std::strcpy(out_tmp_fname, name);
+    int fd = openat(out_dir_fd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    std::FILE* fp = fdopen(fd, "wb");
+    if (!fp) {
+        int err = errno;
+        close(fd);
+        unlinkat(out_dir_fd, name, 0);
+        errno = err;
+        return nullptr;
+    }
+    out_tmp_pending = 1;
+    return fp;
+}
 
-bool is_folder(const char* path) {
-    struct stat st;
-    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+// renameat replaces the name itself: a link is replaced, never written through.
+bool commit_pending(const char* to) {
+    SignalsHeld held;
+    if (!held.held()) return false;
+    if (renameat(out_dir_fd, out_tmp_fname, out_dir_fd, to) != 0) return false;
+    out_tmp_pending = 0;
+    return true;
+}
+
+// Its result does not matter: the run is failing, and has no other way to remove it.
+void remove_pending() {
+    SignalsHeld held;
+    if (out_tmp_pending) unlinkat(out_dir_fd, out_tmp_fname, 0);
+    out_tmp_pending = 0;
+}
+
+bool guard_signals() {
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    if (sigaction(SIGXFSZ, &ignore, nullptr) != 0) return false;
+    for (int sig : caught_signals) {
+        if (!catch_signal(sig)) return false;
+    }
+    return true;
 }
 
 bool ends_in_separator(const char* path) {

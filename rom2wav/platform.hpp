@@ -1,19 +1,39 @@
-// Where Linux and Windows part ways for the output files: creating, replacing,
-// telling a folder, and reading the bytes of a file name.
+// Where Linux and Windows part ways for the output files: the folder they go
+// into, creating, replacing and removing them, the signals that would leave one
+// behind, and reading the bytes of a file name.
 #pragma once
 #include <cstdio>
 
-// A file at path created new and opened for binary writing, or null with errno set
-// (EEXIST when anything at all stands there, a link or a FIFO included).
-// The permissions are the ones fopen gives: 0666 less the umask.
-std::FILE* create_new_file(const char* path);
+// Opens the folder, once, for every file below; false when it is no folder.
+// Linux keeps a handle on it, out_dir_fd (a link given as the folder is followed
+// here, once), and works through that, so that replacing the folder during the
+// run changes nothing; Windows puts the folder's part of out_fname (state.hpp)
+// before each name again.
+bool open_folder(const char* folder);
 
-// Gives the file at from the name to, replacing whatever file or link stands there
-// (never following it); false with errno set.
-bool replace_file(const char* from, const char* to);
+// The file name in the folder, created new and opened for binary writing, or null
+// with errno set (EEXIST when anything at all stands there, a link or a FIFO
+// included). The permissions are the ones fopen gives: 0666 less the umask.
+// The file is pending from then on, the only one: remove_pending or a signal
+// (guard_signals) removes it, commit_pending gives it its final name.
+std::FILE* create_pending(const char* name);
 
-// True when path names an existing folder (a link to one included).
-bool is_folder(const char* path);
+// Gives the pending file the name to in the folder, replacing whatever file or
+// link stands there (never following it); false with errno set, the file still
+// pending.
+bool commit_pending(const char* to);
+
+// Removes the pending file, if there is one, once its stream is closed (Windows
+// cannot remove an open file).
+void remove_pending();
+
+// Sets what the signals do, so that no run leaves a pending file: on Linux
+// SIGINT, SIGTERM, SIGHUP and SIGPIPE remove it and then end the run as they
+// would have, and SIGXFSZ is ignored, so that a write past the file size limit
+// fails with EFBIG instead. A signal ignored when the run starts (as nohup
+// leaves SIGHUP) stays ignored. Windows leaves its console events as they are.
+// False with errno set when the system refuses.
+bool guard_signals();
 
 // True when path ends in a folder separator of this platform, so that a name can
 // follow it directly: '/' everywhere, '\' (never a double-byte character's second

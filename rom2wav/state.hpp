@@ -1,5 +1,6 @@
 // rom2wav's state: every value one step of the run leaves for the next.
 #pragma once
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -36,7 +37,9 @@ constexpr unsigned out_path_size = 4096 + 256;  // a folder the system can open,
 extern char out_fname[out_path_size];      // its final path: the folder, then the name
 extern unsigned out_name_at;               // where the name starts in out_fname
 extern unsigned out_name_room;             // the most characters a name may have there
-extern char out_tmp_fname[out_path_size];  // the temporary it is written as, "" when none is
+extern int out_dir_fd;                     // Linux: the folder, opened once, every file made in it
+extern char out_tmp_fname[out_path_size];  // the temporary: its name on Linux, its path on Windows
+extern volatile std::sig_atomic_t out_tmp_pending;  // 1 while it is a file of this run, to go
 extern std::FILE* out_fp;                  // the temporary, open while it is written
 extern const OutputTexts* out_texts;       // its console texts
 

@@ -76,6 +76,7 @@ const Message rom2wav_messages[] = {
             "P4:出力ﾌｫﾙﾀﾞ(WAV)のﾊﾟｽ名\n"),
     MESSAGE(msg_rom_bits, "変換後の量子化ﾋﾞｯﾄ数が8･12･16の何れかでない P3:%u\n"),
     MESSAGE(msg_rom_folder, "出力ﾌｫﾙﾀﾞ(WAV)が存在しない fname:%s\n"),
+    MESSAGE(msg_rom_signals, "出力ﾌｫﾙﾀﾞ(WAV)のsigaction()ｴﾗｰ fname:%s errno:%d\n"),
     MESSAGE(msg_hexin_fopen, "入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:%s errno:%d\n"),
     MESSAGE(msg_hexin_fread, "入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfread()ｴﾗｰ fname:%s errno:%d\n"),
     MESSAGE(msg_hexin_close, "入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のclose()ｴﾗｰ fname:%s errno:%d\n"),

@@ -16,6 +16,9 @@ const char msg_rom_bits[] = "\225\317\212\267\214\343\202\314\227\312\216\161\21
 // 出力ﾌｫﾙﾀﾞ(WAV)が存在しない fname:%s\n  (P4 is not an existing folder)
 const char msg_rom_folder[] = "\217\157\227\315\314\253\331\300\336(WAV)\202\252\221\266\215\335\202\265\202\310\202\242 fname:%s\r\n";
 
+// 出力ﾌｫﾙﾀﾞ(WAV)のsigaction()ｴﾗｰ fname:%s errno:%d\n  (the signals that would leave a temporary file cannot be set)
+const char msg_rom_signals[] = "\217\157\227\315\314\253\331\300\336(WAV)\202\314sigaction()\264\327\260 fname:%s errno:%d\r\n";
+
 // 入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:%s errno:%d\n
 const char msg_hexin_fopen[] = "\223\374\227\315\314\247\262\331(\262\335\303\331HEX)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
 

@@ -4,6 +4,7 @@
 extern const char rom_usage[];
 extern const char msg_rom_bits[];
 extern const char msg_rom_folder[];
+extern const char msg_rom_signals[];
 extern const char msg_hexin_fopen[];
 extern const char msg_hexin_fread[];
 extern const char msg_hexin_close[];
