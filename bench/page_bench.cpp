@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../rom2wav/html_page.hpp"
-#include "../rom2wav/output_file.hpp"
+#include "../safe_output/output_file.hpp"
 #include "../rom2wav/state.hpp"
 #include "../rom2wav/waveform.hpp"
 

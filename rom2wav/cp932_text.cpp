@@ -4,6 +4,7 @@
 
 #include "../text/page_messages.hpp"
 #include "../text/report.hpp"
+#include "../safe_output/state.hpp"
 #include "state.hpp"
 
 #ifdef _WIN32

@@ -9,7 +9,7 @@
 #include "../text/page_texts.hpp"
 #include "../text/report.hpp"
 #include "cp932_text.hpp"
-#include "output_file.hpp"
+#include "../safe_output/output_file.hpp"
 #include "state.hpp"
 #include "total_time.hpp"
 

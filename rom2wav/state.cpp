@@ -6,14 +6,6 @@ const char* w_dir;
 std::FILE* o_fp;
 std::FILE* c_fp;
 
-char out_fname[out_path_size];
-unsigned out_name_at;
-unsigned out_name_room;
-int out_dir_fd = -1;
-char out_tmp_fname[out_path_size];
-volatile std::sig_atomic_t out_tmp_pending;
-std::FILE* out_fp;
-const OutputTexts* out_texts;
 
 std::uint16_t cnv_bits;
 

@@ -1,6 +1,5 @@
 // rom2wav's state: every value one step of the run leaves for the next.
 #pragma once
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -29,19 +28,6 @@ extern const char* c_fname;      // path of the vos_mac script (P2)
 extern const char* w_dir;        // folder the WAV files are written into (P4)
 extern std::FILE* o_fp;          // the Intel HEX file, open while it is read
 extern std::FILE* c_fp;          // the vos_mac script, open for the rest of the run
-
-// The output file being written (output_file.hpp): a WAV file, NNN_name.wav.
-struct OutputTexts;
-constexpr unsigned out_name_max = 255;          // bytes of a name, on every file system here
-constexpr unsigned out_path_size = 4096 + 256;  // a folder the system can open, a name, NUL
-extern char out_fname[out_path_size];      // its final path: the folder, then the name
-extern unsigned out_name_at;               // where the name starts in out_fname
-extern unsigned out_name_room;             // the most characters a name may have there
-extern int out_dir_fd;                     // Linux: the folder, opened once, every file made in it
-extern char out_tmp_fname[out_path_size];  // the temporary: its name on Linux, its path on Windows
-extern volatile std::sig_atomic_t out_tmp_pending;  // 1 while it is a file of this run, to go
-extern std::FILE* out_fp;                  // the temporary, open while it is written
-extern const OutputTexts* out_texts;       // its console texts
 
 extern std::uint16_t cnv_bits;   // bits per sample of the image: 8, 12 or 16 (P3)
 

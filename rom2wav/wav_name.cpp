@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cp932.hpp"
-#include "output_file.hpp"
-#include "platform.hpp"
+#include "../image/cp932.hpp"
+#include "../safe_output/output_file.hpp"
+#include "../safe_output/platform.hpp"
 #include "state.hpp"
 
 namespace {

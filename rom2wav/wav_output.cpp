@@ -7,7 +7,7 @@
 #include "../image/bytes.hpp"
 #include "../image/scale.hpp"
 #include "clip.hpp"
-#include "output_file.hpp"
+#include "../safe_output/output_file.hpp"
 #include "state.hpp"
 #include "waveform.hpp"
 

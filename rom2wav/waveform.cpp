@@ -5,6 +5,7 @@
 #include "../image/bytes.hpp"
 #include "../image/widths.hpp"
 #include "clip.hpp"
+#include "../safe_output/state.hpp"
 #include "state.hpp"
 
 namespace {

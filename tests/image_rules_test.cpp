@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../image/capacity.hpp"
+#include "../image/cp932.hpp"
 #include "../image/duration.hpp"
 #include "../image/hex_record.hpp"
 #include "../image/list_rules.hpp"
@@ -195,6 +196,23 @@ TEST(ImageRules, NumbersAreReadAsAtoiReadsThem) {
         {"0x10", 0},          {"- 5", 0},            {"007", 7},
     };
     for (const Row& r : rows) EXPECT_EQ(parse_int(r.text), r.value) << r.text;
+}
+
+// A lead byte takes the byte after it when that is a second byte of code page
+// 932; 0x5C, '\\' in ASCII, is one, so a path's separators are found this way.
+TEST(ImageRules, CodePage932CharactersAreOneOrTwoBytes) {
+    struct Row {
+        std::string bytes;
+        unsigned first;
+    } rows[] = {
+        {"a", 1},          {"\x81\x40", 2}, {"\x83\x5C", 2}, {"\x9F\xFC", 2},  {"\xE0\x40", 2},
+        {"\xFC\xFC", 2}, {"\xB1\x5C", 1}, {"\x81\x3F", 1}, {"\x81\x7F", 1},  {"\x81\xFD", 1},
+        {"\x80\x40", 1}, {"\xA0\x40", 1}, {"\xDF\x40", 1}, {"\xFD\x40", 1},  {"\x81", 1},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(cp932_char_bytes(r.bytes.data(), static_cast<unsigned>(r.bytes.size())), r.first)
+            << std::hex << static_cast<unsigned>(static_cast<unsigned char>(r.bytes[0]));
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #pragma once
 #include <cstddef>
 
+#include "state.hpp"
+
 // The console texts of one kind of output file; each takes the final path and errno.
 struct OutputTexts {
     const char* create;  // the temporary file cannot be made

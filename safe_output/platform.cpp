@@ -13,7 +13,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "cp932.hpp"
+#include "../image/cp932.hpp"
 #endif
 #include "state.hpp"
 
