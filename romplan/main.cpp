@@ -33,7 +33,7 @@ void put_fix() {
     if (!wav_opened) {
         std::fputs(msg_plan_fix_name, stdout);
     } else if (sox_can_fix()) {
-        std::printf(msg_plan_fix_command, fix_command().c_str());
+        put_fix_command();
     } else {
         std::fputs(msg_plan_fix_none, stdout);
     }

@@ -13,6 +13,7 @@
 #include "../text/romplan_messages.hpp"
 #include "../wav/header_check.hpp"
 #include "../wav/wav_reader.hpp"
+#include "name_chars.hpp"
 #include "state.hpp"
 
 namespace {
@@ -59,8 +60,9 @@ void judge_clip() {
 }
 
 void put_verdict() {
-    std::fputs(clip_line.c_str(), stdout);
-    std::fputs(refusal.c_str(), stdout);
+    // The name in the converter's lines shows as in the name line where raw it would not.
+    std::fputs(with_visible_name(clip_line, ";", w_fname, shown_name).c_str(), stdout);
+    std::fputs(with_visible_name(refusal, " fname:", w_fname, shown_name).c_str(), stdout);
     if (refusal.empty()) {
         std::fputs(msg_plan_verdict_ok, stdout);
     } else if (capacity_refused) {
