@@ -17,9 +17,10 @@ struct NameChar {
     char32_t code;  // UTF-8: its code point; code page 932: its first byte
 };
 
-// Whether a name's characters are read as UTF-8. Windows takes every name in
-// code page 932; elsewhere a name that is valid UTF-8 is read so, one that is
-// valid code page 932 in that code page, and one valid in neither as UTF-8.
+// Whether a name's characters are read as UTF-8. Windows takes names in code
+// page 932, but for one that is valid UTF-8 and holds a C1 control or a format
+// character; elsewhere a name that is valid UTF-8 is read so, one that is valid
+// code page 932 in that code page, and one valid in neither as UTF-8.
 bool name_in_utf8(const char* name, std::size_t len);
 
 // The character at p, with left > 0 bytes from p on.
