@@ -4,11 +4,30 @@
 
 #include "char_rules.hpp"
 
+namespace {
+
+bool is_hidden(char32_t code) { return is_c1_control(code) || is_format_char(code); }
+
+#ifdef _WIN32
+// Whether a name that is valid UTF-8 holds a character that UTF-8 hides.
+bool hides_in_utf8(const char* name, std::size_t len) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name);
+    for (std::size_t i = 0; i < len;) {
+        char32_t code = 0;
+        i += utf8_size(bytes + i, len - i, code);
+        if (is_hidden(code)) return true;
+    }
+    return false;
+}
+#endif
+
+}  // namespace
+
 bool name_in_utf8(const char* name, std::size_t len) {
 #ifdef _WIN32
-    (void)name;
-    (void)len;
-    return false;
+    // A console set to UTF-8 would hide such a character, where code page 932
+    // shows its bytes as other characters: read so, the name shows it.
+    return utf8_text(name, len) && hides_in_utf8(name, len);
 #else
     // A name valid in neither is shown as UTF-8, the terminal's encoding here:
     // every byte of it that is no UTF-8 character then shows as its number.
@@ -26,8 +45,7 @@ NameChar name_char(const char* p, std::size_t left, bool utf8) {
     char32_t code = 0;
     unsigned size = utf8_size(bytes, left, code);
     if (size == 0) return {1, CharKind::invalid, bytes[0]};
-    bool hidden = is_c1_control(code) || is_format_char(code);
-    return {size, hidden ? CharKind::hidden : CharKind::plain, code};
+    return {size, is_hidden(code) ? CharKind::hidden : CharKind::plain, code};
 }
 
 bool name_printable(const char* name) {
