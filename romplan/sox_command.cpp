@@ -35,18 +35,31 @@ std::string fixed_name() {
     return name + "_fixed.wav";
 }
 
+// sox reads an input named |program from that program and one with a scheme
+// (http:) through wget, takes - for standard input and a word that starts with
+// - for an option: such a name is given as ./NAME, the same file. An absolute
+// path is none of these.
+std::string sox_path(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\') return name;
+    std::size_t colon = name.find(':');
+    // A colon at 1 is a Windows drive's; a scheme has two letters at least.
+    bool scheme = colon != std::string::npos && colon >= 2;
+    return name[0] == '|' || name[0] == '-' || scheme ? "./" + name : name;
+}
+
 std::string rate_option() { return " -r " + std::to_string(cnv_rate) + " "; }
 
 std::string fix_command() {
-    std::string command = std::string("sox -t ") + sox_type() + " " + shell_quoted(w_fname) +
-                          " -b 16 -e signed-integer";
+    std::string command = std::string("sox -t ") + sox_type() + " " + shell_quoted(sox_path(w_fname));
+    command += " -b 16 -e signed-integer";
     bool channels_fit = kind == FileKind::wav && (kind_channels == 1 || kind_channels == 2);
     if (!channels_fit) command += " -c 1";
-    return command + rate_option() + shell_quoted(fixed_name());
+    return command + rate_option() + shell_quoted(sox_path(fixed_name()));
 }
 
 std::string resample_command() {
-    return "sox -t wav " + shell_quoted(w_fname) + rate_option() + shell_quoted(fixed_name());
+    return "sox -t wav " + shell_quoted(sox_path(w_fname)) + rate_option() +
+           shell_quoted(sox_path(fixed_name()));
 }
 
 // What a terminal shows of a name that holds a control, a hidden character or

@@ -120,25 +120,24 @@ TEST_P(FixCommands, AreQuotedForTheBuildsShellOrWithheld) {
     EXPECT_EQ(stray_controls(r.out), "");
 }
 
-// Pasted into sh, the command hands sox the file's name and its _fixed.wav,
-// and runs nothing else.
-TEST_P(FixCommands, GiveShTheNamesAsTheyAre) {
+// Pasted into sh, the command hands sox the listed file (its bytes read
+// through the first name) and its _fixed.wav beside it, and runs nothing else.
+TEST_P(FixCommands, GiveShTheFilesAsTheyAre) {
     const Row& row = GetParam();
     if (wav2rom_on_windows()) GTEST_SKIP() << "the Windows build's commands are for PowerShell";
     if (row.on_linux.kind != Fix::command) GTEST_SKIP() << "no command for this name";
     TempDir dir;
     ToolResult r = plan_of(dir, row.name, wav24(), "8000");
-    std::string line = line_starting(r.out, cp932("  対策:"));
-    ASSERT_GT(line.size(), cp932("  対策:").size() + 2);
-    std::string pasted = line.substr(cp932("  対策:").size(), line.size() - cp932("  対策:").size() - 2);
-    std::string fixed_name = row.name.substr(0, row.name.size() - 4) + "_fixed.wav";
-    TempDir shell;
-    ToolResult sh = run_limited(
-        {"sh", "-c", "sox() { printf %s \"$3\" >in.txt; printf %s \"${10}\" >out.txt; }\n" + pasted}, shell.path());
+    const std::string start = cp932("  対策:");
+    std::string line = line_starting(r.out, start);
+    ASSERT_GT(line.size(), start.size() + 2);
+    std::string pasted = line.substr(start.size(), line.size() - start.size() - 2);
+    ToolResult sh = run_limited({"sh", "-c", "sox() { cat -- \"$3\" >got.wav && : >\"${10}\"; }\n" + pasted}, dir.path());
     EXPECT_EQ(sh.status, 0) << sh.err;
-    EXPECT_EQ(shell.read("in.txt"), row.name);
-    EXPECT_EQ(shell.read("out.txt"), fixed_name);
-    EXPECT_EQ(names_in(shell.path()), (std::set<std::string>{"in.txt", "out.txt"})) << "the command ran more";
+    EXPECT_EQ(dir.read("got.wav"), wav24());
+    std::string fixed_name = row.name.substr(0, row.name.size() - 4) + "_fixed.wav";
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"list.txt", row.name, fixed_name, "got.wav"}))
+        << "the command ran more, or named another file";
 }
 
 std::string fixed(const std::string& quoted_name) {
@@ -153,7 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Row{"Plain", "a b.wav", both("'a b.wav'"), both("'a b.wav'")},
         Row{"AsciiQuoteAndSubstitution", "it's $(id).wav", both("'it'\\''s $(id).wav'"), both("'it''s $(id).wav'")},
-        Row{"TwoQuotes", "''.wav", both("''\\'''\\''.wav'"), both("''''''.wav'")},
+        Row{"TwoQuotes", "''.wav", both("''\\'''\\''.wav'"), both("'''''.wav'")},
+        // sox runs the program of an input named |program, reads a URL
+        // through wget and takes - for standard input or an option.
+        Row{"Pipe", "|touch p4.wav", both("'./|touch p4.wav'"), unopened("|touch p4.wav")},
+        Row{"Url", "http:$(touch p5).wav", both("'./http:$(touch p5).wav'"), unopened("http:$(touch p5).wav")},
+        Row{"Dash", "-n.wav", both("'./-n.wav'"), both("'./-n.wav'")},
         Row{"BackticksAndSemicolons", "a$(touch p1)`touch p2`;touch p3;.wav",
             both("'a$(touch p1)`touch p2`;touch p3;.wav'"), both("'a$(touch p1)`touch p2`;touch p3;.wav'")},
         // x’;calc;’.wav and ‘q.wav in code page 932.
@@ -194,6 +198,25 @@ INSTANTIATE_TEST_SUITE_P(
             rename("x<U+202E>vaw.3pm.wav")},
         Row{"Utf8Isolate", "a\xE2\x81\xA6" "b.wav", rename("a<U+2066>b.wav"), rename("a<U+2066>b.wav")}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.label); });
+
+// The real sox, given the commands of names it would read otherwise, reads
+// the listed file and runs no program.
+TEST(FixCommands, RunBySoxReadTheListedFile) {
+    if (wav2rom_on_windows()) GTEST_SKIP() << "the Windows build's commands are for PowerShell";
+    REQUIRE_TOOL("sox");
+    for (const std::string name : {"|touch pwned.wav", "http:$(touch pwned).wav", "ftp:x.wav", "-.wav"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        ToolResult r = plan_of(dir, name, wav24(), "8000");
+        const std::string start = cp932("  対策:");
+        std::string line = line_starting(r.out, start);
+        ASSERT_GT(line.size(), start.size() + 2);
+        ToolResult sh = run_limited({"sh", "-c", line.substr(start.size(), line.size() - start.size() - 2)}, dir.path());
+        EXPECT_EQ(sh.status, 0) << sh.err;
+        EXPECT_FALSE(dir.exists("pwned"));
+        EXPECT_TRUE(dir.exists(name.substr(0, name.size() - 4) + "_fixed.wav"));
+    }
+}
 
 // The resampling command of a clip that converts follows the same rules.
 TEST(ResampleCommand, IsQuotedForTheBuildsShellOrWithheld) {
