@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         // sox runs the program of an input named |program, reads a URL
         // through wget and takes - for standard input or an option.
         Row{"Pipe", "|touch p4.wav", both("'./|touch p4.wav'"), unopened("|touch p4.wav")},
-        Row{"Url", "http:$(touch p5).wav", both("'./http:$(touch p5).wav'"), unopened("http:$(touch p5).wav")},
+        Row{"Url", "http:$(touch p5).wav", both("'./http:$(touch p5).wav'"), both("'./http:$(touch p5).wav'")},
         Row{"Dash", "-n.wav", both("'./-n.wav'"), both("'./-n.wav'")},
         Row{"BackticksAndSemicolons", "a$(touch p1)`touch p2`;touch p3;.wav",
             both("'a$(touch p1)`touch p2`;touch p3;.wav'"), both("'a$(touch p1)`touch p2`;touch p3;.wav'")},
