@@ -5,9 +5,11 @@
 // shell hands sox the very names.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tool_run.hpp"
@@ -30,7 +32,7 @@ Fix command(std::string in, std::string out) { return {Fix::command, std::move(i
 
 Fix rename(std::string shown) { return {Fix::rename, "", "", std::move(shown)}; }
 
-// Windows names hold no control character: such a file cannot be opened there.
+// Windows names hold no control character and no |: such a file cannot be opened there.
 Fix unopened(std::string shown) { return {Fix::unopened, "", "", std::move(shown)}; }
 
 struct Row {
@@ -55,7 +57,8 @@ const std::string rename_text = "  対策:ﾌｧｲﾙ名を変える (制御文
 std::string fix_line(const Fix& fix) {
     switch (fix.kind) {
         case Fix::command:
-            return cp932("  対策:") + "sox -t wav " + fix.in + " -b 16 -e signed-integer -r 8000 " + fix.out + "\r\n";
+            return cp932("  対策:") + "sox -t wav " + fix.in + " -b 16 -e signed-integer -r 8000 " + fix.out +
+                   "\r\n";
         case Fix::rename: return cp932(rename_text) + fix.shown + "\r\n";
         case Fix::unopened: return cp932("  対策:上の名前(ｶﾚﾝﾄﾌｫﾙﾀﾞからの相対ﾊﾟｽ)を確認する\n");
     }
@@ -75,7 +78,8 @@ std::string stray_controls(const std::string& out) {
     std::string found;
     for (std::size_t i = 0; i < out.size(); ++i) {
         auto b = static_cast<unsigned char>(out[i]);
-        bool line_end = (b == '\r' && i + 1 < out.size() && out[i + 1] == '\n') || (b == '\n' && i > 0 && out[i - 1] == '\r');
+        bool line_end = (b == '\r' && i + 1 < out.size() && out[i + 1] == '\n') ||
+                        (b == '\n' && i > 0 && out[i - 1] == '\r');
         if ((b < 0x20 || b == 0x7F) && !line_end) found += out[i];
     }
     return found;
@@ -132,7 +136,8 @@ TEST_P(FixCommands, GiveShTheFilesAsTheyAre) {
     std::string line = line_starting(r.out, start);
     ASSERT_GT(line.size(), start.size() + 2);
     std::string pasted = line.substr(start.size(), line.size() - start.size() - 2);
-    ToolResult sh = run_limited({"sh", "-c", "sox() { cat -- \"$3\" >got.wav && : >\"${10}\"; }\n" + pasted}, dir.path());
+    const std::string sox = "sox() { cat -- \"$3\" >got.wav && : >\"${10}\"; }\n";
+    ToolResult sh = run_limited({"sh", "-c", sox + pasted}, dir.path());
     EXPECT_EQ(sh.status, 0) << sh.err;
     EXPECT_EQ(dir.read("got.wav"), wav24());
     std::string fixed_name = row.name.substr(0, row.name.size() - 4) + "_fixed.wav";
@@ -211,7 +216,8 @@ TEST(FixCommands, RunBySoxReadTheListedFile) {
         const std::string start = cp932("  対策:");
         std::string line = line_starting(r.out, start);
         ASSERT_GT(line.size(), start.size() + 2);
-        ToolResult sh = run_limited({"sh", "-c", line.substr(start.size(), line.size() - start.size() - 2)}, dir.path());
+        std::string pasted = line.substr(start.size(), line.size() - start.size() - 2);
+        ToolResult sh = run_limited({"sh", "-c", pasted}, dir.path());
         EXPECT_EQ(sh.status, 0) << sh.err;
         EXPECT_FALSE(dir.exists("pwned"));
         EXPECT_TRUE(dir.exists(name.substr(0, name.size() - 4) + "_fixed.wav"));
