@@ -7,6 +7,8 @@
 #include "../run/list_reader.hpp"
 #include "../run/state.hpp"
 #include "../text/romplan_messages.hpp"
+#include "../image/char_rules.hpp"
+#include "name_chars.hpp"
 #include "state.hpp"
 #include "utf8_check.hpp"
 
@@ -31,21 +33,35 @@ bool line_goes_on() {
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_control(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-void show_byte(unsigned char c, bool at_edge) {
-    if (c == '\t') {
-        shown_name += "<TAB>";
-    } else if (c == ' ' && at_edge) {
-        shown_name += "<SP>";
-    } else if (c == '\r') {
-        shown_name += "<CR>";
-    } else if (is_control(c)) {
-        char code[8];
-        std::snprintf(code, sizeof code, "<0x%02X>", c);
-        shown_name += code;
-    } else {
-        shown_name += static_cast<char>(c);
+void show_code(const char* format, unsigned code) {
+    char text[16];
+    std::snprintf(text, sizeof text, format, code);
+    shown_name += text;
+}
+
+// A character as a reader can see it: a control, a hidden character or a byte
+// that starts no character of the name's encoding by its name or number.
+void show_char(const char* p, NameChar c, bool at_edge) {
+    switch (c.kind) {
+        case CharKind::control:
+            if (*p == '\t') {
+                shown_name += "<TAB>";
+            } else if (*p == '\r') {
+                shown_name += "<CR>";
+            } else {
+                show_code("<0x%02X>", static_cast<unsigned char>(*p));
+            }
+            break;
+        case CharKind::hidden: show_code("<U+%04X>", static_cast<unsigned>(c.code)); break;
+        case CharKind::invalid: show_code("<0x%02X>", static_cast<unsigned char>(*p)); break;
+        case CharKind::plain:
+            if (*p == ' ' && at_edge) {
+                shown_name += "<SP>";
+            } else {
+                shown_name.append(p, c.size);
+            }
+            break;
     }
 }
 
@@ -56,7 +72,7 @@ void put_notes(bool has_bom, std::size_t lead, std::size_t trail) {
     if (std::strchr(w_fname, '\r')) std::fputs(msg_plan_note_cr, stdout);
     for (const char* p = w_fname; *p; ++p) {
         auto c = static_cast<unsigned char>(*p);
-        if (is_control(c) && c != '\t' && c != '\r') {
+        if (is_control_byte(c) && c != '\t' && c != '\r') {
             std::printf(msg_plan_note_control, static_cast<unsigned>(c));
             break;
         }
@@ -86,8 +102,11 @@ void put_name() {
     std::size_t trail = 0;
     while (trail < len - start - lead && is_blank(w_fname[len - 1 - trail])) ++trail;
     shown_name = has_bom ? "<BOM>" : "";
-    for (std::size_t i = start; i < len; ++i) {
-        show_byte(static_cast<unsigned char>(w_fname[i]), i < start + lead || i >= len - trail);
+    bool utf8 = name_in_utf8(w_fname, len);
+    for (std::size_t i = start; i < len;) {
+        NameChar c = name_char(w_fname + i, len - i, utf8);
+        show_char(w_fname + i, c, i < start + lead || i >= len - trail);
+        i += c.size;
     }
     std::printf(msg_plan_clip, clip_no, shown_name.c_str());
     put_notes(has_bom, lead, trail);

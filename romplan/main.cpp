@@ -36,7 +36,7 @@ void put_fix() {
     } else if (kind == FileKind::fifo || kind == FileKind::device) {
         std::fputs(msg_plan_fix_regular, stdout);
     } else if (sox_can_fix()) {
-        std::printf(msg_plan_fix_command, fix_command().c_str());
+        put_fix_command();
     } else {
         std::fputs(msg_plan_fix_none, stdout);
     }

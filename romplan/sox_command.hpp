@@ -1,15 +1,18 @@
-// The sox commands romplan suggests, for a POSIX shell or PowerShell: each
-// path in single quotes, the output beside the input as NAME_fixed.wav.
+// The sox commands romplan suggests, quoted for the shell this build's
+// commands are for (see shell_quote.hpp), the output beside the input as
+// NAME_fixed.wav. A name that does not show as it is gets no command: the line
+// says to rename the file instead.
 #pragma once
-#include <string>
 
-// Whether fix_command() can help: sox reads the file's kind and it holds sound.
+// Whether the fix command can help: sox reads the file's kind and it holds sound.
 bool sox_can_fix();
 
-// Turns the listed file (of a kind sox reads, see sox_type()) into one the
-// converter accepts: 16-bit signed PCM, mono when it has more than two
-// channels or its channels are not known, resampled to exactly RATE.
-std::string fix_command();
+// The command that turns the listed file (of a kind sox reads, see
+// sox_type()) into one the converter accepts: 16-bit signed PCM, mono when it
+// has more than two channels or its channels are not known, resampled to
+// exactly RATE.
+void put_fix_command();
 
-// Resamples the listed WAV file to exactly RATE, leaving the rest as it is.
-std::string resample_command();
+// The command that resamples the listed WAV file to exactly RATE, leaving the
+// rest as it is.
+void put_resample_command();

@@ -34,6 +34,6 @@ void put_timing() {
     if (off * 100 > consumed) {
         std::printf(msg_plan_warn_rate, static_cast<unsigned>(change / 10),
                     static_cast<unsigned>(change % 10));
-        std::printf(msg_plan_fix_command, resample_command().c_str());
+        put_resample_command();
     }
 }

@@ -1,18 +1,7 @@
 #include "utf8_check.hpp"
 
+#include "../image/char_rules.hpp"
 #include "state.hpp"
-
-namespace {
-
-// The continuation bytes a lead byte announces, or -1 for a byte no sequence starts with.
-int continuations(unsigned char b) {
-    if (b >= 0xC2 && b <= 0xDF) return 1;
-    if (b >= 0xE0 && b <= 0xEF) return 2;
-    if (b >= 0xF0 && b <= 0xF4) return 3;
-    return -1;
-}
-
-}  // namespace
 
 void feed_utf8(const char* bytes) {
     for (const char* p = bytes; *p; ++p) {
@@ -27,7 +16,7 @@ void feed_utf8(const char* bytes) {
         }
         if (b < 0x80) continue;
         utf8_beyond_ascii = true;
-        int more = continuations(b);
+        int more = utf8_continuations(b);
         if (more < 0) {
             utf8_broken = true;
         } else {

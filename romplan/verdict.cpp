@@ -14,6 +14,7 @@
 #include "../wav/wav_reader.hpp"
 #include "clip_open.hpp"
 #include "file_kind.hpp"
+#include "name_chars.hpp"
 #include "state.hpp"
 
 namespace {
@@ -94,8 +95,9 @@ void judge_clip() {
 }
 
 void put_verdict() {
-    std::fputs(clip_line.c_str(), stdout);
-    std::fputs(refusal.c_str(), stdout);
+    // The name in the converter's lines shows as in the name line where raw it would not.
+    std::fputs(with_visible_name(clip_line, ";", w_fname, shown_name).c_str(), stdout);
+    std::fputs(with_visible_name(refusal, " fname:", w_fname, shown_name).c_str(), stdout);
     if (refusal.empty()) {
         std::fputs(msg_plan_verdict_ok, stdout);
     } else if (capacity_refused) {

@@ -158,6 +158,8 @@ const Message romplan_messages[] = {
     MESSAGE(msg_plan_fix_none, "  対策:soxで読める音声ではないので変換ｺﾏﾝﾄﾞは無い\n"),
     MESSAGE(msg_plan_fix_name, "  対策:上の名前(ｶﾚﾝﾄﾌｫﾙﾀﾞからの相対ﾊﾟｽ)を確認する\n"),
     MESSAGE(msg_plan_fix_regular, "  対策:通常のﾌｧｲﾙにしてその名前をﾘｽﾄに書く\n"),
+    MESSAGE(msg_plan_fix_rename,
+            "  対策:ﾌｧｲﾙ名を変える (制御文字･見えない文字･不正なﾊﾞｲﾄを含む名前にｺﾏﾝﾄﾞは示さない) 名前:%s\n"),
     MESSAGE(msg_plan_group, "  ｸﾞﾙｰﾌﾟ:%uﾌﾚｰﾑ(%uｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:%u.%uHz 指定:%uHz\n"),
     MESSAGE(msg_plan_duration, "  時間:%u.%03u秒 機器上:%u.%03u秒 %c%u.%u%% %s\n"),
     MESSAGE(msg_plan_word_slower, "遅く低い音"),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -63,6 +64,55 @@ std::string with(void (*change)(Wav&)) {
     return wav_bytes(wav);
 }
 
+// The visible form romplan gives a name that holds a control byte, in the
+// lines of wav2rom it repeats: <BOM> for a byte order mark, <SP> for a space
+// at either end, <TAB>, <CR> and <0xNN> for the other controls. The names of
+// these lists are ASCII after any byte order mark; one that holds no control
+// is repeated as it is.
+std::string visible(const std::string& name) {
+    std::size_t start = name.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    bool has_control = false;
+    for (std::size_t i = start; i < name.size(); ++i) {
+        auto b = static_cast<unsigned char>(name[i]);
+        EXPECT_LT(b, 0x80) << "only ASCII names are mapped here: " << name;
+        has_control = has_control || b < 0x20 || b == 0x7F;
+    }
+    if (!has_control) return name;
+    std::size_t first = name.find_first_not_of(" \t", start);
+    std::size_t last = name.find_last_not_of(" \t");
+    std::string shown = start ? "<BOM>" : "";
+    for (std::size_t i = start; i < name.size(); ++i) {
+        auto b = static_cast<unsigned char>(name[i]);
+        bool at_edge = first == std::string::npos || i < first || i > last;
+        char code[8];
+        std::snprintf(code, sizeof code, "<0x%02X>", b);
+        shown += b == '\t' ? "<TAB>" : b == ' ' && at_edge ? "<SP>" : b == '\r' ? "<CR>"
+               : b < 0x20 || b == 0x7F ? code : std::string(1, name[i]);
+    }
+    return shown;
+}
+
+// A script line (";NAME" then CR LF) with its name made visible.
+std::string visible_script_line(const std::string& line) {
+    std::size_t at = line.find(';') + 1;
+    std::size_t end = line.size() - 2;
+    return line.substr(0, at) + visible(line.substr(at, end - at)) + line.substr(end);
+}
+
+// A message of wav2rom with the name after " fname:" made visible, up to a
+// trailing " errno:N" or the CR LF.
+std::string visible_message(const std::string& line) {
+    std::size_t at = line.find(" fname:");
+    if (at == std::string::npos) return line;
+    at += 7;
+    std::size_t end = line.size() - 2;
+    std::size_t err = line.rfind(" errno:");
+    if (err != std::string::npos && err >= at && line.find_first_not_of("0123456789", err + 7) == end) {
+        end = err;
+    }
+    return line.substr(0, at) + visible(line.substr(at, end - at)) + line.substr(end);
+}
+
 struct Both {
     ConvertRun wav2rom;
     ToolResult plan;
@@ -70,8 +120,8 @@ struct Both {
 
 // Runs romplan, then wav2rom, on the same files and list, and checks that
 // romplan foresaw what wav2rom did: the same status, every script line in
-// order, the failure message after them, the byte count in the totals. And
-// romplan leaves no file behind.
+// order, the failure message after them (each with its name made visible),
+// the byte count in the totals. And romplan leaves no file behind.
 Both expect_prediction(const Files& files, const std::string& list, const std::string& rate,
                        const std::string& bits) {
     TempDir dir;
@@ -87,7 +137,7 @@ Both expect_prediction(const Files& files, const std::string& list, const std::s
     std::size_t script_end = 0;
     for (std::size_t start = 0; start < run.script.size();) {
         std::size_t end = run.script.find('\n', start) + 1;
-        std::string line = run.script.substr(start, end - start);
+        std::string line = visible_script_line(run.script.substr(start, end - start));
         at = plan.out.find(line, at);
         EXPECT_NE(at, std::string::npos) << "line missing or out of order: " << line;
         if (at == std::string::npos) break;
@@ -97,7 +147,7 @@ Both expect_prediction(const Files& files, const std::string& list, const std::s
     }
     std::string console_rest = run.result.out.substr(run.script.size());
     if (run.result.status == 1) {
-        EXPECT_NE(plan.out.find(console_rest, script_end), std::string::npos)
+        EXPECT_NE(plan.out.find(visible_message(console_rest), script_end), std::string::npos)
             << "wav2rom's message is not foreseen: " << console_rest;
     } else if (run.result.status == 0) {
         std::string count = console_rest.substr(console_rest.find_first_of("0123456789"));
@@ -168,6 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"LeadingTab", {{"a.wav", mono16(8000, 20)}}, "\ta.wav\na.wav\n", "8000", "8"},
         ListCase{"LoneCr", {{"a.wav", mono16(8000, 20)}}, "a.wav\rb\na.wav\n", "8000", "8"},
         ListCase{"ControlByte", {{"a.wav", mono16(8000, 20)}}, "a\x01.wav\na.wav\n", "8000", "8"},
+        ListCase{"EscapeAndCrInNamesThatConvert",
+                 {{"a\x1b[2K.wav", mono16(8000, 20)}, {" \rb\x7f.wav", mono16(8000, 30)}, {"c.wav", mono16(8000, 9)}},
+                 "a\x1b[2K.wav\n \rb\x7f.wav\r\nc.wav\n\x1b\n", "8000", "8"},
         ListCase{"BlankLinesAndCrLf", {{"a.wav", mono16(8000, 20)}}, "\n\r\na.wav\r\n\r\n\na.wav", "8000", "12"},
         ListCase{"SlashEndsTheList", {{"a.wav", mono16(8000, 20)}}, "a.wav\n/a.wav\nmissing.wav\n", "8000", "8"},
         ListCase{"LastLineWithoutLineEnd", {{"a.wav", mono16(8000, 20)}}, "a.wav\na.wav", "8000", "16"},
@@ -705,16 +758,5 @@ TEST(Romplan, TheImagesShareIsRounded) {
     }
 }
 
-// The suggested command quotes the path for a POSIX shell or PowerShell.
-TEST(Romplan, FixCommandQuotesThePath) {
-    TempDir dir;
-    const std::string name = "it's a clip.WAV";
-    dir.write(tool_file_name(name), with([](Wav& w) { w.channels = 4; }));
-    dir.write("list.txt", name + "\n");
-    ToolResult r = run_romplan({"list.txt", "11025", "8"}, dir.path());
-    EXPECT_EQ(line_starting(r.out, "  対策:"),
-              cp932("  対策:sox -t wav 'it'\\''s a clip.WAV' -b 16 -e signed-integer -c 1 -r 11025 "
-                    "'it'\\''s a clip_fixed.wav'\n"));
-}
 
 }  // namespace

@@ -45,6 +45,7 @@ extern const char msg_plan_fix_command[];
 extern const char msg_plan_fix_none[];
 extern const char msg_plan_fix_name[];
 extern const char msg_plan_fix_regular[];
+extern const char msg_plan_fix_rename[];
 extern const char msg_plan_group[];
 extern const char msg_plan_duration[];
 extern const char msg_plan_word_slower[];

@@ -1,0 +1,36 @@
+// A listed name read character by character, in the encoding this build takes
+// names in: what of it a terminal would not show as it is.
+#pragma once
+#include <cstddef>
+#include <string>
+
+enum class CharKind {
+    plain,    // shown as itself
+    control,  // a C0 control or DEL
+    hidden,   // UTF-8: a C1 control or a format character
+    invalid   // a byte that starts no valid character
+};
+
+struct NameChar {
+    unsigned size;  // its bytes, at least 1
+    CharKind kind;
+    char32_t code;  // UTF-8: its code point; code page 932: its first byte
+};
+
+// Whether a name's characters are read as UTF-8. Windows takes names in code
+// page 932, but for one that is valid UTF-8 and holds a C1 control or a format
+// character; elsewhere a name that is valid UTF-8 is read so, one that is valid
+// code page 932 in that code page, and one valid in neither as UTF-8.
+bool name_in_utf8(const char* name, std::size_t len);
+
+// The character at p, with left > 0 bytes from p on.
+NameChar name_char(const char* p, std::size_t left, bool utf8);
+
+// Whether every character of the name shows as itself: only then is the name
+// printed in a command, or repeated raw.
+bool name_printable(const char* name);
+
+// line with the name that follows marker in it in its visible form (shown),
+// where the name is not printable; otherwise line as it is.
+std::string with_visible_name(const std::string& line, const char* marker, const char* name,
+                              const std::string& shown);

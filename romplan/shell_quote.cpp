@@ -1,0 +1,73 @@
+#include "shell_quote.hpp"
+
+#ifdef _WIN32
+
+#include <cstddef>
+#include <vector>
+
+#include "../image/char_rules.hpp"
+
+namespace {
+
+// PowerShell ends a single-quoted string at any of five quotes, U+0027 and
+// U+2018 to U+201B, and reads two of them in a row as one literal quote.
+bool powershell_quote(char32_t c) { return c == 0x27 || (c >= 0x2018 && c <= 0x201B); }
+
+// The quotes among code page 932 characters: ' and the two of U+2018 and
+// U+2019 that the code page has, 81 65 and 81 66.
+bool cp932_quote(const unsigned char* p, unsigned size) {
+    if (size == 1) return p[0] == '\'';
+    return size == 2 && p[0] == 0x81 && (p[1] == 0x65 || p[1] == 0x66);
+}
+
+// At each byte where a quote starts, its size. The name is walked by code page
+// 932 characters, so a second byte is never taken for a quote of its own; a
+// name that is valid UTF-8 too is walked again, for a console set to UTF-8.
+// The quotes of the two walks never share a byte.
+std::vector<unsigned> quote_sizes(const std::string& path) {
+    const auto* p = reinterpret_cast<const unsigned char*>(path.data());
+    std::size_t n = path.size();
+    std::vector<unsigned> sizes(n, 0);
+    for (std::size_t i = 0; i < n;) {
+        unsigned size = cp932_size(p + i, n - i);
+        if (size == 0) size = 1;
+        if (cp932_quote(p + i, size)) sizes[i] = size;
+        i += size;
+    }
+    if (!utf8_text(path.data(), n)) return sizes;
+    for (std::size_t i = 0; i < n;) {
+        char32_t code = 0;
+        unsigned size = utf8_size(p + i, n - i, code);
+        if (powershell_quote(code)) sizes[i] = size;
+        i += size;
+    }
+    return sizes;
+}
+
+}  // namespace
+
+// In single quotes, every quote doubled.
+std::string shell_quoted(const std::string& path) {
+    std::vector<unsigned> sizes = quote_sizes(path);
+    std::string text = "'";
+    for (std::size_t i = 0; i < path.size();) {
+        if (sizes[i] == 0) {
+            text += path[i++];
+            continue;
+        }
+        text.append(path, i, sizes[i]).append(path, i, sizes[i]);
+        i += sizes[i];
+    }
+    return text + "'";
+}
+
+#else
+
+// A single quote ends the quoted text, is escaped, and opens it again.
+std::string shell_quoted(const std::string& path) {
+    std::string text = "'";
+    for (char c : path) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+#endif

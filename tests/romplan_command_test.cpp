@@ -1,0 +1,248 @@
+// romplan's fix commands, name by name: the exact bytes each build prints,
+// quoted for its shell (a POSIX shell on Linux, PowerShell on Windows), or the
+// advice to rename a file whose name a terminal would not show as it is. On
+// Linux each command is also run by sh, with a sox of its own, to see that the
+// shell hands sox the very names.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tool_run.hpp"
+#include "wav_writer.hpp"
+
+namespace {
+
+ToolResult run_romplan(const std::vector<std::string>& args, const std::string& folder) {
+    return run_tool(tool_path("ROMPLAN"), args, folder);
+}
+
+// What a build prints for one name.
+struct Fix {
+    enum Kind { command, rename, unopened } kind;
+    std::string in, out;  // command: its two quoted words, the file and its _fixed.wav
+    std::string shown;    // rename, unopened: the name's visible form (a command's name shows as it is)
+};
+
+Fix command(std::string in, std::string out) { return {Fix::command, std::move(in), std::move(out), ""}; }
+
+Fix rename(std::string shown) { return {Fix::rename, "", "", std::move(shown)}; }
+
+// Windows names hold no control character and no |: such a file cannot be opened there.
+Fix unopened(std::string shown) { return {Fix::unopened, "", "", std::move(shown)}; }
+
+struct Row {
+    const char* label;
+    std::string name;  // the list's line, bytes
+    Fix on_linux;
+    Fix on_windows;
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.label; }
+
+const Fix& expected(const Row& row) { return wav2rom_on_windows() ? row.on_windows : row.on_linux; }
+
+std::string name_shown(const Row& row) {
+    const Fix& fix = expected(row);
+    return fix.kind == Fix::command ? row.name : fix.shown;
+}
+
+const std::string rename_text = "  対策:ﾌｧｲﾙ名を変える (制御文字･見えない文字･不正なﾊﾞｲﾄを含む名前にｺﾏﾝﾄﾞは示さない) 名前:";
+
+// The fix line of a 24-bit WAV file at 8000.
+std::string fix_line(const Fix& fix) {
+    switch (fix.kind) {
+        case Fix::command:
+            return cp932("  対策:") + "sox -t wav " + fix.in + " -b 16 -e signed-integer -r 8000 " + fix.out +
+                   "\r\n";
+        case Fix::rename: return cp932(rename_text) + fix.shown + "\r\n";
+        case Fix::unopened: return cp932("  対策:上の名前(ｶﾚﾝﾄﾌｫﾙﾀﾞからの相対ﾊﾟｽ)を確認する\n");
+    }
+    return "";
+}
+
+// The first line of a report that starts with the given bytes, line end included.
+std::string line_starting(const std::string& out, const std::string& start) {
+    for (std::size_t at = 0; at < out.size(); at = out.find('\n', at) + 1) {
+        if (out.compare(at, start.size(), start) == 0) return out.substr(at, out.find('\n', at) + 1 - at);
+    }
+    return "";
+}
+
+// Every control byte of the output but the CR LF that end its lines.
+std::string stray_controls(const std::string& out) {
+    std::string found;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        auto b = static_cast<unsigned char>(out[i]);
+        bool line_end = (b == '\r' && i + 1 < out.size() && out[i + 1] == '\n') ||
+                        (b == '\n' && i > 0 && out[i - 1] == '\r');
+        if ((b < 0x20 || b == 0x7F) && !line_end) found += out[i];
+    }
+    return found;
+}
+
+// The file the name refers to, where the build under test looks for it.
+void write_listed(const TempDir& dir, const std::string& name, const std::string& bytes) {
+    std::filesystem::path path = dir / tool_file_name(name);
+    std::filesystem::create_directories(path.parent_path());
+    write_file(path.string(), bytes);
+}
+
+std::string wav24() {
+    Wav wav;
+    wav.bits = 24;
+    wav.data = std::string(30, '\x10');
+    return wav_bytes(wav);
+}
+
+ToolResult plan_of(const TempDir& dir, const std::string& name, const std::string& bytes, const char* rate) {
+    write_listed(dir, name, bytes);
+    dir.write("list.txt", name + "\n");
+    return run_romplan({"list.txt", rate, "16"}, dir.path());
+}
+
+class FixCommands : public testing::TestWithParam<Row> {};
+
+// The name line, the converter's message and the fix line, each byte for byte;
+// and no control byte anywhere but in the line ends.
+TEST_P(FixCommands, AreQuotedForTheBuildsShellOrWithheld) {
+    const Row& row = GetParam();
+    TempDir dir;
+    ToolResult r = plan_of(dir, row.name, wav24(), "8000");
+    EXPECT_EQ(r.status, 1);
+    const std::string shown = name_shown(row);
+    EXPECT_EQ(line_starting(r.out, "[001] "), "[001] " + cp932("名前:") + shown + "\r\n");
+    std::string message = expected(row).kind == Fix::unopened
+                              ? cp932("入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:") + shown + " errno:"
+                              : cp932("入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾙ当たりﾋﾞｯﾄ数が8(ﾋﾞｯﾄ)または16(ﾋﾞｯﾄ)でない fname:") + shown + "\r\n";
+    EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
+    EXPECT_EQ(line_starting(r.out, cp932("  対策:")), fix_line(expected(row)));
+    EXPECT_EQ(stray_controls(r.out), "");
+}
+
+// Pasted into sh, the command hands sox the listed file (its bytes read
+// through the first name) and its _fixed.wav beside it, and runs nothing else.
+TEST_P(FixCommands, GiveShTheFilesAsTheyAre) {
+    const Row& row = GetParam();
+    if (wav2rom_on_windows()) GTEST_SKIP() << "the Windows build's commands are for PowerShell";
+    if (row.on_linux.kind != Fix::command) GTEST_SKIP() << "no command for this name";
+    TempDir dir;
+    ToolResult r = plan_of(dir, row.name, wav24(), "8000");
+    const std::string start = cp932("  対策:");
+    std::string line = line_starting(r.out, start);
+    ASSERT_GT(line.size(), start.size() + 2);
+    std::string pasted = line.substr(start.size(), line.size() - start.size() - 2);
+    const std::string sox = "sox() { cat -- \"$3\" >got.wav && : >\"${10}\"; }\n";
+    ToolResult sh = run_limited({"sh", "-c", sox + pasted}, dir.path());
+    EXPECT_EQ(sh.status, 0) << sh.err;
+    EXPECT_EQ(dir.read("got.wav"), wav24());
+    std::string fixed_name = row.name.substr(0, row.name.size() - 4) + "_fixed.wav";
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"list.txt", row.name, fixed_name, "got.wav"}))
+        << "the command ran more, or named another file";
+}
+
+std::string fixed(const std::string& quoted_name) {
+    return quoted_name.substr(0, quoted_name.size() - 5) + "_fixed.wav'";
+}
+
+// The same name quoted the same way in both words.
+Fix both(const std::string& quoted_name) { return command(quoted_name, fixed(quoted_name)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FixCommands,
+    testing::Values(
+        Row{"Plain", "a b.wav", both("'a b.wav'"), both("'a b.wav'")},
+        Row{"AsciiQuoteAndSubstitution", "it's $(id).wav", both("'it'\\''s $(id).wav'"), both("'it''s $(id).wav'")},
+        Row{"TwoQuotes", "''.wav", both("''\\'''\\''.wav'"), both("'''''.wav'")},
+        // sox runs the program of an input named |program, reads a URL
+        // through wget and takes - for standard input or an option.
+        Row{"Pipe", "|touch p4.wav", both("'./|touch p4.wav'"), unopened("|touch p4.wav")},
+        Row{"Url", "http:$(touch p5).wav", both("'./http:$(touch p5).wav'"), both("'./http:$(touch p5).wav'")},
+        Row{"Dash", "-n.wav", both("'./-n.wav'"), both("'./-n.wav'")},
+        Row{"BackticksAndSemicolons", "a$(touch p1)`touch p2`;touch p3;.wav",
+            both("'a$(touch p1)`touch p2`;touch p3;.wav'"), both("'a$(touch p1)`touch p2`;touch p3;.wav'")},
+        // x’;calc;’.wav and ‘q.wav in code page 932.
+        Row{"Cp932RightQuotes", "x\x81\x66;calc;\x81\x66.wav", both("'x\x81\x66;calc;\x81\x66.wav'"),
+            both("'x\x81\x66\x81\x66;calc;\x81\x66\x81\x66.wav'")},
+        Row{"Cp932LeftQuote", "\x81\x65q.wav", both("'\x81\x65q.wav'"), both("'\x81\x65\x81\x65q.wav'")},
+        // ａe.wav: 82 81 is one character; the 81 65 across it is no quote.
+        Row{"SecondByteIsNoQuote", "\x82\x81" "e.wav", both("'\x82\x81" "e.wav'"), both("'\x82\x81" "e.wav'")},
+        // ソ.wav: 83 5C is one character; its 5C is no folder's end.
+        Row{"SecondByteIsNoBackslash", "\x83\x5C.wav", both("'\x83\x5C.wav'"), both("'\x83\x5C.wav'")},
+        // it’s $(id).wav in UTF-8, which is valid code page 932 too.
+        Row{"Utf8RightQuote", "it\xE2\x80\x99s $(id).wav", both("'it\xE2\x80\x99s $(id).wav'"),
+            both("'it\xE2\x80\x99\xE2\x80\x99s $(id).wav'")},
+        // ‘a‚b‛c.wav in UTF-8, valid code page 932 too.
+        Row{"Utf8LeftAndLowQuotes", "\xE2\x80\x98" "a\xE2\x80\x9A" "b\xE2\x80\x9B" "c.wav",
+            both("'\xE2\x80\x98" "a\xE2\x80\x9A" "b\xE2\x80\x9B" "c.wav'"),
+            both("'\xE2\x80\x98\xE2\x80\x98" "a\xE2\x80\x9A\xE2\x80\x9A" "b\xE2\x80\x9B\xE2\x80\x9B" "c.wav'")},
+        // ‘.wav in UTF-8: 98 2E is no code page 932 character.
+        Row{"Utf8QuoteNotInCp932", "\xE2\x80\x98.wav", both("'\xE2\x80\x98.wav'"), rename("\xE2\x80<0x98>.wav")},
+        // 音声.wav in UTF-8 (valid code page 932 too) and in code page 932.
+        Row{"Utf8Japanese", "\xE9\x9F\xB3\xE5\xA3\xB0.wav", both("'\xE9\x9F\xB3\xE5\xA3\xB0.wav'"),
+            both("'\xE9\x9F\xB3\xE5\xA3\xB0.wav'")},
+        Row{"Cp932Japanese", "\x89\xB9\x90\xBA.wav", both("'\x89\xB9\x90\xBA.wav'"), both("'\x89\xB9\x90\xBA.wav'")},
+        // あ.wav in UTF-8: 82 2E is no code page 932 character.
+        Row{"Utf8NotInCp932", "\xE3\x81\x82.wav", both("'\xE3\x81\x82.wav'"), rename("\xE3\x81<0x82>.wav")},
+        Row{"CarriageReturn", "a\rb.wav", rename("a<CR>b.wav"), unopened("a<CR>b.wav")},
+        Row{"Escape", "a\x1b[31mred.wav", rename("a<0x1B>[31mred.wav"), unopened("a<0x1B>[31mred.wav")},
+        Row{"Tab", "a\tb.wav", rename("a<TAB>b.wav"), unopened("a<TAB>b.wav")},
+        Row{"Delete", "a\x7f.wav", rename("a<0x7F>.wav"), rename("a<0x7F>.wav")},
+        Row{"LeadByteWithoutSecond", "a\x81.wav", rename("a<0x81>.wav"), rename("a<0x81>.wav")},
+        Row{"ByteOfNoCharacter", "c\xA0.wav", rename("c<0xA0>.wav"), rename("c<0xA0>.wav")},
+        Row{"LeadByteAtTheEnd", "d.wav\xFC", rename("d.wav<0xFC>"), rename("d.wav<0xFC>")},
+        Row{"Utf8C1Control", "a\xC2\x85.wav", rename("a<U+0085>.wav"), rename("a<U+0085>.wav")},
+        Row{"Utf8ZeroWidthSpace", "a\xE2\x80\x8B.wav", rename("a<U+200B>.wav"), rename("a<U+200B>.wav")},
+        // Valid code page 932 too, where its bytes show as two characters; a
+        // console set to UTF-8 would turn the rest of the line around.
+        Row{"Utf8RightToLeftOverride", "x\xE2\x80\xAEvaw.3pm.wav", rename("x<U+202E>vaw.3pm.wav"),
+            rename("x<U+202E>vaw.3pm.wav")},
+        Row{"Utf8Isolate", "a\xE2\x81\xA6" "b.wav", rename("a<U+2066>b.wav"), rename("a<U+2066>b.wav")}),
+    [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.label); });
+
+// The real sox, given the commands of names it would read otherwise, reads
+// the listed file and runs no program.
+TEST(FixCommands, RunBySoxReadTheListedFile) {
+    if (wav2rom_on_windows()) GTEST_SKIP() << "the Windows build's commands are for PowerShell";
+    REQUIRE_TOOL("sox");
+    for (const std::string name : {"|touch pwned.wav", "http:$(touch pwned).wav", "ftp:x.wav", "-.wav"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        ToolResult r = plan_of(dir, name, wav24(), "8000");
+        const std::string start = cp932("  対策:");
+        std::string line = line_starting(r.out, start);
+        ASSERT_GT(line.size(), start.size() + 2);
+        std::string pasted = line.substr(start.size(), line.size() - start.size() - 2);
+        ToolResult sh = run_limited({"sh", "-c", pasted}, dir.path());
+        EXPECT_EQ(sh.status, 0) << sh.err;
+        EXPECT_FALSE(dir.exists("pwned"));
+        EXPECT_TRUE(dir.exists(name.substr(0, name.size() - 4) + "_fixed.wav"));
+    }
+}
+
+// The resampling command of a clip that converts follows the same rules.
+TEST(ResampleCommand, IsQuotedForTheBuildsShellOrWithheld) {
+    struct Case {
+        std::string name;
+        std::string on_linux, on_windows;  // the fix line, UTF-8
+    };
+    const Case cases[] = {
+        {"it's.wav", "  対策:sox -t wav 'it'\\''s.wav' -r 8000 'it'\\''s_fixed.wav'",
+         "  対策:sox -t wav 'it''s.wav' -r 8000 'it''s_fixed.wav'"},
+        {"r\x7f.wav", rename_text + "r<0x7F>.wav", rename_text + "r<0x7F>.wav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ToolResult r = plan_of(dir, c.name, mono16(22050, std::vector<std::int16_t>(2205, 100)), "8000");
+        EXPECT_EQ(r.status, 0);
+        const std::string& fix = wav2rom_on_windows() ? c.on_windows : c.on_linux;
+        EXPECT_EQ(line_starting(r.out, cp932("  対策:")), cp932(fix + "\n"));
+    }
+}
+
+}  // namespace
