@@ -12,3 +12,9 @@ std::uint16_t clip_sample(std::uint32_t i) {
     if (i % 2 == 0) return static_cast<std::uint16_t>(p[0] << 8 | (p[1] & 0xF0));
     return static_cast<std::uint16_t>(p[2] << 8 | (p[1] & 0x0F) << 4);
 }
+
+// Full scale at the image's width, whose dropped low bits are zero in every sample.
+unsigned level_percent(std::uint16_t low, std::uint16_t high) {
+    unsigned full = static_cast<std::uint16_t>(0xFFFFu << (16 - cnv_bits));
+    return ((high - low) * 100u + full / 2) / full;
+}

@@ -9,6 +9,7 @@
 #include "hex_reader.hpp"
 #include "html_page.hpp"
 #include "layout.hpp"
+#include "out_of_memory.hpp"
 #include "output_file.hpp"
 #include "script_reader.hpp"
 #include "state.hpp"
@@ -69,6 +70,7 @@ void finish() {
 
 int main(int argc, char** argv) {
     console_open();
+    report_out_of_memory();
     if (argc < 5) {
         std::fputs(rom_usage, stdout);
         std::exit(status_usage);

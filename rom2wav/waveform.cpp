@@ -47,13 +47,18 @@ void new_extreme(RunSide& side, std::int32_t v) {
     side.columns.clear();
 }
 
+// A run that starts in or beside the columns of the one before joins their
+// stretch: a clip holds at most one stretch a column, however many runs.
 void add_to_run(const PageClip& clip, RunSide& side) {
     if (run_len == 3) {
         ++side.runs;
-        side.columns.emplace_back(column_of(run_start, clip), wave_col);
-    } else if (!side.columns.empty()) {
-        side.columns.back().second = wave_col;
+        std::uint32_t first = column_of(run_start, clip);
+        if (side.columns.empty() || first > side.columns.back().second + 1) {
+            side.columns.emplace_back(first, wave_col);
+            return;
+        }
     }
+    if (!side.columns.empty()) side.columns.back().second = wave_col;
 }
 
 // Sample i holds v, one of the clip's extremes so far, or both while the clip has
@@ -134,10 +139,20 @@ void mark_runs(PageClip& clip, const RunSide& side, std::uint8_t flag) {
     clip.runs += side.runs;
 }
 
+// Whole while the page shows it whole; after that only what its plain line shows.
+void keep_for_page() {
+    if (page_clips.size() < page_full_clips) {
+        page_clips.push_back(wave_clip);
+        return;
+    }
+    page_rest.push_back(PageRest{wave_clip.samples, wave_clip.rate, wave_clip.low, wave_clip.high,
+                                 wave_clip.runs});
+}
+
 }  // namespace
 
 void start_waveform() {
-    PageClip clip;
+    PageClip& clip = wave_clip;
     clip.number = line_no;
     clip.address = hex_ad;
     clip.samples = data_n;
@@ -149,10 +164,9 @@ void start_waveform() {
     clip.high = 0;
     clip.runs = 0;
     clip.wave.assign(std::min<std::uint32_t>(data_n, wave_columns_max), WaveColumn{0, 0, 0});
-    page_clips.push_back(std::move(clip));
     wave_i = 0;
     wave_col = 0;
-    wave_col_end = data_n == 0 ? 0 : column_start(1, page_clips.back());
+    wave_col_end = data_n == 0 ? 0 : column_start(1, clip);
     wave_low = 0xFFFF;
     wave_high = 0;
     new_extreme(run_low, 0x10000);  // beyond every sample, so the first is both extremes
@@ -161,7 +175,7 @@ void start_waveform() {
 }
 
 void add_to_waveform(const std::uint8_t* samples, std::uint32_t n) {
-    PageClip& clip = page_clips.back();
+    PageClip& clip = wave_clip;
     for (std::uint32_t k = 0; k < n;) {
         if (wave_i == wave_col_end) close_column(clip);
         std::uint32_t span = std::min(n - k, wave_col_end - wave_i);
@@ -172,10 +186,11 @@ void add_to_waveform(const std::uint8_t* samples, std::uint32_t n) {
 }
 
 void end_waveform() {
-    if (data_n == 0) return;
-    PageClip& clip = page_clips.back();
-    close_column(clip);
-    mark_runs(clip, run_low, wave_run_low);
-    // A clip of one value has one extreme, its runs on both sides: counted once.
-    if (run_high.value != run_low.value) mark_runs(clip, run_high, wave_run_high);
+    if (data_n > 0) {
+        close_column(wave_clip);
+        mark_runs(wave_clip, run_low, wave_run_low);
+        // A clip of one value has one extreme, its runs on both sides: counted once.
+        if (run_high.value != run_low.value) mark_runs(wave_clip, run_high, wave_run_high);
+    }
+    keep_for_page();
 }

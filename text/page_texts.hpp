@@ -35,3 +35,7 @@ extern const char page_runs[];
 extern const char page_runs_unit[];
 extern const char page_silent[];
 extern const char page_low_rate[];
+// The clips after the first thousand: printf formats of the first, the last and their number.
+extern const char page_rest_map[];
+extern const char page_rest_list_head[];
+extern const char page_rest_list[];
