@@ -24,7 +24,8 @@ constexpr unsigned map_zoom = 4;       // an image below a quarter of the bar is
 constexpr std::uint32_t chromium_min_rate = 3000;
 
 void seconds(std::uint64_t ms) {
-    put_page_format("%llu.%03u", static_cast<unsigned long long>(ms / 1000), static_cast<unsigned>(ms % 1000));
+    put_page_format("%llu.%03u", static_cast<unsigned long long>(ms / 1000),
+                    static_cast<unsigned>(ms % 1000));
     put_page_text(page_seconds);
 }
 
@@ -88,15 +89,17 @@ void clip_title(const PageClip& clip) {
 
 // The bar in image bytes: x and width are each clip's address and size exactly.
 void map_bar_content(std::uint64_t range) {
-    put_page_format("<svg x=\"0\" y=\"0\" width=\"%u\" height=\"%u\" viewBox=\"0 0 %llu 1\" "
+    put_page_format(
+        "<svg x=\"0\" y=\"0\" width=\"%u\" height=\"%u\" viewBox=\"0 0 %llu 1\" "
         "preserveAspectRatio=\"none\">\n",
         map_width, map_bar, static_cast<unsigned long long>(range));
     put_page_format("<rect class=\"free\" x=\"0\" y=\"0\" width=\"%llu\" height=\"1\"/>\n",
-        static_cast<unsigned long long>(range));
+                    static_cast<unsigned long long>(range));
     put_page_format("<rect class=\"pad\" x=\"0\" y=\"0\" width=\"%u\" height=\"1\"/>\n", hex_top);
     for (std::size_t k = 0; k < page_clips.size(); ++k) {
         const PageClip& clip = page_clips[k];
-        put_page_format("<rect class=\"seg%s\" data-clip=\"%u\" x=\"%u\" y=\"0\" width=\"%llu\" height=\"1\">",
+        put_page_format(
+            "<rect class=\"seg%s\" data-clip=\"%u\" x=\"%u\" y=\"0\" width=\"%llu\" height=\"1\">",
             k % 2 ? " odd" : "", clip.number, clip.address,
             static_cast<unsigned long long>(clip.bytes));
         clip_title(clip);
@@ -104,7 +107,7 @@ void map_bar_content(std::uint64_t range) {
     }
     if (!page_rest.empty()) put_rest_segment();
     put_page_format("<rect class=\"edge\" x=\"0\" y=\"0\" width=\"%llu\" height=\"1\"/>\n</svg>\n",
-        static_cast<unsigned long long>(range));
+                    static_cast<unsigned long long>(range));
 }
 
 void map_labels(std::uint64_t range) {
@@ -112,16 +115,17 @@ void map_labels(std::uint64_t range) {
         double width = static_cast<double>(clip.bytes) * map_width / static_cast<double>(range);
         if (width < map_label_min) continue;
         double middle = (clip.address + clip.bytes / 2.0) * map_width / static_cast<double>(range);
-        put_page_format("<text class=\"label\" x=\"%.1f\" y=\"%u\">%u</text>\n", middle, map_bar / 2 + 4,
-            clip.number);
+        put_page_format("<text class=\"label\" x=\"%.1f\" y=\"%u\">%u</text>\n", middle,
+                        map_bar / 2 + 4, clip.number);
     }
     put_page_format("<text class=\"axis\" x=\"0\" y=\"%u\">0x000000</text>\n", map_height - 2);
-    put_page_format("<text class=\"axis end\" x=\"%u\" y=\"%u\">0x%06llx</text>\n", map_width, map_height - 2,
-        static_cast<unsigned long long>(range));
+    put_page_format("<text class=\"axis end\" x=\"%u\" y=\"%u\">0x%06llx</text>\n", map_width,
+                    map_height - 2, static_cast<unsigned long long>(range));
 }
 
 void map(std::uint64_t range) {
-    put_page_format("<svg class=\"map\" viewBox=\"0 0 %u %u\" role=\"img\">\n", map_width, map_height);
+    put_page_format("<svg class=\"map\" viewBox=\"0 0 %u %u\" role=\"img\">\n", map_width,
+                    map_height);
     map_bar_content(range);
     map_labels(range);
     put_page_text("</svg>\n");
@@ -149,9 +153,9 @@ void memory_map() {
 
 void table_head() {
     put_page_format("<h2>%s</h2>\n<table class=\"clips\">\n<thead><tr>", page_clip_list);
-    for (const char* h : {page_head_number, page_head_name, page_head_address, page_head_samples,
-                          page_head_rate, page_head_time, page_head_level, page_head_wave,
-                          page_head_play}) {
+    for (const char* h :
+         {page_head_number, page_head_name, page_head_address, page_head_samples, page_head_rate,
+          page_head_time, page_head_level, page_head_wave, page_head_play}) {
         put_page_format("<th>%s</th>", h);
     }
     put_page_text("</tr></thead>\n<tbody>\n");
@@ -184,7 +188,7 @@ void run_bars(const PageClip& clip, std::uint8_t flag, unsigned y) {
 
 void waveform(const PageClip& clip) {
     put_page_format("<svg class=\"wave\" viewBox=\"-0.5 0 %zu %u\" preserveAspectRatio=\"none\">",
-        clip.wave.size(), wave_rows);
+                    clip.wave.size(), wave_rows);
     wave_strokes(clip);
     if (clip.runs > 0) {
         put_page_text("<path class=\"r\" d=\"");
@@ -208,24 +212,30 @@ void player(const PageClip& clip) {
     put_page_text("<audio controls preload=\"none\" src=\"");
     put_page_percent_encoded(clip.file);
     put_page_text("\"></audio>");
-    if (clip.rate < chromium_min_rate) put_page_format("<span class=\"note\">%s</span>", page_low_rate);
+    if (clip.rate < chromium_min_rate) {
+        put_page_format("<span class=\"note\">%s</span>", page_low_rate);
+    }
 }
 
 void clip_row(const PageClip& clip) {
-    put_page_format("<tr data-clip=\"%u\" data-address=\"%u\" data-bytes=\"%llu\" data-samples=\"%u\" "
+    put_page_format(
+        "<tr data-clip=\"%u\" data-address=\"%u\" data-bytes=\"%llu\" data-samples=\"%u\" "
         "data-rate=\"%u\" data-runs=\"%u\">",
         clip.number, clip.address, static_cast<unsigned long long>(clip.bytes), clip.samples,
         clip.rate, clip.runs);
     put_page_format("<td class=\"n\">%03u</td><td class=\"name\">", clip.number);
     put_page_escaped_cp932(clip.name);
-    put_page_format("</td><td>0x%06x</td><td class=\"n\">%u</td><td class=\"n\">%u</td><td class=\"n\">",
+    put_page_format(
+        "</td><td>0x%06x</td><td class=\"n\">%u</td><td class=\"n\">%u</td><td class=\"n\">",
         clip.address, clip.samples, clip.rate);
     seconds(clip_ms(clip.samples, clip.rate));
     put_page_text("</td><td class=\"n\">");
     level(clip);
     put_page_text("</td><td>");
     waveform(clip);
-    if (clip.runs > 0) put_page_format("<span class=\"runs\">%s%u%s</span>", page_runs, clip.runs, page_runs_unit);
+    if (clip.runs > 0) {
+        put_page_format("<span class=\"runs\">%s%u%s</span>", page_runs, clip.runs, page_runs_unit);
+    }
     put_page_text("</td><td>");
     player(clip);
     put_page_text("</td></tr>\n");

@@ -40,7 +40,9 @@ void put_count_text(const char* format) {
 void take_rest_line(const PageRest& clip) {
     if (!read_script_line()) fail(msg_scriptin_layout, c_fname, line_no + 1);
     check_clip();
-    if (data_n != clip.samples || cnv_rate != clip.rate) fail(msg_scriptin_layout, c_fname, line_no);
+    if (data_n != clip.samples || cnv_rate != clip.rate) {
+        fail(msg_scriptin_layout, c_fname, line_no);
+    }
 }
 
 // Fields padded so that the lines stand in columns in the browser's fixed-width font.
@@ -50,7 +52,9 @@ void rest_line(const PageRest& clip) {
     std::snprintf(time, sizeof time, "%llu.%03u", static_cast<unsigned long long>(ms / 1000),
                   static_cast<unsigned>(ms % 1000));
     char level[8] = "-";
-    if (clip.samples > 0) std::snprintf(level, sizeof level, "%u%%", level_percent(clip.low, clip.high));
+    if (clip.samples > 0) {
+        std::snprintf(level, sizeof level, "%u%%", level_percent(clip.low, clip.high));
+    }
     put_page_format("%7u  0x%06x  %9u  %6u  %10s  %4s  %6u  ", line_no, hex_ad, clip.samples,
                     clip.rate, time, level, clip.runs);
     put_page_escaped_cp932(std::string(src_fname, src_len));
@@ -62,10 +66,11 @@ void rest_line(const PageRest& clip) {
 void put_rest_segment() {
     std::uint32_t address = first_address();
     auto bytes = static_cast<unsigned long long>(rest_bytes());
-    put_page_format("<rect class=\"seg%s rest\" data-first=\"%u\" data-last=\"%u\" x=\"%u\" y=\"0\" "
-                    "width=\"%llu\" height=\"1\"><title>%u%s%u 0x%06x %llu",
-                    page_clips.size() % 2 ? " odd" : "", first_number(), last_number(), address,
-                    bytes, first_number(), page_to, last_number(), address, bytes);
+    put_page_format(
+        "<rect class=\"seg%s rest\" data-first=\"%u\" data-last=\"%u\" x=\"%u\" y=\"0\" "
+        "width=\"%llu\" height=\"1\"><title>%u%s%u 0x%06x %llu",
+        page_clips.size() % 2 ? " odd" : "", first_number(), last_number(), address, bytes,
+        first_number(), page_to, last_number(), address, bytes);
     put_page_text(page_byte_unit);
     put_page_text("</title></rect>\n");
 }

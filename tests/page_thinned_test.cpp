@@ -13,14 +13,15 @@
 
 namespace {
 
-constexpr unsigned whole = 1000;           // clips the page shows with waveform and player
-constexpr std::size_t clip_samples = 40;   // one byte each at 8 bits
+constexpr unsigned whole = 1000;          // clips the page shows with waveform and player
+constexpr std::size_t clip_samples = 40;  // one byte each at 8 bits
 
 // Every value once, from one end of the range to the other: no run at an extreme.
 std::vector<std::int16_t> ramp() {
     std::vector<std::int16_t> s;
     for (std::size_t i = 0; i < clip_samples; ++i) {
-        s.push_back(static_cast<std::int16_t>(-32768 + static_cast<int>(i * 65535 / (clip_samples - 1))));
+        s.push_back(
+            static_cast<std::int16_t>(-32768 + static_cast<int>(i * 65535 / (clip_samples - 1))));
     }
     return s;
 }
@@ -87,7 +88,8 @@ TEST(PageInBrowser, APageOfMoreThanAThousandClipsNamesWhatItLeavesOut) {
         }
         return false;
     };
-    EXPECT_TRUE(says("クリップ1001～1003(3個)は1つの区画にまとめています")) << testing::PrintToString(said);
+    EXPECT_TRUE(says("クリップ1001～1003(3個)は1つの区画にまとめています"))
+        << testing::PrintToString(said);
     EXPECT_TRUE(says("クリップ1001～1003(3個)は波形と再生を省き")) << testing::PrintToString(said);
     ASSERT_FALSE(facts["heading"].empty());
     EXPECT_EQ(percent_decoded(facts["heading"].back().at(0)), "クリップ1001～1003");
@@ -102,8 +104,8 @@ TEST(PageInBrowser, APageOfMoreThanAThousandClipsNamesWhatItLeavesOut) {
         std::vector<std::string> fields = words(line);
         ASSERT_GE(fields.size(), 8u) << line;
         EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.begin() + 7),
-                  (std::vector<std::string>{std::to_string(1001 + k), address, "40", "8000", "0.005",
-                                            "100%", "0"}))
+                  (std::vector<std::string>{std::to_string(1001 + k), address, "40", "8000",
+                                            "0.005", "100%", "0"}))
             << line;
         std::string name = std::string("  ") + rest[k].shown;
         EXPECT_EQ(line.substr(line.size() - std::min(line.size(), name.size())), name) << line;

@@ -43,7 +43,9 @@ struct Rom2wavMemory : testing::Test {
     TempDir dir;
 
     void SetUp() override {
-        if (address_sanitizer) GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+        if (address_sanitizer) {
+            GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+        }
         if (wav2rom_on_windows()) GTEST_SKIP() << "Windows has no address-space limit to set";
         REQUIRE_TOOL("prlimit");
         dir.write("o.hex", ":00000001FF\r\n");
