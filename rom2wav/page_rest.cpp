@@ -77,7 +77,8 @@ void put_rest_segment() {
 
 void put_rest_map_note() {
     put_page_text("<p>");
-    put_count_text(page_rest_map);
+    put_page_format(page_rest_map, page_full_clips, first_number(), last_number(),
+                    static_cast<unsigned>(page_rest.size()));
     put_page_text("</p>\n");
 }
 
