@@ -63,6 +63,7 @@ void page_large(benchmark::State& state) {
     hex_top = clips * clip_samples;
     for (auto _ : state) {
         page_clips.clear();
+        page_rest.clear();
         clip_count = 0;
         for (unsigned k = 0; k < clips; ++k, ++clip_count) take_clip(k, bytes);
         put_page();

@@ -11,3 +11,9 @@ std::uint16_t clip_sample(std::uint32_t i) {
     const std::uint8_t* pair = hex_buf + hex_ad + i / 2 * pair_bytes;
     return i % 2 == 0 ? pair_even(pair) : pair_odd(pair);
 }
+
+// Full scale at the image's width, whose dropped low bits are zero in every sample.
+unsigned level_percent(std::uint16_t low, std::uint16_t high) {
+    unsigned full = static_cast<std::uint16_t>(0xFFFFu << (16 - cnv_bits));
+    return ((high - low) * 100u + full / 2) / full;
+}

@@ -4,3 +4,7 @@
 
 // Sample i of the clip as stored, offset binary, the lost low bits zero.
 std::uint16_t clip_sample(std::uint32_t i);
+
+// The span between a clip's extremes as stored, in percent of the full scale at
+// the image's width, rounded.
+unsigned level_percent(std::uint16_t low, std::uint16_t high);

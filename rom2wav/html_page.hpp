@@ -2,5 +2,7 @@
 // waveform and player, one self-contained page that runs no script.
 #pragma once
 
-// Writes index.html into the output folder from page_clips and the run's totals.
+// Writes index.html into the output folder as it is made, from page_clips,
+// page_rest and the run's totals; the script, still open, is read once more for
+// the names of page_rest's clips.
 void put_page();

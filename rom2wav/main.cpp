@@ -13,6 +13,7 @@
 #include "layout.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../safe_output/platform.hpp"
+#include "out_of_memory.hpp"
 #include "script_reader.hpp"
 #include "state.hpp"
 #include "total_time.hpp"
@@ -73,6 +74,7 @@ void finish() {
 
 int main(int argc, char** argv) {
     console_open();
+    report_out_of_memory();
     take_options(argc, argv, "rom2wav", rom_usage);
     if (argc < 5) {
         std::fputs(rom_usage, stdout);

@@ -44,7 +44,8 @@ std::uint64_t total_n;
 std::uint64_t rate_samples[max_cnv_rate - min_cnv_rate + 1];
 
 std::vector<PageClip> page_clips;
-std::string page_html;
+std::vector<PageRest> page_rest;
+PageClip wave_clip;
 std::uint32_t wave_i;
 std::uint32_t wave_col;
 std::uint32_t wave_col_end;

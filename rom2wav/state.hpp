@@ -91,10 +91,19 @@ struct PageClip {
     unsigned runs;             // runs of three or more samples at its lowest or highest value
     std::vector<WaveColumn> wave;
 };
-extern std::vector<PageClip> page_clips;
-extern std::string page_html;   // the page as it is built, written whole at the end
+// The first page_full_clips clips are shown whole; of each one after them the page
+// keeps only this, so that a script of any length costs little memory a clip.
+constexpr unsigned page_full_clips = 1000;
+struct PageRest {
+    std::uint32_t samples, rate;
+    std::uint16_t low, high;
+    std::uint32_t runs;
+};
+extern std::vector<PageClip> page_clips;  // the clips shown whole, in script order
+extern std::vector<PageRest> page_rest;   // the clips after them, in script order
 
 // The waveform of the clip being written.
+extern PageClip wave_clip;            // its record so far
 extern std::uint32_t wave_i;          // samples taken so far
 extern std::uint32_t wave_col;        // the column they fill now
 extern std::uint32_t wave_col_end;    // the first sample of the next column

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "../image/bytes.hpp"
+#include "../image/scale.hpp"
 #include "../image/widths.hpp"
 #include "clip.hpp"
 #include "../safe_output/state.hpp"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr std::uint16_t sign_bit = 0x8000;  // flips a WAV sample to the stored offset binary
 constexpr std::uint32_t touch_block = 64;   // samples looked over at once for one at an extreme
 
 // Column c holds the samples j with c <= j * columns / samples < c + 1: every
@@ -49,13 +49,18 @@ void new_extreme(RunSide& side, std::int32_t v) {
     side.columns.clear();
 }
 
+// A run that starts in or beside the columns of the one before joins their
+// stretch: a clip holds at most one stretch a column, however many runs.
 void add_to_run(const PageClip& clip, RunSide& side) {
     if (run_len == 3) {
         ++side.runs;
-        side.columns.emplace_back(column_of(run_start, clip), wave_col);
-    } else if (!side.columns.empty()) {
-        side.columns.back().second = wave_col;
+        std::uint32_t first = column_of(run_start, clip);
+        if (side.columns.empty() || first > side.columns.back().second + 1) {
+            side.columns.emplace_back(first, wave_col);
+            return;
+        }
     }
+    if (!side.columns.empty()) side.columns.back().second = wave_col;
 }
 
 // Sample i holds v, one of the clip's extremes so far, or both while the clip has
@@ -90,7 +95,7 @@ bool touches_extreme(const std::uint8_t* samples, std::uint32_t n) {
     std::int32_t low = run_low.value, high = run_high.value;
     unsigned touches = 0;
     for (const std::uint8_t* p = samples; p != samples + 2 * std::size_t{n}; p += 2) {
-        std::int32_t v = le16(p) ^ sign_bit;
+        std::int32_t v = le16(p) ^ scale_middle;
         touches |= static_cast<unsigned>(v <= low) | static_cast<unsigned>(v >= high);
     }
     return touches != 0;
@@ -102,7 +107,7 @@ void take_span(PageClip& clip, const std::uint8_t* samples, std::uint32_t n) {
     std::uint16_t low = 0xFFFF, high = 0;
     // A plain loop over the bytes, which the compiler turns into vector code.
     for (const std::uint8_t* p = samples; p != samples + 2 * std::size_t{n}; p += 2) {
-        auto v = static_cast<std::uint16_t>(le16(p) ^ sign_bit);
+        auto v = static_cast<std::uint16_t>(le16(p) ^ scale_middle);
         low = v < low ? v : low;
         high = v > high ? v : high;
     }
@@ -119,7 +124,7 @@ void take_span(PageClip& clip, const std::uint8_t* samples, std::uint32_t n) {
             continue;
         }
         for (std::uint32_t j = k; j < k + m; ++j) {
-            auto v = static_cast<std::uint16_t>(le16(samples + 2 * j) ^ sign_bit);
+            auto v = static_cast<std::uint16_t>(le16(samples + 2 * j) ^ scale_middle);
             if (v > run_low.value && v < run_high.value) {
                 run_len = 0;
             } else {
@@ -136,10 +141,20 @@ void mark_runs(PageClip& clip, const RunSide& side, std::uint8_t flag) {
     clip.runs += side.runs;
 }
 
+// Whole while the page shows it whole; after that only what its plain line shows.
+void keep_for_page() {
+    if (page_clips.size() < page_full_clips) {
+        page_clips.push_back(wave_clip);
+        return;
+    }
+    page_rest.push_back(PageRest{wave_clip.samples, wave_clip.rate, wave_clip.low, wave_clip.high,
+                                 wave_clip.runs});
+}
+
 }  // namespace
 
 void start_waveform() {
-    PageClip clip;
+    PageClip& clip = wave_clip;
     clip.number = line_no;
     clip.address = hex_ad;
     clip.samples = data_n;
@@ -151,10 +166,9 @@ void start_waveform() {
     clip.high = 0;
     clip.runs = 0;
     clip.wave.assign(std::min<std::uint32_t>(data_n, wave_columns_max), WaveColumn{0, 0, 0});
-    page_clips.push_back(std::move(clip));
     wave_i = 0;
     wave_col = 0;
-    wave_col_end = data_n == 0 ? 0 : column_start(1, page_clips.back());
+    wave_col_end = data_n == 0 ? 0 : column_start(1, clip);
     wave_low = 0xFFFF;
     wave_high = 0;
     new_extreme(run_low, 0x10000);  // beyond every sample, so the first is both extremes
@@ -163,7 +177,7 @@ void start_waveform() {
 }
 
 void add_to_waveform(const std::uint8_t* samples, std::uint32_t n) {
-    PageClip& clip = page_clips.back();
+    PageClip& clip = wave_clip;
     for (std::uint32_t k = 0; k < n;) {
         if (wave_i == wave_col_end) close_column(clip);
         std::uint32_t span = std::min(n - k, wave_col_end - wave_i);
@@ -174,10 +188,11 @@ void add_to_waveform(const std::uint8_t* samples, std::uint32_t n) {
 }
 
 void end_waveform() {
-    if (data_n == 0) return;
-    PageClip& clip = page_clips.back();
-    close_column(clip);
-    mark_runs(clip, run_low, wave_run_low);
-    // A clip of one value has one extreme, its runs on both sides: counted once.
-    if (run_high.value != run_low.value) mark_runs(clip, run_high, wave_run_high);
+    if (data_n > 0) {
+        close_column(wave_clip);
+        mark_runs(wave_clip, run_low, wave_run_low);
+        // A clip of one value has one extreme, its runs on both sides: counted once.
+        if (run_high.value != run_low.value) mark_runs(wave_clip, run_high, wave_run_high);
+    }
+    keep_for_page();
 }

@@ -64,3 +64,10 @@ const char page_runs_unit[] = "箇所(クリッピング)";
 const char page_silent[] = "無音";
 const char page_low_rate[] =
     "Chromiumは3000sps未満のメディアを再生できません(WAVファイルはこのレートのままです)";
+const char page_rest_map[] =
+    "メモリマップには最初の%uクリップを1つずつ示し、クリップ%u～%u(%u個)は1つの区画にまとめています。";
+const char page_rest_list_head[] = "クリップ%u～%u";
+const char page_rest_list[] =
+    "クリップ%u～%u(%u個)は波形と再生を省き、1行に1クリップを示します: 番号、アドレス、サンプル数、"
+    "サンプリングレート[sps]、時間[秒]、振幅、最小値または最大値が3サンプル以上続く箇所の数、"
+    "名前(スクリプトのパス)。WAVファイルはこのページと同じフォルダにあります。";

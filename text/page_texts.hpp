@@ -35,3 +35,8 @@ extern const char page_runs[];
 extern const char page_runs_unit[];
 extern const char page_silent[];
 extern const char page_low_rate[];
+// The clips after the first page_full_clips: printf formats of the first, the last and their
+// number (page_rest_map: page_full_clips before them).
+extern const char page_rest_map[];
+extern const char page_rest_list_head[];
+extern const char page_rest_list[];

@@ -100,6 +100,9 @@ const char msg_wavout_close[] = "\217\157\227\315\314\247\262\331(WAV)\202\314cl
 // 出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:%s errno:%d\n  (the finished file could not take its name)
 const char msg_wavout_rename[] = "\217\157\227\315\314\247\262\331(WAV)\202\314rename()\264\327\260 fname:%s errno:%d\r\n";
 
+// ﾒﾓﾘ確保ｴﾗｰ fname:%s\n  (the memory the run needs was refused; the file being written then)
+const char msg_rom_memory[] = "\322\323\330\212\155\225\333\264\327\260 fname:%s\r\n";
+
 // %03u ｱﾄﾞﾚｽ:0x%06x ｻﾝﾌﾟﾙ数:%u ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ:%u[sps] 時間:%u.%03u秒 fname:%s\n  (one line per clip written)
 const char msg_clip[] = "%03u \261\304\336\332\275:0x%06x \273\335\314\337\331\220\224:%u \273\335\314\337\330\335\270\336\332\260\304:%u[sps] \216\236\212\324:%u.%03u\225\142 fname:%s\r\n";
 

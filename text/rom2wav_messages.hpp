@@ -32,5 +32,6 @@ extern const char msg_wavout_fopen[];
 extern const char msg_wavout_fwrite[];
 extern const char msg_wavout_close[];
 extern const char msg_wavout_rename[];
+extern const char msg_rom_memory[];
 extern const char msg_clip[];
 extern const char msg_rom_done[];

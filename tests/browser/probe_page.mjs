@@ -2,18 +2,11 @@
 // browser made of it, one fact a line, for the GoogleTest side to judge:
 //   node probe_page.mjs PAGE SCREENSHOT
 // The browser is the chromium on PATH; playwright-core only drives it.
-import { chromium } from 'playwright-core';
-import { execFileSync } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
+import { launch } from './chromium.mjs';
 
 const [page_path, shot_path] = process.argv.slice(2);
-const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-// Quiet on a closed network: no background connections, no update checks.
-const browser = await chromium.launch({
-    executablePath,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync'],
-});
+const browser = await launch();
 const out = [];
 const say = (...fields) => out.push(fields.join(' '));
 try {

@@ -20,8 +20,10 @@ std::string browser_missing() {
 
 bool browser_ready() { return browser_missing().empty(); }
 
-ProbeFacts probe_page(const std::string& page, const std::string& shot) {
-    ToolResult r = run_limited({"node", probe_dir + "/probe_page.mjs", page, shot}, probe_dir, 180);
+namespace {
+
+ProbeFacts run_probe(const std::vector<std::string>& argv) {
+    ToolResult r = run_limited(argv, probe_dir, 180);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     ProbeFacts facts;
     std::istringstream lines(r.out);
@@ -34,6 +36,16 @@ ProbeFacts probe_page(const std::string& page, const std::string& shot) {
         facts[key].push_back(fields);
     }
     return facts;
+}
+
+}  // namespace
+
+ProbeFacts probe_page(const std::string& page, const std::string& shot) {
+    return run_probe({"node", probe_dir + "/probe_page.mjs", page, shot});
+}
+
+ProbeFacts probe_outline(const std::string& page) {
+    return run_probe({"node", probe_dir + "/probe_outline.mjs", page});
 }
 
 std::string percent_decoded(const std::string& text) {

@@ -16,6 +16,10 @@ std::string browser_missing();
 // Opens the page and saves its screenshot at shot; the test fails if the probe does.
 ProbeFacts probe_page(const std::string& page, const std::string& shot);
 
+// Opens the page and reports what it shows and leaves out (tests/browser/probe_outline.mjs):
+// no player is loaded and no screenshot taken, so a page of a thousand clips is quick.
+ProbeFacts probe_outline(const std::string& page);
+
 // A field the probe percent-encoded, back to its UTF-8 bytes.
 std::string percent_decoded(const std::string& text);
 

@@ -1,0 +1,83 @@
+#include "page_stream.hpp"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "../text/page_messages.hpp"
+#include "../text/report.hpp"
+#include "cp932_text.hpp"
+#include "../safe_output/output_file.hpp"
+#include "state.hpp"
+
+namespace {
+
+char page_block[65536];
+std::size_t page_block_len;
+
+}  // namespace
+
+void put_page_bytes(const char* bytes, std::size_t n) {
+    if (page_block_len + n > sizeof page_block) flush_page();
+    if (n > sizeof page_block) {
+        write_output(bytes, n);
+        return;
+    }
+    std::memcpy(page_block + page_block_len, bytes, n);
+    page_block_len += n;
+}
+
+void put_page_text(const char* text) { put_page_bytes(text, std::strlen(text)); }
+
+void put_page_format(const char* format, ...) {
+    char piece[1024];
+    std::va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(piece, sizeof piece, format, args);
+    va_end(args);
+    if (n < 0 || n >= static_cast<int>(sizeof piece)) fail_errno(msg_pageout_fwrite, out_fname);
+    put_page_bytes(piece, static_cast<std::size_t>(n));
+}
+
+// A control character shows as its picture (U+2400 on), never as itself.
+void put_page_escaped(const std::string& utf8) {
+    for (char c : utf8) {
+        auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            unsigned picture = b == 0x7F ? 0x2421 : 0x2400 + b;
+            put_page_format("&#x%X;", picture);
+        } else if (c == '&') {
+            put_page_text("&amp;");
+        } else if (c == '<') {
+            put_page_text("&lt;");
+        } else if (c == '>') {
+            put_page_text("&gt;");
+        } else if (c == '"') {
+            put_page_text("&quot;");
+        } else if (c == '\'') {
+            put_page_text("&#39;");
+        } else {
+            put_page_bytes(&c, 1);
+        }
+    }
+}
+
+void put_page_escaped_cp932(const std::string& bytes) { put_page_escaped(cp932_to_utf8(bytes)); }
+
+void put_page_percent_encoded(const std::string& name) {
+    for (char c : name) {
+        auto b = static_cast<unsigned char>(c);
+        bool plain = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
+                     b == '-' || b == '.' || b == '_' || b == '~';
+        if (plain) {
+            put_page_bytes(&c, 1);
+        } else {
+            put_page_format("%%%02X", b);
+        }
+    }
+}
+
+void flush_page() {
+    if (page_block_len > 0) write_output(page_block, page_block_len);
+    page_block_len = 0;
+}
