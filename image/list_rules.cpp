@@ -1,5 +1,7 @@
 #include "list_rules.hpp"
 
+#include <cstring>
+
 namespace {
 
 // A CR directly before a LF belongs to the line end; any other CR is a byte of the name.
@@ -28,4 +30,15 @@ bool read_list_piece(std::FILE* fp, ListPiece& piece) {
     }
     piece.text[piece.len] = '\0';
     return !std::ferror(fp) && (piece.len > 0 || piece.line_end);
+}
+
+bool next_list_name(bool (*read_piece)(ListPiece& piece), char* name) {
+    ListPiece piece;
+    while (read_piece(piece)) {
+        if (piece_is_blank(piece)) continue;
+        if (piece_ends_list(piece)) return false;
+        std::memcpy(name, piece.text, piece.len + 1);
+        return true;
+    }
+    return false;
 }

@@ -23,3 +23,8 @@ bool read_list_piece(std::FILE* fp, ListPiece& piece);
 // (a blank line, skipped), the end of the list (a "/" line), or a name.
 inline bool piece_is_blank(const ListPiece& piece) { return piece.text[0] == '\0'; }
 inline bool piece_ends_list(const ListPiece& piece) { return piece.text[0] == '/'; }
+
+// The next name the pieces read_piece gives make, into name (room for
+// max_wav_name bytes and a NUL): blank pieces skipped, false at a "/" piece or
+// at the end of the pieces.
+bool next_list_name(bool (*read_piece)(ListPiece& piece), char* name);

@@ -16,7 +16,6 @@
 #include <unistd.h>
 #endif
 
-#include "../run/state.hpp"
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
 #include "state.hpp"
@@ -35,13 +34,13 @@ int close_descriptor(int fd) { return close(fd); }
     int err = errno;
     close_descriptor(fd);
     errno = err;
-    fail_errno(msg_wav_fopen, w_fname);
+    fail_errno(msg_wav_fopen, clip_fname);
 }
 
 // A FIFO or a device: closed without a byte read.
 std::FILE* leave_unread(int fd, FileKind what) {
     kind = what;
-    if (close_descriptor(fd) != 0) fail_errno(msg_wav_close, w_fname);
+    if (close_descriptor(fd) != 0) fail_errno(msg_wav_close, clip_fname);
     return nullptr;
 }
 
@@ -79,12 +78,12 @@ bool names_device(const char* path) {
 
 // A device name is not opened at all. Pipes are devices here too (\\.\pipe\).
 std::FILE* open_clip() {
-    if (names_device(w_fname)) {
+    if (names_device(clip_fname)) {
         kind = FileKind::device;
         return nullptr;
     }
-    int fd = _open(w_fname, _O_RDONLY | _O_BINARY);
-    if (fd < 0) fail_errno(msg_wav_fopen, w_fname);
+    int fd = _open(clip_fname, _O_RDONLY | _O_BINARY);
+    if (fd < 0) fail_errno(msg_wav_fopen, clip_fname);
     HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
     if (GetFileType(handle) != FILE_TYPE_DISK) return leave_unread(fd, FileKind::device);
     std::FILE* fp = _fdopen(fd, "rb");
@@ -97,8 +96,8 @@ std::FILE* open_clip() {
 // O_NONBLOCK: a FIFO opened for reading without it waits for a writer.
 // O_NOCTTY: a terminal named in the list must not become romplan's own.
 std::FILE* open_clip() {
-    int fd = open(w_fname, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) fail_errno(msg_wav_fopen, w_fname);
+    int fd = open(clip_fname, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) fail_errno(msg_wav_fopen, clip_fname);
     struct stat st;
     if (fstat(fd, &st) != 0) refuse_open(fd);
     if (S_ISFIFO(st.st_mode)) return leave_unread(fd, FileKind::fifo);

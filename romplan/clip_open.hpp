@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdio>
 
-// Opens w_fname once for reading without waiting (a FIFO opens at once, with a
+// Opens clip_fname once for reading without waiting (a FIFO opens at once, with a
 // writer or without) and looks at the handle, not the name. A regular file or
 // a folder comes back as a stream, in the mode and with the error number of
 // wav2rom's own fopen(). A FIFO or a device is closed unread: kind says which,

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "../run/state.hpp"
 #include "../text/romplan_messages.hpp"
 #include "../image/bytes.hpp"
 #include "state.hpp"
@@ -187,10 +186,10 @@ void kind_from_walk() {
     forget_kind();
     kind = FileKind::wav;
     kind_tag = tag_pcm;  // the only format the walk passes
-    kind_channels = wav_ch;
-    kind_rate = wav_rate;
-    kind_bits = static_cast<std::uint16_t>(8 * smp_byte);
-    kind_has_samples = data_size > 0;
+    kind_channels = verdict.channels;
+    kind_rate = verdict.rate;
+    kind_bits = verdict.bits;
+    kind_has_samples = verdict.data_size > 0;
 }
 
 void sniff_file(std::FILE* fp, long refused_at) {

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "../image/list_rules.hpp"
-#include "../run/list_reader.hpp"
-#include "../run/state.hpp"
+#include "../text/messages.hpp"
+#include "../text/report.hpp"
 #include "../text/romplan_messages.hpp"
 #include "../image/char_rules.hpp"
 #include "name_chars.hpp"
@@ -16,9 +16,17 @@ namespace {
 
 constexpr char bom[] = "\xEF\xBB\xBF";  // Notepad's mark of a UTF-8 file
 
+// One piece of the list as the converter reads it; a failed read ends the run
+// with the converter's message.
+bool read_piece(ListPiece& piece) {
+    bool got = read_list_piece(plan_fp, piece);
+    if (std::ferror(plan_fp)) fail_errno(msg_list_fgets, plan_fname);
+    return got;
+}
+
 // The converter's pieces in order, the one read ahead first.
 bool next_piece(ListPiece& piece) {
-    if (!piece_ahead_held) return read_wav_list_piece(piece);
+    if (!piece_ahead_held) return read_piece(piece);
     piece_ahead_held = false;
     piece = piece_ahead;
     return true;
@@ -28,7 +36,7 @@ bool next_piece(ListPiece& piece) {
 // or a line end follows. The next piece tells, read ahead rather than sought
 // back to, so that a list from a pipe reads as one from a file.
 bool line_goes_on() {
-    piece_ahead_held = read_wav_list_piece(piece_ahead);
+    piece_ahead_held = read_piece(piece_ahead);
     return piece_ahead_held && !(piece_ahead.len == 0 && piece_ahead.line_end);
 }
 
@@ -69,8 +77,8 @@ void put_notes(bool has_bom, std::size_t lead, std::size_t trail) {
     if (has_bom) std::fputs(msg_plan_note_bom, stdout);
     if (lead > 0) std::printf(msg_plan_note_lead_blank, static_cast<unsigned>(lead));
     if (trail > 0) std::printf(msg_plan_note_trail_blank, static_cast<unsigned>(trail));
-    if (std::strchr(w_fname, '\r')) std::fputs(msg_plan_note_cr, stdout);
-    for (const char* p = w_fname; *p; ++p) {
+    if (std::strchr(clip_fname, '\r')) std::fputs(msg_plan_note_cr, stdout);
+    for (const char* p = clip_fname; *p; ++p) {
         auto c = static_cast<unsigned char>(*p);
         if (is_control_byte(c) && c != '\t' && c != '\r') {
             std::printf(msg_plan_note_control, static_cast<unsigned>(c));
@@ -86,26 +94,26 @@ void put_notes(bool has_bom, std::size_t lead, std::size_t trail) {
 bool next_plan_name() {
     name_rest = name_cut;
     name_cut = false;
-    if (!next_wav_name(next_piece)) return false;
+    if (!next_list_name(next_piece, clip_fname)) return false;
     ++clip_no;
-    name_cut = std::strlen(w_fname) == max_wav_name && line_goes_on();
-    feed_utf8(w_fname);
+    name_cut = std::strlen(clip_fname) == max_wav_name && line_goes_on();
+    feed_utf8(clip_fname);
     return true;
 }
 
 void put_name() {
-    std::size_t len = std::strlen(w_fname);
-    bool has_bom = len >= 3 && std::memcmp(w_fname, bom, 3) == 0;
+    std::size_t len = std::strlen(clip_fname);
+    bool has_bom = len >= 3 && std::memcmp(clip_fname, bom, 3) == 0;
     std::size_t start = has_bom ? 3 : 0;
     std::size_t lead = 0;
-    while (start + lead < len && is_blank(w_fname[start + lead])) ++lead;
+    while (start + lead < len && is_blank(clip_fname[start + lead])) ++lead;
     std::size_t trail = 0;
-    while (trail < len - start - lead && is_blank(w_fname[len - 1 - trail])) ++trail;
+    while (trail < len - start - lead && is_blank(clip_fname[len - 1 - trail])) ++trail;
     shown_name = has_bom ? "<BOM>" : "";
-    bool utf8 = name_in_utf8(w_fname, len);
+    bool utf8 = name_in_utf8(clip_fname, len);
     for (std::size_t i = start; i < len;) {
-        NameChar c = name_char(w_fname + i, len - i, utf8);
-        show_char(w_fname + i, c, i < start + lead || i >= len - trail);
+        NameChar c = name_char(clip_fname + i, len - i, utf8);
+        show_char(clip_fname + i, c, i < start + lead || i >= len - trail);
         i += c.size;
     }
     std::printf(msg_plan_clip, clip_no, shown_name.c_str());

@@ -2,7 +2,7 @@
 // reader of the list cannot see.
 #pragma once
 
-// Reads the next name the converter will read into w_fname and numbers it;
+// Reads the next name the converter will read into clip_fname and numbers it;
 // notes whether a cut at 254 bytes made it. False at the end of the list.
 bool next_plan_name();
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "../run/settings.hpp"
-#include "../run/state.hpp"
 #include "../text/messages.hpp"
 #include "../text/options.hpp"
 #include "../text/report.hpp"
@@ -23,10 +22,12 @@ namespace {
 
 // The list as wav2rom takes it: P1 here is wav2rom's P3, P2 and P3 its P4 and P5.
 void take_parameters(char** argv) {
-    i_fname = argv[1];
-    take_settings(argv[2], argv[3]);
-    i_fp = std::fopen(i_fname, "rb");
-    if (!i_fp) fail_errno(msg_list_fopen, i_fname);
+    plan_fname = argv[1];
+    Settings settings = read_settings(argv[2], argv[3]);
+    plan_rate = settings.rate;
+    plan_bits = settings.bits;
+    plan_fp = std::fopen(plan_fname, "rb");
+    if (!plan_fp) fail_errno(msg_list_fopen, plan_fname);
 }
 
 // For a file its header refuses: the command that turns it into one wav2rom takes.
@@ -43,10 +44,10 @@ void put_fix() {
 }
 
 void count_refusal() {
-    if (refusal.empty()) return;
+    if (verdict.message.empty()) return;
     ++refused_clips;
     if (!first_stop) first_stop = clip_no;
-    if (capacity_refused && !capacity_stop) {
+    if (verdict.capacity_refused && !capacity_stop) {
         capacity_stop = clip_no;
         capacity_name = shown_name;
     }
@@ -54,21 +55,21 @@ void count_refusal() {
 
 void plan_clip() {
     put_name();
-    judge_clip();
+    find_verdict();
     put_verdict();
     if (wav_opened) put_kind();
-    if (!refusal.empty() && !header_passed) put_fix();
-    if (header_passed) {
+    if (!verdict.message.empty() && !verdict.header_passed) put_fix();
+    if (verdict.header_passed) {
         put_timing();
         place_clip();
     }
-    if (level_known) put_level();
+    if (verdict.level_known) put_level();
     count_refusal();
 }
 
 void finish() {
     put_totals();
-    if (std::fclose(i_fp) != 0) fail_errno(msg_list_close, i_fname);
+    if (std::fclose(plan_fp) != 0) fail_errno(msg_list_close, plan_fname);
     console_close();
 }
 

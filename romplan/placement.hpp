@@ -3,7 +3,7 @@
 #pragma once
 
 // Prints the clip's address, samples and bytes at BITS and, when wav2rom
-// converts it, moves hex_ad past it; counts its bytes at every width.
+// converts it, moves plan_address past it; counts its bytes at every width.
 void place_clip();
 
 // Prints the first pass's level range, with a warning when the clip is empty,

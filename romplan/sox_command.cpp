@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "../run/state.hpp"
 #include "../text/romplan_messages.hpp"
 #include "file_kind.hpp"
 #include "name_chars.hpp"
@@ -27,7 +26,7 @@ std::size_t file_name_start(const std::string& path) {
 
 // The input's name without its extension: the output keeps its folder.
 std::string fixed_name() {
-    std::string name = w_fname;
+    std::string name = clip_fname;
     std::size_t start = file_name_start(name);
     std::size_t dot = name.rfind('.');
     // A dot that starts a file's name (".wav") or lies in a folder's is no extension.
@@ -47,10 +46,10 @@ std::string sox_path(const std::string& name) {
     return name[0] == '|' || name[0] == '-' || scheme ? "./" + name : name;
 }
 
-std::string rate_option() { return " -r " + std::to_string(cnv_rate) + " "; }
+std::string rate_option() { return " -r " + std::to_string(plan_rate) + " "; }
 
 std::string fix_command() {
-    std::string command = std::string("sox -t ") + sox_type() + " " + shell_quoted(sox_path(w_fname));
+    std::string command = std::string("sox -t ") + sox_type() + " " + shell_quoted(sox_path(clip_fname));
     command += " -b 16 -e signed-integer";
     bool channels_fit = kind == FileKind::wav && (kind_channels == 1 || kind_channels == 2);
     if (!channels_fit) command += " -c 1";
@@ -58,7 +57,7 @@ std::string fix_command() {
 }
 
 std::string resample_command() {
-    return "sox -t wav " + shell_quoted(sox_path(w_fname)) + rate_option() +
+    return "sox -t wav " + shell_quoted(sox_path(clip_fname)) + rate_option() +
            shell_quoted(sox_path(fixed_name()));
 }
 
@@ -66,7 +65,7 @@ std::string resample_command() {
 // an invalid byte is not what the shell would take: such a name is never put
 // in a command.
 void put_command(std::string (*command)()) {
-    if (name_printable(w_fname)) {
+    if (name_printable(clip_fname)) {
         std::printf(msg_plan_fix_command, command().c_str());
     } else {
         std::printf(msg_plan_fix_rename, shown_name.c_str());

@@ -1,5 +1,11 @@
 #include "state.hpp"
 
+const char* plan_fname;
+std::FILE* plan_fp;
+std::uint32_t plan_rate;
+std::uint16_t plan_bits;
+std::uint32_t plan_address;
+char clip_fname[max_wav_name + 1];
 unsigned clip_no;
 bool name_cut;
 bool name_rest;
@@ -8,11 +14,7 @@ ListPiece piece_ahead;
 bool piece_ahead_held;
 
 bool wav_opened;
-bool header_passed;
-bool level_known;
-bool capacity_refused;
-std::string clip_line;
-std::string refusal;
+ClipVerdict verdict;
 
 FileKind kind;
 std::uint8_t kind_head[4];

@@ -1,28 +1,35 @@
-// romplan's own state, beside the converter's (run/state.hpp), whose steps it
-// runs on every clip: what one step of the plan leaves for the next.
+// romplan's state: what one step of the plan leaves for the next. The
+// converter's verdict on each clip comes through its door (run/judge_clip.hpp).
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include <cstdio>
+
 #include "../image/list_rules.hpp"
 #include "../image/widths.hpp"
+#include "../run/judge_clip.hpp"
 
-// The name being planned, as the converter's list reader left it in w_fname.
+// The parameters, as wav2rom's P3, P4 and P5 would be.
+extern const char* plan_fname;    // the list (P1)
+extern std::FILE* plan_fp;        // open for the whole run
+extern std::uint32_t plan_rate;   // samples per second after conversion (P2)
+extern std::uint16_t plan_bits;   // bits per stored sample (P3)
+extern std::uint32_t plan_address;  // where the next clip wav2rom converts starts in the image
+
+// The name being planned, as the converter's list rules give it.
+extern char clip_fname[max_wav_name + 1];
 extern unsigned clip_no;          // its number among the names read, from 1
 extern bool name_cut;             // it is the first 254 bytes of a longer line
 extern bool name_rest;            // it is the rest of a line cut before it
-extern std::string shown_name;    // w_fname with the bytes a reader cannot see made visible
+extern std::string shown_name;    // clip_fname with the bytes a reader cannot see made visible
 // The list's next piece, read after a piece of the full 254 bytes to tell a cut.
 extern ListPiece piece_ahead;
 extern bool piece_ahead_held;     // read, and still to be taken as the converter's next piece
 
 // What the converter's own steps made of the clip.
 extern bool wav_opened;           // the name opened (on Windows, or named a device): kind holds
-extern bool header_passed;        // its header walk passed: the converter's clip values hold
-extern bool level_known;          // the first pass ran: min and max hold
-extern bool capacity_refused;     // the capacity check stopped it
-extern std::string clip_line;     // the converter's script line, empty before the walk passes
-extern std::string refusal;       // the converter's message where it stops, empty when it goes on
+extern ClipVerdict verdict;       // its message also where the name did not open, or was not read
 
 // What the file is: a FIFO or a device from its handle, a WAV file the
 // converter's walk passes from that walk, any other file from its own bytes.

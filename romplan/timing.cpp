@@ -4,23 +4,24 @@
 #include <cstdio>
 
 #include "../image/duration.hpp"
-#include "../run/state.hpp"
 #include "../text/romplan_messages.hpp"
 #include "sox_command.hpp"
+#include "state.hpp"
 
 // A group of f frames is one output sample, played at RATE: the clip lasts
 // wav_rate / (f * RATE) times as long as it does in the file, and its pitch
 // changes by the inverse.
 void put_timing() {
-    std::uint32_t frames = matome / wav_ch;
+    const std::uint32_t wav_rate = verdict.rate;
+    std::uint32_t frames = verdict.matome / verdict.channels;
     // Input frames a second on the device.
-    std::uint64_t consumed = std::uint64_t{frames} * cnv_rate;
+    std::uint64_t consumed = std::uint64_t{frames} * plan_rate;
     std::uint64_t real_tenths = (std::uint64_t{wav_rate} * 10 + frames / 2) / frames;
-    std::printf(msg_plan_group, static_cast<unsigned>(frames), static_cast<unsigned>(matome),
+    std::printf(msg_plan_group, static_cast<unsigned>(frames), static_cast<unsigned>(verdict.matome),
                 static_cast<unsigned>(real_tenths / 10), static_cast<unsigned>(real_tenths % 10),
-                static_cast<unsigned>(cnv_rate));
-    std::uint64_t file_ms = rounded_ms(std::uint64_t{data_size} / smp_byte / wav_ch, wav_rate);
-    std::uint64_t device_ms = rounded_ms(data_n, cnv_rate);
+                static_cast<unsigned>(plan_rate));
+    std::uint64_t file_ms = rounded_ms(std::uint64_t{verdict.data_size} / (verdict.bits / 8) / verdict.channels, wav_rate);
+    std::uint64_t device_ms = rounded_ms(verdict.samples, plan_rate);
     std::uint64_t ratio_permille = (std::uint64_t{wav_rate} * 1000 + consumed / 2) / consumed;
     bool longer = wav_rate > consumed;
     std::uint64_t change = longer ? ratio_permille - 1000 : 1000 - ratio_permille;

@@ -5,15 +5,14 @@
 
 #include "../image/capacity.hpp"
 #include "../image/widths.hpp"
-#include "../run/state.hpp"
 #include "../text/romplan_messages.hpp"
 #include "state.hpp"
 #include "utf8_check.hpp"
 
 void put_totals() {
-    std::uint64_t share = (std::uint64_t{hex_ad} * 1000 + image_capacity / 2) / image_capacity;
+    std::uint64_t share = (std::uint64_t{plan_address} * 1000 + image_capacity / 2) / image_capacity;
     std::printf(msg_plan_total, placed_clips, static_cast<unsigned>(placed_samples),
-                static_cast<unsigned>(hex_ad), static_cast<unsigned>(share / 10),
+                static_cast<unsigned>(plan_address), static_cast<unsigned>(share / 10),
                 static_cast<unsigned>(share % 10));
     for (unsigned i = 0; i < image_width_count; ++i) {
         std::printf(msg_plan_total_width, static_cast<unsigned>(image_widths[i]),
@@ -24,7 +23,7 @@ void put_totals() {
     } else {
         std::fputs(msg_plan_capacity_pass, stdout);
     }
-    if (hex_ad > image_capacity) std::fputs(msg_plan_warn_image_size, stdout);
+    if (plan_address > image_capacity) std::fputs(msg_plan_warn_image_size, stdout);
     if (list_looks_utf8()) std::fputs(msg_plan_warn_utf8, stdout);
     if (first_stop) {
         std::printf(msg_plan_result_stop, first_stop, refused_clips);

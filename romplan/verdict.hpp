@@ -1,13 +1,12 @@
-// The converter's own steps on one clip, up to its first pass over the
-// samples, with a refusal caught instead of ending the run.
+// The converter's verdict on one clip, through its door, and what it means for the run.
 #pragma once
 
-// Runs on w_fname what wav2rom runs at the image address hex_ad: the file's
-// opening and header walk, the group count, the script line, the capacity
-// check and the first pass; sets clip_line, refusal and the flags that say how
-// far it got, and tells kind from the same one opening. A FIFO or a device is
-// not read: refusal then says what wav2rom does with it. Prints nothing.
-void judge_clip();
+// Runs on clip_fname what wav2rom runs at plan_address: the file's one opening
+// and, for a file romplan reads, the converter's own steps up to the first
+// pass (run/judge_clip.hpp) into verdict, and kind told from the same opening.
+// A FIFO or a device is not read: verdict's message then says what wav2rom
+// does with it. Prints nothing.
+void find_verdict();
 
 // Prints the script line and the message, byte for byte as wav2rom shows
 // them, then what the verdict means for the run.

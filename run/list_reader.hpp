@@ -11,10 +11,6 @@
 // ends the run.
 bool next_wav_name();
 
-// The same rules on the pieces read_piece gives, each as read_wav_list_piece()
-// gives it: for a tool that reads the list a piece ahead.
-bool next_wav_name(bool (*read_piece)(ListPiece& piece));
-
 // Reads the next piece of the list (i_fp) as fgets with a limit of 255 takes
 // it. False at the end of the list; a read error ends the run.
 bool read_wav_list_piece(ListPiece& piece);

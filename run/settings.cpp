@@ -1,7 +1,5 @@
 #include "settings.hpp"
 
-#include <cstdint>
-
 #include "../image/number.hpp"
 #include "../image/rates.hpp"
 #include "../image/widths.hpp"
@@ -9,9 +7,19 @@
 #include "../text/report.hpp"
 #include "state.hpp"
 
+// Unsigned as wav2rom stores them, so that -1 is refused as 4294967295 and a
+// bit count of 65536 + 8 is taken as 8.
+Settings read_settings(const char* rate, const char* bits) {
+    Settings s;
+    s.rate = static_cast<std::uint32_t>(parse_int(rate));
+    if (s.rate < min_cnv_rate || s.rate > max_cnv_rate) fail(msg_rate_range, s.rate);
+    s.bits = static_cast<std::uint16_t>(parse_int(bits));
+    if (!is_image_width(s.bits)) fail(msg_bits_value, static_cast<unsigned>(s.bits));
+    return s;
+}
+
 void take_settings(const char* rate, const char* bits) {
-    cnv_rate = static_cast<std::uint32_t>(parse_int(rate));
-    if (cnv_rate < min_cnv_rate || cnv_rate > max_cnv_rate) fail(msg_rate_range, cnv_rate);
-    cnv_bits = static_cast<std::uint16_t>(parse_int(bits));
-    if (!is_image_width(cnv_bits)) fail(msg_bits_value, static_cast<unsigned>(cnv_bits));
+    Settings s = read_settings(rate, bits);
+    cnv_rate = s.rate;
+    cnv_bits = s.bits;
 }

@@ -1,7 +1,16 @@
 // The conversion settings P4 and P5, read and checked the one way every tool
 // that plans or makes an image reads them.
 #pragma once
+#include <cstdint>
 
-// Sets cnv_rate from rate and cnv_bits from bits, read as atoi reads them, or
-// ends the run with the message that names P4 or P5.
+struct Settings {
+    std::uint32_t rate;  // samples per second after conversion (P4)
+    std::uint16_t bits;  // bits per stored sample (P5)
+};
+
+// rate and bits read as atoi reads them and checked, or the run ends with the
+// message that names P4 or P5: the door for a tool that takes them as wav2rom does.
+Settings read_settings(const char* rate, const char* bits);
+
+// The same into cnv_rate and cnv_bits.
 void take_settings(const char* rate, const char* bits);
