@@ -1,23 +1,131 @@
-// The converter's rules called in-process, as another tool calls them: the
-// header walk on a stream the tool opened, with its refusals turned into values, the list, the script line
-// and the capacity. Each must give what a run of wav2rom gives.
+// The converter's doors, called in-process as another tool calls them:
+// judge_clip() on a stream the tool opened, read_settings(), and the list's
+// rules. Each must say what a run of wav2rom does, and nothing of the
+// converter's state is touched from here.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "../convert/groups.hpp"
-#include "../run/list_reader.hpp"
-#include "../run/state.hpp"
+#include "../image/list_rules.hpp"
+#include "../run/judge_clip.hpp"
+#include "../run/settings.hpp"
 #include "../text/report.hpp"
-#include "../wav/wav_reader.hpp"
+#include "convert_run.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
 namespace {
+
+// The verdict on these bytes, written to a file and opened here, as another
+// tool opens the file; the stream is closed as wav2rom closes it.
+ClipVerdict judged(const TempDir& dir, const std::string& bytes, std::uint32_t address,
+                   std::uint32_t rate, std::uint16_t bits) {
+    dir.write("clip.wav", bytes);
+    std::FILE* fp = std::fopen((dir / "clip.wav").c_str(), "rb");
+    EXPECT_NE(fp, nullptr);
+    if (!fp) return {};
+    ClipVerdict v = judge_clip(fp, "clip.wav", address, rate, bits);
+    end_clip(fp, v);
+    return v;
+}
+
+Wav mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples) {
+    Wav wav;
+    wav.rate = rate;
+    wav.data = pcm16(samples);
+    return wav;
+}
+
+// Every field of the verdict on a clip wav2rom converts, against wav2rom's own
+// run of the same file at the same width.
+TEST(ConverterDoors, AVerdictHoldsWhatWav2romWritesAndReads) {
+    TempDir dir;
+    Wav wav = mono16(16000, {-30000, -29000, 100, 300, 20000, 21000, 5, 7, 9});
+    wav.channels = 1;
+    ClipVerdict v = judged(dir, wav_bytes(wav), 0x30, 8000, 12);
+    EXPECT_EQ(v.message, "");
+    EXPECT_TRUE(v.header_passed);
+    EXPECT_TRUE(v.level_known);
+    EXPECT_FALSE(v.capacity_refused);
+    EXPECT_EQ(v.line, script_line(0x30, 4, 8000, "clip.wav"));
+    EXPECT_EQ(v.rate, 16000u);
+    EXPECT_EQ(v.channels, 1u);
+    EXPECT_EQ(v.bits, 16u);
+    EXPECT_EQ(v.data_size, 18u);
+    EXPECT_EQ(v.matome, 2u);
+    EXPECT_EQ(v.samples, 4u);
+    EXPECT_EQ(std::vector<std::uint32_t>(v.samples_at, v.samples_at + image_width_count),
+              (std::vector<std::uint32_t>{4, 4, 4}));
+    // Truncated averages of the pairs, as offset binary: (-30000 + -29000) / 2 + 0x8000 ...
+    EXPECT_EQ(v.min, 0x8000 - 29500);
+    EXPECT_EQ(v.max, 0x8000 + 20500);
+    // wav2rom itself at address 0, where the line differs only in its address.
+    dir.write("list.txt", "clip.wav\n");
+    ToolResult r = run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "12"}, dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(dir.read("s.txt"), script_line(0, v.samples, 8000, "clip.wav"));
+}
+
+// An odd count at 12 bits, kept at 8 and 16: the counts at every width at once.
+TEST(ConverterDoors, CountsAtEveryWidth) {
+    TempDir dir;
+    Wav wav = mono16(16000, std::vector<std::int16_t>(504, 100));
+    ClipVerdict v = judged(dir, wav_bytes(wav), 0, 8000, 16);
+    EXPECT_EQ(std::vector<std::uint32_t>(v.samples_at, v.samples_at + image_width_count),
+              (std::vector<std::uint32_t>{252, 252, 252}));
+    wav.data = pcm16(std::vector<std::int16_t>(502, 100));
+    v = judged(dir, wav_bytes(wav), 0, 8000, 12);
+    EXPECT_EQ(v.samples, 250u);
+    EXPECT_EQ(std::vector<std::uint32_t>(v.samples_at, v.samples_at + image_width_count),
+              (std::vector<std::uint32_t>{251, 250, 251}));
+}
+
+TEST(ConverterDoors, RefusalsAreTheMessagesTheConsoleWouldShow) {
+    TempDir dir;
+    Wav three = mono16(8000, {1, 2, 3, 4, 5, 6});
+    three.channels = 3;
+    ClipVerdict v = judged(dir, wav_bytes(three), 0, 8000, 8);
+    EXPECT_EQ(v.message, cp932("入力ﾌｧｲﾙ(WAV)のﾁｬﾝﾈﾙ数が1(ﾓﾉﾗﾙ)か2(ｽﾃﾚｵ)でない fname:clip.wav\n"));
+    EXPECT_FALSE(v.header_passed);
+    EXPECT_EQ(v.line, "");
+    // The walk stopped in the fmt chunk: after its channel count.
+    EXPECT_EQ(v.stopped_at, 12 + 8 + 4);
+
+    v = judged(dir, wav_bytes(mono16(4000, {1, 2})), 0, 8000, 8);
+    EXPECT_EQ(v.message,
+              cp932("入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ指定値より小さい fname:clip.wav\n"));
+}
+
+// The line comes before the capacity check, and the check counts from the address given.
+TEST(ConverterDoors, TheCapacityCheckFollowsTheLine) {
+    TempDir dir;
+    std::string bytes = wav_bytes(mono16(8000, std::vector<std::int16_t>(16, 7)));
+    ClipVerdict v = judged(dir, bytes, 0x1000000 - 16, 8000, 16);
+    EXPECT_EQ(v.message, "");
+    v = judged(dir, bytes, 0x1000000 - 15, 8000, 16);
+    EXPECT_TRUE(v.capacity_refused);
+    EXPECT_TRUE(v.header_passed);
+    EXPECT_FALSE(v.level_known);
+    EXPECT_EQ(v.line, script_line(0x1000000 - 15, 16, 8000, "clip.wav"));
+    EXPECT_EQ(v.message, cp932("合計ﾊﾞｲﾄ数が0x1000000を超えた\n"));
+}
+
+// A refusal leaves nothing behind that lets the next clip pass or fail.
+TEST(ConverterDoors, VerdictsFollowEachOtherUnchanged) {
+    TempDir dir;
+    std::string cut = wav_bytes(mono16(8000, {1, 2, 3, 4})).substr(0, 30);
+    std::string good = wav_bytes(mono16(16000, std::vector<std::int16_t>(100, 5)));
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_NE(judged(dir, cut, 0, 8000, 8).message, "");
+        ClipVerdict v = judged(dir, good, 0, 8000, 8);
+        EXPECT_EQ(v.message, "");
+        EXPECT_EQ(v.matome, 2u);
+        EXPECT_EQ(v.samples, 50u);
+    }
+}
 
 struct Refusal {
     std::string message;
@@ -25,136 +133,35 @@ struct Refusal {
 
 [[noreturn]] void throw_refusal(const char* message) { throw Refusal{message}; }
 
-// Installs the throwing handler for one test, and the default again after it.
-class ConverterParts : public ::testing::Test {
-protected:
-    void SetUp() override {
-        set_failure_handler(throw_refusal);
-        cnv_rate = 8000;
-        cnv_bits = 8;
-    }
-    void TearDown() override { set_failure_handler(nullptr); }
-
-    // The header walk on these bytes, in a file opened here and handed to the
-    // reader as another tool hands it: the refusal's message, or "" when it passes.
-    std::string check(const std::string& bytes) {
-        dir.write("clip.wav", bytes);
-        name_clip(dir / "clip.wav");
-        std::FILE* fp = std::fopen(w_fname, "rb");
-        EXPECT_NE(fp, nullptr);
-        if (!fp) return "not opened";
-        take_wav(fp);
-        std::string message;
-        try {
-            walk_chunks();
-        } catch (const Refusal& refusal) {
-            message = refusal.message;
-        }
-        EXPECT_EQ(w_fp, fp) << "the walk left the stream it was given";
-        std::fclose(fp);
-        return message;
-    }
-
-    void name_clip(const std::string& path) {
-        path.copy(w_fname, sizeof w_fname - 1);
-        w_fname[std::min(path.size(), sizeof w_fname - 1)] = '\0';
-    }
-
-    TempDir dir;
-};
-
-Wav mono16(std::uint32_t rate, std::size_t samples) {
-    Wav wav;
-    wav.rate = rate;
-    wav.data = std::string(2 * samples, '\x11');
-    return wav;
-}
-
-TEST_F(ConverterParts, RefusalIsTheMessageTheConsoleWouldShow) {
-    Wav wav = mono16(8000, 4);
-    wav.channels = 3;
-    std::string path = dir / "clip.wav";
-    EXPECT_EQ(check(wav_bytes(wav)), cp932("入力ﾌｧｲﾙ(WAV)のﾁｬﾝﾈﾙ数が1(ﾓﾉﾗﾙ)か2(ｽﾃﾚｵ)でない fname:") + path + "\r\n");
-}
-
-TEST_F(ConverterParts, FileThatCannotOpenIsARefusalWithItsErrno) {
-    std::string path = dir / "missing.wav";
-    name_clip(path);
+// As wav2rom reads P4 and P5, refusals in its words.
+TEST(ConverterDoors, SettingsAreReadAsWav2romReadsThem) {
+    Settings s = read_settings(" 8000x", "65544");
+    EXPECT_EQ(s.rate, 8000u);
+    EXPECT_EQ(s.bits, 8u);
+    set_failure_handler(throw_refusal);
     std::string message;
     try {
-        open_wav();
-    } catch (const Refusal& refusal) {
-        message = refusal.message;
+        read_settings("-1", "8");
+    } catch (const Refusal& r) {
+        message = r.message;
     }
-    EXPECT_EQ(message, cp932("入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:") + path + " errno:" +
-                                    std::to_string(ENOENT) + "\r\n");
+    set_failure_handler(nullptr);
+    EXPECT_EQ(message, cp932("変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps]が(1000～44100)の範囲でない P4:4294967295\n"));
 }
 
-// A refusal leaves nothing behind that lets the next file pass or fail.
-TEST_F(ConverterParts, RefusalsAndPassesFollowEachOther) {
-    Wav cut = mono16(8000, 4);
-    std::string cut_file = wav_bytes(cut).substr(0, 30);
-    for (int round = 0; round < 3; ++round) {
-        EXPECT_NE(check(cut_file), "");
-        EXPECT_EQ(check(wav_bytes(mono16(16000, 100))), "");
-        count_groups();
-        EXPECT_EQ(matome, 2u);
-        EXPECT_EQ(data_n, 50u);
-    }
-}
+std::FILE* list_fp;
+bool read_from_list(ListPiece& piece) { return read_list_piece(list_fp, piece); }
 
-struct Counted {
-    std::string name;
-    Wav wav;
-    std::uint32_t rate;
-    std::uint16_t bits;
-    std::uint16_t matome;
-    std::uint32_t count;
-};
-
-void PrintTo(const Counted& row, std::ostream* os) { *os << row.name; }
-
-class ConverterPartsCounts : public ConverterParts, public ::testing::WithParamInterface<Counted> {};
-
-// The counts the script line shows (WavAccepted runs the same cases end to end).
-TEST_P(ConverterPartsCounts, AreTheConvertersCounts) {
-    const Counted& row = GetParam();
-    cnv_rate = row.rate;
-    cnv_bits = row.bits;
-    ASSERT_EQ(check(wav_bytes(row.wav)), "");
-    count_groups();
-    EXPECT_EQ(matome, row.matome);
-    EXPECT_EQ(data_n, row.count);
-    EXPECT_EQ(data_pos, 44);
-}
-
-Wav stereo(std::uint32_t rate, std::size_t bytes, std::uint16_t bits) {
-    Wav wav;
-    wav.rate = rate;
-    wav.channels = 2;
-    wav.bits = bits;
-    wav.data = std::string(bytes, '\x11');
-    return wav;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, ConverterPartsCounts,
-    ::testing::Values(Counted{"Stereo44100To8000", stereo(44100, 240, 16), 8000, 16, 12, 10},
-                      Counted{"Mono1500To1000RoundsUp", mono16(1500, 50), 1000, 16, 2, 25},
-                      Counted{"OddCountEvenAt12", mono16(16000, 502), 8000, 12, 2, 250},
-                      Counted{"OddCountKeptAt8", mono16(16000, 502), 8000, 8, 2, 251},
-                      Counted{"EightBitStereo", stereo(16000, 400, 8), 8000, 8, 4, 100}),
-    [](const ::testing::TestParamInfo<Counted>& info) { return info.param.name; });
-
-// The list read as the converter reads it: blank lines skipped, the '/' line the end.
-TEST_F(ConverterParts, ListYieldsTheConvertersNames) {
+// The list's names as the converter reads them: blank lines skipped, the '/' line the end.
+TEST(ConverterDoors, ListYieldsTheConvertersNames) {
+    TempDir dir;
     dir.write("list.txt", "\r\na.wav\r\n\nb c.wav\nd\r.wav\r\n/end\nnever.wav\n");
-    i_fname = "list.txt";
-    i_fp = std::fopen((dir / "list.txt").c_str(), "rb");
-    ASSERT_NE(i_fp, nullptr);
+    list_fp = std::fopen((dir / "list.txt").c_str(), "rb");
+    ASSERT_NE(list_fp, nullptr);
     std::vector<std::string> names;
-    while (next_wav_name()) names.push_back(w_fname);
-    std::fclose(i_fp);
+    char name[max_wav_name + 1];
+    while (next_list_name(read_from_list, name)) names.push_back(name);
+    std::fclose(list_fp);
     EXPECT_EQ(names, (std::vector<std::string>{"a.wav", "b c.wav", "d\r.wav"}));
 }
 
