@@ -37,9 +37,9 @@ std::vector<std::uint8_t> wav_samples() {
 
 void take_clip(unsigned k, const std::vector<std::uint8_t>& bytes) {
     line_no = k + 1;
-    hex_ad = k * clip_samples;
-    data_n = clip_samples;
-    cnv_rate = 8000;
+    clip_at = k * clip_samples;
+    clip_samples = clip_samples;
+    clip_rate = 8000;
     src_fname = clip_path;
     src_len = sizeof clip_path - 1;
     name_output("001_clip.wav");
@@ -57,10 +57,10 @@ void page_large(benchmark::State& state) {
         state.SkipWithError("the current folder takes no files");
         return;
     }
-    o_fname = "large.hex";
-    c_fname = "large.txt";
-    cnv_bits = 8;
-    hex_top = clips * clip_samples;
+    hexin_fname = "large.hex";
+    scriptin_fname = "large.txt";
+    image_bits = 8;
+    image_top = clips * clip_samples;
     for (auto _ : state) {
         page_clips.clear();
         page_rest.clear();

@@ -11,7 +11,7 @@
 
 namespace {
 
-[[noreturn]] void fault(const char* msg) { fail(msg, o_fname, line_no); }
+[[noreturn]] void fault(const char* msg) { fail(msg, hexin_fname, line_no); }
 
 int digit_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -47,23 +47,23 @@ void expect_count(unsigned count) {
 // A segment address record's value is the base over 16, a linear one's over 65536;
 // the latest of either sets the base.
 void take_base() {
-    hex_base_segment = record[hex_at_type] == hex_type_segment_address;
-    expect_count(hex_base_segment ? hex_segment_address_bytes : hex_linear_address_bytes);
+    record_base_segment = record[hex_at_type] == hex_type_segment_address;
+    expect_count(record_base_segment ? hex_segment_address_bytes : hex_linear_address_bytes);
     std::uint32_t value = hex_record_value(record);
-    hex_base = hex_base_segment ? value << 4 : value << 16;
+    record_base = record_base_segment ? value << 4 : value << 16;
 }
 
 std::uint64_t record_start() {
-    return std::uint64_t{hex_base} + hex_record_address(record);
+    return std::uint64_t{record_base} + hex_record_address(record);
 }
 
 // Looked up only when two records disagree, by reading the file again from the
 // start: a line number kept for every image byte would take four times the image.
 unsigned first_line_of(std::uint32_t address, unsigned before_line) {
-    if (std::fseek(o_fp, 0, SEEK_SET) != 0) fail_errno(msg_hexin_fseek, o_fname);
-    start_lines(o_fp, o_fname, msg_hexin_fread, hex_max_line, msg_hexin_length);
-    hex_base = 0;
-    hex_base_segment = false;
+    if (std::fseek(hexin_fp, 0, SEEK_SET) != 0) fail_errno(msg_hexin_fseek, hexin_fname);
+    start_lines(hexin_fp, hexin_fname, msg_hexin_fread, hex_max_line, msg_hexin_length);
+    record_base = 0;
+    record_base_segment = false;
     while (next_line() && line_no < before_line) {
         decode_line();
         std::uint8_t type = record[hex_at_type];
@@ -73,19 +73,19 @@ unsigned first_line_of(std::uint32_t address, unsigned before_line) {
             return line_no;
         }
     }
-    fail(msg_hexin_changed, o_fname);
+    fail(msg_hexin_changed, hexin_fname);
 }
 
 // The same byte twice is harmless; another byte for an address is a fault.
 void put_byte(std::uint32_t address, std::uint8_t byte) {
-    std::uint8_t& filled = hex_filled[address / 8];
+    std::uint8_t& filled = image_filled[address / 8];
     std::uint8_t bit = static_cast<std::uint8_t>(1u << address % 8);
-    if ((filled & bit) != 0 && hex_buf[address] != byte) {
+    if ((filled & bit) != 0 && image_buf[address] != byte) {
         unsigned line = line_no;
-        fail(msg_hexin_overlap, o_fname, first_line_of(address, line), line);
+        fail(msg_hexin_overlap, hexin_fname, first_line_of(address, line), line);
     }
     filled = static_cast<std::uint8_t>(filled | bit);
-    hex_buf[address] = byte;
+    image_buf[address] = byte;
 }
 
 // Bytes between the records read so far and a record above them stay 0xFF;
@@ -95,12 +95,12 @@ void store_data() {
     unsigned count = record[hex_at_count];
     if (count == 0) return;
     std::uint64_t address = record_start();
-    if (hex_base_segment && address - hex_base + count > hex_segment) fault(msg_hexin_segment);
-    if (address + count > hex_buf_size) fault(msg_hexin_address);
+    if (record_base_segment && address - record_base + count > hex_segment) fault(msg_hexin_segment);
+    if (address + count > image_buf_size) fault(msg_hexin_address);
     auto start = static_cast<std::uint32_t>(address);
-    if (start > hex_top) std::memset(hex_buf + hex_top, hex_pad, start - hex_top);
+    if (start > image_top) std::memset(image_buf + image_top, hex_pad, start - image_top);
     for (unsigned k = 0; k < count; ++k) put_byte(start + k, record[hex_at_data + k]);
-    if (start + count > hex_top) hex_top = start + count;
+    if (start + count > image_top) image_top = start + count;
 }
 
 // One record; true when it is the end record. A start address says where a
@@ -130,11 +130,11 @@ bool read_record() {
 }  // namespace
 
 void read_hex() {
-    start_lines(o_fp, o_fname, msg_hexin_fread, hex_max_line, msg_hexin_length);
+    start_lines(hexin_fp, hexin_fname, msg_hexin_fread, hex_max_line, msg_hexin_length);
     bool ended = false;
     while (next_line()) {
         if (ended) fault(msg_hexin_after_end);
         ended = read_record();
     }
-    if (!ended) fail(msg_hexin_no_end, o_fname, line_no + 1);
+    if (!ended) fail(msg_hexin_no_end, hexin_fname, line_no + 1);
 }

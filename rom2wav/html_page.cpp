@@ -36,12 +36,12 @@ void head() {
     put_page_text(page_policy);
     put_page_text("\">\n<title>");
     put_page_text(page_title);
-    put_page_escaped_cp932(o_fname);
+    put_page_escaped_cp932(hexin_fname);
     put_page_text("</title>\n<style>");
     put_page_text(page_style);
     put_page_text("</style>\n</head>\n<body>\n<h1>");
     put_page_text(page_title);
-    put_page_escaped_cp932(o_fname);
+    put_page_escaped_cp932(hexin_fname);
     put_page_text("</h1>\n");
 }
 
@@ -56,13 +56,13 @@ void row_end() { put_page_text("</td></tr>\n"); }
 void summary() {
     put_page_text("<table class=\"summary\">\n");
     summary_row(page_hex);
-    put_page_escaped_cp932(o_fname);
+    put_page_escaped_cp932(hexin_fname);
     row_end();
     summary_row(page_script);
-    put_page_escaped_cp932(c_fname);
+    put_page_escaped_cp932(scriptin_fname);
     row_end();
     summary_row(page_bits);
-    put_page_format("%u", static_cast<unsigned>(cnv_bits));
+    put_page_format("%u", static_cast<unsigned>(image_bits));
     row_end();
     summary_row(page_count);
     put_page_format("%u", clip_count);
@@ -71,11 +71,11 @@ void summary() {
     seconds(total_ms());
     row_end();
     summary_row(page_bytes);
-    put_page_format("%u", hex_top);
+    put_page_format("%u", image_top);
     put_page_text(page_byte_unit);
     row_end();
     summary_row(page_share);
-    put_page_format("%.2f%%", 100.0 * hex_top / static_cast<double>(image_capacity));
+    put_page_format("%.2f%%", 100.0 * image_top / static_cast<double>(image_capacity));
     row_end();
     put_page_text("</table>\n");
 }
@@ -96,7 +96,7 @@ void map_bar_content(std::uint64_t range) {
         map_width, map_bar, static_cast<unsigned long long>(range));
     put_page_format("<rect class=\"free\" x=\"0\" y=\"0\" width=\"%llu\" height=\"1\"/>\n",
                     static_cast<unsigned long long>(range));
-    put_page_format("<rect class=\"pad\" x=\"0\" y=\"0\" width=\"%u\" height=\"1\"/>\n", hex_top);
+    put_page_format("<rect class=\"pad\" x=\"0\" y=\"0\" width=\"%u\" height=\"1\"/>\n", image_top);
     for (std::size_t k = 0; k < page_clips.size(); ++k) {
         const PageClip& clip = page_clips[k];
         put_page_format(
@@ -135,12 +135,12 @@ void map(std::uint64_t range) {
 // The capacity, or the whole image where a 16-bit one passes it; an image that
 // fills little of it is shown again across the full width, where its clips show.
 void memory_map() {
-    std::uint64_t range = std::max<std::uint64_t>(image_capacity, hex_top);
+    std::uint64_t range = std::max<std::uint64_t>(image_capacity, image_top);
     put_page_format("<h2>%s</h2>\n", page_map);
     map(range);
-    if (hex_top > 0 && hex_top <= range / map_zoom) {
-        put_page_format("<p>%s0x000000%s0x%06x</p>\n", page_zoom, page_to, hex_top);
-        map(hex_top);
+    if (image_top > 0 && image_top <= range / map_zoom) {
+        put_page_format("<p>%s0x000000%s0x%06x</p>\n", page_zoom, page_to, image_top);
+        map(image_top);
     }
     put_page_text("<p><span class=\"key seg\"></span>");
     put_page_text(page_key_clip);

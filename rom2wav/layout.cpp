@@ -12,10 +12,10 @@ namespace {
 // when nothing does, and next moves to its end. A 12-bit clip is always even:
 // the converter drops an odd last sample.
 const char* misfit(std::uint16_t bits, std::uint64_t& next) {
-    if (width_packs_pairs(bits) && data_n % 2 != 0) return msg_scriptin_odd;
-    if (hex_ad != next) return msg_scriptin_layout;
-    if (hex_ad + clip_bytes(data_n, bits) > hex_top) return msg_scriptin_beyond;
-    next = hex_ad + clip_bytes(data_n, bits);
+    if (width_packs_pairs(bits) && clip_samples % 2 != 0) return msg_scriptin_odd;
+    if (clip_at != next) return msg_scriptin_layout;
+    if (clip_at + clip_bytes(clip_samples, bits) > image_top) return msg_scriptin_beyond;
+    next = clip_at + clip_bytes(clip_samples, bits);
     return nullptr;
 }
 
@@ -29,8 +29,8 @@ void fit_line(unsigned k) {
 // empty script fails here at its first line, where a clip was due.
 void fit_end(unsigned k) {
     if (lay_line[k] != 0) return;
-    for (std::uint32_t a = static_cast<std::uint32_t>(lay_next[k]); a < hex_top; ++a) {
-        if (hex_buf[a] != hex_pad) {
+    for (std::uint32_t a = static_cast<std::uint32_t>(lay_next[k]); a < image_top; ++a) {
+        if (image_buf[a] != hex_pad) {
             lay_fault[k] = msg_scriptin_layout;
             lay_line[k] = line_no > 0 ? line_no : 1;
             return;
@@ -52,7 +52,7 @@ void check_layout() {
         for (unsigned k = 0; k < image_width_count; ++k) fit_line(k);
     }
     for (unsigned k = 0; k < image_width_count; ++k) fit_end(k);
-    unsigned given = width_index(cnv_bits);
+    unsigned given = width_index(image_bits);
     if (lay_line[given] == 0) return;
     unsigned fits = 0, other = 0;
     for (unsigned k = 0; k < image_width_count; ++k) {
@@ -61,11 +61,11 @@ void check_layout() {
             other = image_widths[k];
         }
     }
-    if (fits == 1) fail(msg_scriptin_width, unsigned{cnv_bits}, other, c_fname, lay_line[given]);
-    fail(lay_fault[given], c_fname, lay_line[given]);
+    if (fits == 1) fail(msg_scriptin_width, unsigned{image_bits}, other, scriptin_fname, lay_line[given]);
+    fail(lay_fault[given], scriptin_fname, lay_line[given]);
 }
 
 void check_clip() {
-    const char* fault = misfit(cnv_bits, clip_next);
-    if (fault) fail(fault, c_fname, line_no);
+    const char* fault = misfit(image_bits, clip_next);
+    if (fault) fail(fault, scriptin_fname, line_no);
 }

@@ -2,10 +2,10 @@
 // one before it ends, and after the last only the 0xFF that pads its record.
 #pragma once
 
-// Reads the whole script and stops the run unless its clips lie so at cnv_bits,
+// Reads the whole script and stops the run unless its clips lie so at image_bits,
 // naming the first line that does not fit and, when only one width fits, that one.
 void check_layout();
 
 // In the second reading: stops the run unless the current line's clip still lies
-// so at cnv_bits, since the script may have changed since the first.
+// so at image_bits, since the script may have changed since the first.
 void check_clip();

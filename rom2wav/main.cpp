@@ -24,34 +24,34 @@ namespace {
 
 // Read as the converter reads its bit count, so the two accept the same texts.
 void take_parameters(char** argv) {
-    o_fname = argv[1];
-    c_fname = argv[2];
-    cnv_bits = static_cast<std::uint16_t>(parse_int(argv[3]));
-    if (!is_image_width(cnv_bits)) fail(msg_rom_bits, static_cast<unsigned>(cnv_bits));
-    w_dir = argv[4];
-    if (!set_output_folder(w_dir)) fail(msg_rom_folder, w_dir);
-    if (!guard_signals()) fail_errno(msg_rom_signals, w_dir);
+    hexin_fname = argv[1];
+    scriptin_fname = argv[2];
+    image_bits = static_cast<std::uint16_t>(parse_int(argv[3]));
+    if (!is_image_width(image_bits)) fail(msg_rom_bits, static_cast<unsigned>(image_bits));
+    wav_dir = argv[4];
+    if (!set_output_folder(wav_dir)) fail(msg_rom_folder, wav_dir);
+    if (!guard_signals()) fail_errno(msg_rom_signals, wav_dir);
 }
 
 void load_image() {
-    o_fp = std::fopen(o_fname, "rb");
-    if (!o_fp) fail_errno(msg_hexin_fopen, o_fname);
+    hexin_fp = std::fopen(hexin_fname, "rb");
+    if (!hexin_fp) fail_errno(msg_hexin_fopen, hexin_fname);
     read_hex();
-    if (std::fclose(o_fp) != 0) fail_errno(msg_hexin_close, o_fname);
+    if (std::fclose(hexin_fp) != 0) fail_errno(msg_hexin_close, hexin_fname);
 }
 
 void report_clip() {
-    std::uint64_t ms = rounded_ms(data_n, cnv_rate);
-    std::printf(msg_clip, line_no, hex_ad, data_n, cnv_rate, static_cast<unsigned>(ms / 1000),
+    std::uint64_t ms = rounded_ms(clip_samples, clip_rate);
+    std::printf(msg_clip, line_no, clip_at, clip_samples, clip_rate, static_cast<unsigned>(ms / 1000),
                 static_cast<unsigned>(ms % 1000), out_fname);
     ++clip_count;
-    total_n += data_n;
+    total_n += clip_samples;
     add_clip_time();
 }
 
 void write_clips() {
-    c_fp = std::fopen(c_fname, "rb");
-    if (!c_fp) fail_errno(msg_scriptin_fopen, c_fname);
+    scriptin_fp = std::fopen(scriptin_fname, "rb");
+    if (!scriptin_fp) fail_errno(msg_scriptin_fopen, scriptin_fname);
     check_layout();
     start_script();
     while (read_script_line()) {
@@ -63,7 +63,7 @@ void write_clips() {
 }
 
 void finish() {
-    if (std::fclose(c_fp) != 0) fail_errno(msg_scriptin_close, c_fname);
+    if (std::fclose(scriptin_fp) != 0) fail_errno(msg_scriptin_close, scriptin_fname);
     std::uint64_t ms = total_ms();
     std::printf(msg_rom_done, clip_count, static_cast<unsigned long long>(total_n),
                 static_cast<unsigned long long>(ms / 1000), static_cast<unsigned>(ms % 1000));

@@ -28,7 +28,7 @@ std::uint32_t first_address() {
 
 std::uint64_t rest_bytes() {
     std::uint64_t bytes = 0;
-    for (const PageRest& clip : page_rest) bytes += clip_bytes(clip.samples, cnv_bits);
+    for (const PageRest& clip : page_rest) bytes += clip_bytes(clip.samples, image_bits);
     return bytes;
 }
 
@@ -39,10 +39,10 @@ void put_count_text(const char* format) {
 // The names were not kept: the script is read once more for them. It may have
 // changed since, so each line must give the clip as the second reading did.
 void take_rest_line(const PageRest& clip) {
-    if (!read_script_line()) fail(msg_scriptin_layout, c_fname, line_no + 1);
+    if (!read_script_line()) fail(msg_scriptin_layout, scriptin_fname, line_no + 1);
     check_clip();
-    if (data_n != clip.samples || cnv_rate != clip.rate) {
-        fail(msg_scriptin_layout, c_fname, line_no);
+    if (clip_samples != clip.samples || clip_rate != clip.rate) {
+        fail(msg_scriptin_layout, scriptin_fname, line_no);
     }
 }
 
@@ -56,7 +56,7 @@ void rest_line(const PageRest& clip) {
     if (clip.samples > 0) {
         std::snprintf(level, sizeof level, "%u%%", level_percent(clip.low, clip.high));
     }
-    put_page_format("%7u  0x%06x  %9u  %6u  %10s  %4s  %6u  ", line_no, hex_ad, clip.samples,
+    put_page_format("%7u  0x%06x  %9u  %6u  %10s  %4s  %6u  ", line_no, clip_at, clip.samples,
                     clip.rate, time, level, clip.runs);
     put_page_escaped_cp932(std::string(src_fname, src_len));
     put_page_text("\n");
@@ -91,7 +91,7 @@ void put_rest_list() {
     put_page_text("</p>\n<pre class=\"rest\">");
     start_script();
     for (unsigned k = 0; k < page_full_clips; ++k) {
-        if (!read_script_line()) fail(msg_scriptin_layout, c_fname, line_no + 1);
+        if (!read_script_line()) fail(msg_scriptin_layout, scriptin_fname, line_no + 1);
     }
     clip_next = first_address();
     for (const PageRest& clip : page_rest) {

@@ -1,20 +1,20 @@
 #include "state.hpp"
 
-const char* o_fname;
-const char* c_fname;
-const char* w_dir;
-std::FILE* o_fp;
-std::FILE* c_fp;
+const char* hexin_fname;
+const char* scriptin_fname;
+const char* wav_dir;
+std::FILE* hexin_fp;
+std::FILE* scriptin_fp;
 
 
-std::uint16_t cnv_bits;
+std::uint16_t image_bits;
 
-std::uint8_t hex_buf[hex_buf_size];
-std::uint32_t hex_top;
+std::uint8_t image_buf[image_buf_size];
+std::uint32_t image_top;
 std::uint8_t record[max_record_bytes];
-std::uint8_t hex_filled[hex_buf_size / 8];
-std::uint32_t hex_base;
-bool hex_base_segment;
+std::uint8_t image_filled[image_buf_size / 8];
+std::uint32_t record_base;
+bool record_base_segment;
 
 std::FILE* rd_fp;
 const char* rd_fname;
@@ -28,9 +28,9 @@ char line[line_size];
 unsigned line_len;
 unsigned line_no;
 
-std::uint32_t hex_ad;
-std::uint32_t data_n;
-std::uint32_t cnv_rate;
+std::uint32_t clip_at;
+std::uint32_t clip_samples;
+std::uint32_t clip_rate;
 const char* src_fname;
 unsigned src_len;
 

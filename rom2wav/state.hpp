@@ -11,7 +11,7 @@
 #include "../image/rates.hpp"
 #include "../image/widths.hpp"
 
-constexpr std::uint32_t hex_buf_size = rom2wav_image_size;
+constexpr std::uint32_t image_buf_size = rom2wav_image_size;
 
 // The bytes of the longest record: its head, 255 data bytes, the checksum.
 constexpr unsigned max_record_bytes = hex_head_bytes + hex_max_data + 1;
@@ -23,40 +23,40 @@ constexpr unsigned hex_max_line = 1 + 2 * max_record_bytes;
 // One byte more than the longest line: a CR that a LF may still make the line end.
 constexpr unsigned line_size = hex_max_line + 1;
 
-extern const char* o_fname;      // path of the Intel HEX file (P1)
-extern const char* c_fname;      // path of the vos_mac script (P2)
-extern const char* w_dir;        // folder the WAV files are written into (P4)
-extern std::FILE* o_fp;          // the Intel HEX file, open while it is read
-extern std::FILE* c_fp;          // the vos_mac script, open for the rest of the run
+extern const char* hexin_fname;   // path of the Intel HEX file (P1)
+extern const char* scriptin_fname; // path of the vos_mac script (P2)
+extern const char* wav_dir;       // folder the WAV files are written into (P4)
+extern std::FILE* hexin_fp;       // the Intel HEX file, open while it is read
+extern std::FILE* scriptin_fp;    // the vos_mac script, open for the rest of the run
 
-extern std::uint16_t cnv_bits;   // bits per sample of the image: 8, 12 or 16 (P3)
+extern std::uint16_t image_bits;  // bits per sample of the image: 8, 12 or 16 (P3)
 
-extern std::uint8_t hex_buf[hex_buf_size];  // the image as the HEX file gives it
-extern std::uint32_t hex_top;    // one past the highest address a record filled
+extern std::uint8_t image_buf[image_buf_size];  // the image as the HEX file gives it
+extern std::uint32_t image_top;   // one past the highest address a record filled
 extern std::uint8_t record[max_record_bytes];  // the current HEX line's bytes, checksum last
-extern std::uint8_t hex_filled[hex_buf_size / 8];  // a bit for each image byte a record gave
-extern std::uint32_t hex_base;   // from the latest segment or linear address record
-extern bool hex_base_segment;    // that was a segment address record
+extern std::uint8_t image_filled[image_buf_size / 8];  // a bit for each image byte a record gave
+extern std::uint32_t record_base;  // from the latest segment or linear address record
+extern bool record_base_segment;  // that was a segment address record
 
 // The file being read line by line: the HEX file, then the script.
 extern std::FILE* rd_fp;
 extern const char* rd_fname;
-extern const char* rd_fread_msg; // its fread() message
-extern unsigned rd_max_len;      // the longest line it may hold, line end aside
-extern const char* rd_long_msg;  // the message for a longer one
+extern const char* rd_fread_msg;  // its fread() message
+extern unsigned rd_max_len;       // the longest line it may hold, line end aside
+extern const char* rd_long_msg;   // the message for a longer one
 extern std::uint8_t rd_block[65536];  // bytes read ahead
-extern std::size_t rd_pos;       // next byte of rd_block to take
-extern std::size_t rd_end;       // bytes in rd_block
-extern char line[line_size];     // the current line without its line end
-extern unsigned line_len;        // bytes in line
-extern unsigned line_no;         // number of the current line, from 1
+extern std::size_t rd_pos;        // next byte of rd_block to take
+extern std::size_t rd_end;        // bytes in rd_block
+extern char line[line_size];      // the current line without its line end
+extern unsigned line_len;         // bytes in line
+extern unsigned line_no;          // number of the current line, from 1
 
 // The clip of the current script line.
-extern std::uint32_t hex_ad;     // image address of its first byte
-extern std::uint32_t data_n;     // its number of samples
-extern std::uint32_t cnv_rate;   // its sampling rate
-extern const char* src_fname;    // the WAV path of its comment, inside line
-extern unsigned src_len;         // bytes of that path
+extern std::uint32_t clip_at;     // image address of its first byte
+extern std::uint32_t clip_samples;     // its number of samples
+extern std::uint32_t clip_rate;   // its sampling rate
+extern const char* src_fname;     // the WAV path of its comment, inside line
+extern unsigned src_len;          // bytes of that path
 
 // The layout check's first reading, for each of image_widths.
 extern std::uint64_t lay_next[image_width_count];  // where the width puts the next clip
@@ -67,7 +67,7 @@ extern std::uint64_t clip_next;
 
 // Totals of the clips written.
 extern unsigned clip_count;
-extern std::uint64_t total_n;    // samples
+extern std::uint64_t total_n;     // samples
 extern std::uint64_t rate_samples[max_cnv_rate - min_cnv_rate + 1];  // samples at each rate
 
 // The page: what it shows of each clip, gathered while the clip's WAV file is written.
@@ -103,9 +103,9 @@ extern std::vector<PageClip> page_clips;  // the clips shown whole, in script or
 extern std::vector<PageRest> page_rest;   // the clips after them, in script order
 
 // The waveform of the clip being written.
-extern PageClip wave_clip;            // its record so far
-extern std::uint32_t wave_i;          // samples taken so far
-extern std::uint32_t wave_col;        // the column they fill now
+extern PageClip wave_clip;        // its record so far
+extern std::uint32_t wave_i;      // samples taken so far
+extern std::uint32_t wave_col;    // the column they fill now
 extern std::uint32_t wave_col_end;    // the first sample of the next column
 extern std::uint16_t wave_low, wave_high;  // that column's extremes so far
 
@@ -116,6 +116,6 @@ struct RunSide {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> columns;  // first and last of each run
 };
 extern RunSide run_low, run_high;
-extern std::uint16_t run_value;       // the value the current run holds
-extern std::uint32_t run_len;         // its samples so far, 0 when none is at an extreme
-extern std::uint32_t run_start;       // its first sample
+extern std::uint16_t run_value;   // the value the current run holds
+extern std::uint32_t run_len;     // its samples so far, 0 when none is at an extreme
+extern std::uint32_t run_start;   // its first sample

@@ -3,7 +3,7 @@
 #include "../image/duration.hpp"
 #include "state.hpp"
 
-void add_clip_time() { rate_samples[cnv_rate - min_cnv_rate] += data_n; }
+void add_clip_time() { rate_samples[clip_rate - min_cnv_rate] += clip_samples; }
 
 // Whole milliseconds per rate are exact; what is left at each rate is a fraction
 // of one, added in long double: exact for the one rate a wav2rom script has, and

@@ -25,7 +25,7 @@ const OutputTexts wav_texts = {msg_wavout_fopen, msg_wavout_fwrite, msg_wavout_c
 void put_id(std::uint8_t* p, const char id[5]) { std::memcpy(p, id, 4); }
 
 void put_header() {
-    std::uint32_t data_bytes = data_n * bytes_per_sample;
+    std::uint32_t data_bytes = clip_samples * bytes_per_sample;
     std::uint8_t h[header_size];
     put_id(h, "RIFF");
     put_le32(h + 4, header_size - 8 + data_bytes);
@@ -34,8 +34,8 @@ void put_header() {
     put_le32(h + 16, 16);
     put_le16(h + 20, 1);  // linear PCM
     put_le16(h + 22, 1);  // mono
-    put_le32(h + 24, cnv_rate);
-    put_le32(h + 28, cnv_rate * bytes_per_sample);
+    put_le32(h + 24, clip_rate);
+    put_le32(h + 28, clip_rate * bytes_per_sample);
     put_le16(h + 32, bytes_per_sample);
     put_le16(h + 34, 16);
     put_id(h + 36, "data");
@@ -45,9 +45,9 @@ void put_header() {
 
 // The stored value minus 0x8000, as two's complement bits, is the signed sample.
 void put_samples() {
-    for (std::uint32_t i = 0; i < data_n;) {
+    for (std::uint32_t i = 0; i < clip_samples;) {
         std::uint32_t n = 0;
-        for (; n < block_samples && i < data_n; ++n, ++i) {
+        for (; n < block_samples && i < clip_samples; ++n, ++i) {
             put_le16(out_block + n * bytes_per_sample,
                      static_cast<std::uint16_t>(clip_sample(i) - scale_middle));
         }

@@ -156,19 +156,19 @@ void keep_for_page() {
 void start_waveform() {
     PageClip& clip = wave_clip;
     clip.number = line_no;
-    clip.address = hex_ad;
-    clip.samples = data_n;
-    clip.rate = cnv_rate;
-    clip.bytes = clip_bytes(data_n, cnv_bits);
+    clip.address = clip_at;
+    clip.samples = clip_samples;
+    clip.rate = clip_rate;
+    clip.bytes = clip_bytes(clip_samples, image_bits);
     clip.name.assign(src_fname, src_len);
     clip.file = out_fname + out_name_at;
     clip.low = 0xFFFF;
     clip.high = 0;
     clip.runs = 0;
-    clip.wave.assign(std::min<std::uint32_t>(data_n, wave_columns_max), WaveColumn{0, 0, 0});
+    clip.wave.assign(std::min<std::uint32_t>(clip_samples, wave_columns_max), WaveColumn{0, 0, 0});
     wave_i = 0;
     wave_col = 0;
-    wave_col_end = data_n == 0 ? 0 : column_start(1, clip);
+    wave_col_end = clip_samples == 0 ? 0 : column_start(1, clip);
     wave_low = 0xFFFF;
     wave_high = 0;
     new_extreme(run_low, 0x10000);  // beyond every sample, so the first is both extremes
@@ -188,7 +188,7 @@ void add_to_waveform(const std::uint8_t* samples, std::uint32_t n) {
 }
 
 void end_waveform() {
-    if (data_n > 0) {
+    if (clip_samples > 0) {
         close_column(wave_clip);
         mark_runs(wave_clip, run_low, wave_run_low);
         // A clip of one value has one extreme, its runs on both sides: counted once.
