@@ -20,7 +20,7 @@ endif()
 
 # Each text of text/NAME.texts as the variable text_<its name>, for the man
 # page, which so quotes the one source the tool's bytes are made from: the line
-# end that closes a text dropped, the others real.
+# end that closes a text dropped, the others real, written for roff.
 function(load_texts name)
   set(source ${PROJECT_SOURCE_DIR}/text/${name}.texts)
   if(NOT EXISTS ${source})
@@ -33,6 +33,11 @@ function(load_texts name)
     set(text_name ${CMAKE_MATCH_1})
     string(REGEX REPLACE "\\\\n$" "" text "${CMAKE_MATCH_2}")
     string(REPLACE "\\n" "\n" text "${text}")
+    # As roff takes it: a minus sign, not a hyphen, where the tool prints '-';
+    # and an unseen break point after each の, as a tag wider than the page
+    # could not break otherwise.
+    string(REPLACE "-" "\\-" text "${text}")
+    string(REPLACE "の" "の\\:" text "${text}")
     set(text_${text_name} "${text}" PARENT_SCOPE)
   endforeach()
 endfunction()

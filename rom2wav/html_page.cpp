@@ -11,6 +11,7 @@
 #include "clip.hpp"
 #include "cp932_text.hpp"
 #include "page_rest.hpp"
+#include "page_style.hpp"
 #include "page_stream.hpp"
 #include "state.hpp"
 #include "total_time.hpp"

@@ -1,73 +1,101 @@
-// The page's texts, UTF-8 in this file as on the page.
+// Made from text/rom2wav.texts by text/make_texts: edit that file, not this one.
 #include "page_texts.hpp"
 
-// The whole inline style, hashed in page_policy: any change to it needs a new hash,
-// the SHA-256 of these bytes in base64 (the browser tests fail on a wrong one).
-const char page_style[] =
-    "body{font-family:sans-serif;margin:1em 2em;color:#222}"
-    "h1{font-size:1.4em}h2{font-size:1.15em;margin-top:1.5em}"
-    "table{border-collapse:collapse}"
-    "th,td{border:1px solid #ccc;padding:.2em .5em;text-align:left;vertical-align:middle}"
-    ".summary th{background:#f3f3f3}"
-    ".map{display:block;width:100%;max-width:1200px;height:auto}"
-    ".free{fill:#f4f4f4}.pad{fill:#bbb}"
-    ".seg{fill:#3b7dd8;stroke:#1d4f99;stroke-width:1px;vector-effect:non-scaling-stroke}"
-    ".seg.odd{fill:#5fb35f;stroke:#2f7a2f}"
-    ".edge{fill:none;stroke:#555;stroke-width:1px;vector-effect:non-scaling-stroke}"
-    ".label{font-size:10px;fill:#222;text-anchor:middle}"
-    ".axis{font-size:10px;fill:#555}.end{text-anchor:end}"
-    ".key{display:inline-block;width:1em;height:1em;margin:0 .3em 0 1em;vertical-align:middle;border:1px solid #999}"
-    ".key.seg{background:#3b7dd8}.key.pad{background:#bbb}.key.free{background:#f4f4f4}"
-    ".clips td.n{text-align:right;white-space:nowrap;font-variant-numeric:tabular-nums}"
-    ".name{min-width:8em;max-width:24em;overflow-wrap:anywhere}"
-    ".wave{display:block;width:400px;height:48px;background:#fafafa}"
-    ".w{stroke:#225;stroke-width:1;fill:none}"
-    ".r{stroke:#d00;stroke-width:2;stroke-linecap:square;fill:none}"
-    ".runs{color:#d00}.quiet{color:#a60}"
-    ".note{display:block;font-size:.85em;color:#a60}";
-
-// No script at all, nothing fetched, and the inline style only by its hash; the
-// WAV files beside the page may load, from file:// too (Chromium counts them as
-// 'self', Firefox as the file: scheme).
-const char page_policy[] =
-    "default-src 'none'; style-src 'sha256-yHQuJ4pubZgYO7JpwVnFvRN2GakO9YGaFRHYADoAAx0='; media-src 'self' file:; "
-    "base-uri 'none'; form-action 'none'";
-
+// rom2wav: 
 const char page_title[] = "rom2wav: ";
-const char page_hex[] = "HEXファイル";
-const char page_script[] = "vos_macスクリプト";
-const char page_bits[] = "量子化ビット数";
-const char page_count[] = "クリップ数";
-const char page_total[] = "合計時間";
-const char page_bytes[] = "イメージのバイト数";
-const char page_share[] = "0x1000000に占める割合";
-const char page_map[] = "メモリマップ";
-const char page_zoom[] = "イメージ部分の拡大: ";
-const char page_to[] = "～";
-const char page_key_clip[] = "クリップ";
-const char page_key_pad[] = "クリップ外のデータ(パディングなど)";
-const char page_key_free[] = "未使用";
-const char page_clip_list[] = "クリップ一覧";
-const char page_head_number[] = "番号";
-const char page_head_name[] = "名前(スクリプトのパス)";
-const char page_head_address[] = "アドレス";
-const char page_head_samples[] = "サンプル数";
-const char page_head_rate[] = "サンプリングレート[sps]";
-const char page_head_time[] = "時間";
-const char page_head_level[] = "振幅";
-const char page_head_wave[] = "波形";
-const char page_head_play[] = "再生";
-const char page_seconds[] = "秒";
-const char page_byte_unit[] = "バイト";
-const char page_runs[] = "最小値(0)または最大値(フルスケール)が3サンプル以上続く箇所: ";
-const char page_runs_unit[] = "箇所(クリッピング)";
-const char page_silent[] = "無音";
-const char page_low_rate[] =
-    "Chromiumは3000sps未満のメディアを再生できません(WAVファイルはこのレートのままです)";
-const char page_rest_map[] =
-    "メモリマップには最初の%uクリップを1つずつ示し、クリップ%u～%u(%u個)は1つの区画にまとめています。";
-const char page_rest_list_head[] = "クリップ%u～%u";
-const char page_rest_list[] =
-    "クリップ%u～%u(%u個)は波形と再生を省き、1行に1クリップを示します: 番号、アドレス、サンプル数、"
-    "サンプリングレート[sps]、時間[秒]、振幅、最小値または最大値が3サンプル以上続く箇所の数、"
-    "名前(スクリプトのパス)。WAVファイルはこのページと同じフォルダにあります。";
+
+// HEXファイル
+const char page_hex[] = "HEX\343\203\225\343\202\241\343\202\244\343\203\253";
+
+// vos_macスクリプト
+const char page_script[] = "vos_mac\343\202\271\343\202\257\343\203\252\343\203\227\343\203\210";
+
+// 量子化ビット数
+const char page_bits[] = "\351\207\217\345\255\220\345\214\226\343\203\223\343\203\203\343\203\210\346\225\260";
+
+// クリップ数
+const char page_count[] = "\343\202\257\343\203\252\343\203\203\343\203\227\346\225\260";
+
+// 合計時間
+const char page_total[] = "\345\220\210\350\250\210\346\231\202\351\226\223";
+
+// イメージのバイト数
+const char page_bytes[] = "\343\202\244\343\203\241\343\203\274\343\202\270\343\201\256\343\203\220\343\202\244\343\203\210\346\225\260";
+
+// 0x1000000に占める割合
+const char page_share[] = "0x1000000\343\201\253\345\215\240\343\202\201\343\202\213\345\211\262\345\220\210";
+
+// メモリマップ
+const char page_map[] = "\343\203\241\343\203\242\343\203\252\343\203\236\343\203\203\343\203\227";
+
+// イメージ部分の拡大: 
+const char page_zoom[] = "\343\202\244\343\203\241\343\203\274\343\202\270\351\203\250\345\210\206\343\201\256\346\213\241\345\244\247: ";
+
+// ～
+const char page_to[] = "\357\275\236";
+
+// クリップ
+const char page_key_clip[] = "\343\202\257\343\203\252\343\203\203\343\203\227";
+
+// クリップ外のデータ(パディングなど)
+const char page_key_pad[] = "\343\202\257\343\203\252\343\203\203\343\203\227\345\244\226\343\201\256\343\203\207\343\203\274\343\202\277(\343\203\221\343\203\207\343\202\243\343\203\263\343\202\260\343\201\252\343\201\251)";
+
+// 未使用
+const char page_key_free[] = "\346\234\252\344\275\277\347\224\250";
+
+// クリップ一覧
+const char page_clip_list[] = "\343\202\257\343\203\252\343\203\203\343\203\227\344\270\200\350\246\247";
+
+// 番号
+const char page_head_number[] = "\347\225\252\345\217\267";
+
+// 名前(スクリプトのパス)
+const char page_head_name[] = "\345\220\215\345\211\215(\343\202\271\343\202\257\343\203\252\343\203\227\343\203\210\343\201\256\343\203\221\343\202\271)";
+
+// アドレス
+const char page_head_address[] = "\343\202\242\343\203\211\343\203\254\343\202\271";
+
+// サンプル数
+const char page_head_samples[] = "\343\202\265\343\203\263\343\203\227\343\203\253\346\225\260";
+
+// サンプリングレート[sps]
+const char page_head_rate[] = "\343\202\265\343\203\263\343\203\227\343\203\252\343\203\263\343\202\260\343\203\254\343\203\274\343\203\210[sps]";
+
+// 時間
+const char page_head_time[] = "\346\231\202\351\226\223";
+
+// 振幅
+const char page_head_level[] = "\346\214\257\345\271\205";
+
+// 波形
+const char page_head_wave[] = "\346\263\242\345\275\242";
+
+// 再生
+const char page_head_play[] = "\345\206\215\347\224\237";
+
+// 秒
+const char page_seconds[] = "\347\247\222";
+
+// バイト
+const char page_byte_unit[] = "\343\203\220\343\202\244\343\203\210";
+
+// 最小値(0)または最大値(フルスケール)が3サンプル以上続く箇所: 
+const char page_runs[] = "\346\234\200\345\260\217\345\200\244(0)\343\201\276\343\201\237\343\201\257\346\234\200\345\244\247\345\200\244(\343\203\225\343\203\253\343\202\271\343\202\261\343\203\274\343\203\253)\343\201\2143\343\202\265\343\203\263\343\203\227\343\203\253\344\273\245\344\270\212\347\266\232\343\201\217\347\256\207\346\211\200: ";
+
+// 箇所(クリッピング)
+const char page_runs_unit[] = "\347\256\207\346\211\200(\343\202\257\343\203\252\343\203\203\343\203\224\343\203\263\343\202\260)";
+
+// 無音
+const char page_silent[] = "\347\204\241\351\237\263";
+
+// Chromiumは3000sps未満のメディアを再生できません(WAVファイルはこのレートのままです)
+const char page_low_rate[] = "Chromium\343\201\2573000sps\346\234\252\346\272\200\343\201\256\343\203\241\343\203\207\343\202\243\343\202\242\343\202\222\345\206\215\347\224\237\343\201\247\343\201\215\343\201\276\343\201\233\343\202\223(WAV\343\203\225\343\202\241\343\202\244\343\203\253\343\201\257\343\201\223\343\201\256\343\203\254\343\203\274\343\203\210\343\201\256\343\201\276\343\201\276\343\201\247\343\201\231)";
+
+// メモリマップには最初の%uクリップを1つずつ示し、クリップ%u～%u(%u個)は1つの区画にまとめています。
+const char page_rest_map[] = "\343\203\241\343\203\242\343\203\252\343\203\236\343\203\203\343\203\227\343\201\253\343\201\257\346\234\200\345\210\235\343\201\256%u\343\202\257\343\203\252\343\203\203\343\203\227\343\202\2221\343\201\244\343\201\232\343\201\244\347\244\272\343\201\227\343\200\201\343\202\257\343\203\252\343\203\203\343\203\227%u\357\275\236%u(%u\345\200\213)\343\201\2571\343\201\244\343\201\256\345\214\272\347\224\273\343\201\253\343\201\276\343\201\250\343\202\201\343\201\246\343\201\204\343\201\276\343\201\231\343\200\202";
+
+// クリップ%u～%u
+const char page_rest_list_head[] = "\343\202\257\343\203\252\343\203\203\343\203\227%u\357\275\236%u";
+
+// クリップ%u～%u(%u個)は波形と再生を省き、1行に1クリップを示します: 番号、アドレス、サンプル数、サンプリングレート[sps]、時間[秒]、振幅、最小値または最大値が3サンプル以上続く箇所の数、名前(スクリプトのパス)。WAVファイルはこのページと同じフォルダにあります。
+const char page_rest_list[] = "\343\202\257\343\203\252\343\203\203\343\203\227%u\357\275\236%u(%u\345\200\213)\343\201\257\346\263\242\345\275\242\343\201\250\345\206\215\347\224\237\343\202\222\347\234\201\343\201\215\343\200\2011\350\241\214\343\201\2531\343\202\257\343\203\252\343\203\203\343\203\227\343\202\222\347\244\272\343\201\227\343\201\276\343\201\231: \347\225\252\345\217\267\343\200\201\343\202\242\343\203\211\343\203\254\343\202\271\343\200\201\343\202\265\343\203\263\343\203\227\343\203\253\346\225\260\343\200\201\343\202\265\343\203\263\343\203\227\343\203\252\343\203\263\343\202\260\343\203\254\343\203\274\343\203\210[sps]\343\200\201\346\231\202\351\226\223[\347\247\222]\343\200\201\346\214\257\345\271\205\343\200\201\346\234\200\345\260\217\345\200\244\343\201\276\343\201\237\343\201\257\346\234\200\345\244\247\345\200\244\343\201\2143\343\202\265\343\203\263\343\203\227\343\203\253\344\273\245\344\270\212\347\266\232\343\201\217\347\256\207\346\211\200\343\201\256\346\225\260\343\200\201\345\220\215\345\211\215(\343\202\271\343\202\257\343\203\252\343\203\227\343\203\210\343\201\256\343\203\221\343\202\271)\343\200\202WAV\343\203\225\343\202\241\343\202\244\343\203\253\343\201\257\343\201\223\343\201\256\343\203\232\343\203\274\343\202\270\343\201\250\345\220\214\343\201\230\343\203\225\343\202\251\343\203\253\343\203\200\343\201\253\343\201\202\343\202\212\343\201\276\343\201\231\343\200\202";

@@ -1,9 +1,6 @@
-// rom2wav's page: its texts in UTF-8 (the one output meant for a browser), its style
-// and the policy that lets it run nothing.
+// rom2wav's page texts, UTF-8 as on the page (the one output meant for a browser).
+// Made from text/rom2wav.texts by text/make_texts: edit that file, not this one.
 #pragma once
-
-extern const char page_style[];
-extern const char page_policy[];
 
 extern const char page_title[];
 extern const char page_hex[];
@@ -35,8 +32,6 @@ extern const char page_runs[];
 extern const char page_runs_unit[];
 extern const char page_silent[];
 extern const char page_low_rate[];
-// The clips after the first page_full_clips: printf formats of the first, the last and their
-// number (page_rest_map: page_full_clips before them).
 extern const char page_rest_map[];
 extern const char page_rest_list_head[];
 extern const char page_rest_list[];

@@ -1,4 +1,5 @@
 // rom2wav's console texts, code page 932 bytes, each line ending in CR LF.
+// Made from text/rom2wav.texts by text/make_texts: edit that file, not this one.
 #pragma once
 
 extern const char rom_usage[];

@@ -1,4 +1,5 @@
 // romplan's console texts, code page 932 bytes, each line ending in CR LF.
+// Made from text/romplan.texts by text/make_texts: edit that file, not this one.
 #pragma once
 
 extern const char plan_usage[];
