@@ -32,7 +32,7 @@ ClipVerdict judged(const TempDir& dir, const std::string& bytes, std::uint32_t a
     return v;
 }
 
-Wav mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples) {
+Wav wav_of(std::uint32_t rate, const std::vector<std::int16_t>& samples) {
     Wav wav;
     wav.rate = rate;
     wav.data = pcm16(samples);
@@ -43,9 +43,8 @@ Wav mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples) {
 // run of the same file at the same width.
 TEST(ConverterDoors, AVerdictHoldsWhatWav2romWritesAndReads) {
     TempDir dir;
-    Wav wav = mono16(16000, {-30000, -29000, 100, 300, 20000, 21000, 5, 7, 9});
-    wav.channels = 1;
-    ClipVerdict v = judged(dir, wav_bytes(wav), 0x30, 8000, 12);
+    ClipVerdict v = judged(dir, mono16(16000, {-30000, -29000, 100, 300, 20000, 21000, 5, 7, 9}),
+                           0x30, 8000, 12);
     EXPECT_EQ(v.message, "");
     EXPECT_TRUE(v.header_passed);
     EXPECT_TRUE(v.level_known);
@@ -72,7 +71,7 @@ TEST(ConverterDoors, AVerdictHoldsWhatWav2romWritesAndReads) {
 // An odd count at 12 bits, kept at 8 and 16: the counts at every width at once.
 TEST(ConverterDoors, CountsAtEveryWidth) {
     TempDir dir;
-    Wav wav = mono16(16000, std::vector<std::int16_t>(504, 100));
+    Wav wav = wav_of(16000, std::vector<std::int16_t>(504, 100));
     ClipVerdict v = judged(dir, wav_bytes(wav), 0, 8000, 16);
     EXPECT_EQ(std::vector<std::uint32_t>(v.samples_at, v.samples_at + image_width_count),
               (std::vector<std::uint32_t>{252, 252, 252}));
@@ -85,7 +84,7 @@ TEST(ConverterDoors, CountsAtEveryWidth) {
 
 TEST(ConverterDoors, RefusalsAreTheMessagesTheConsoleWouldShow) {
     TempDir dir;
-    Wav three = mono16(8000, {1, 2, 3, 4, 5, 6});
+    Wav three = wav_of(8000, {1, 2, 3, 4, 5, 6});
     three.channels = 3;
     ClipVerdict v = judged(dir, wav_bytes(three), 0, 8000, 8);
     EXPECT_EQ(v.message, cp932("入力ﾌｧｲﾙ(WAV)のﾁｬﾝﾈﾙ数が1(ﾓﾉﾗﾙ)か2(ｽﾃﾚｵ)でない fname:clip.wav\n"));
@@ -94,7 +93,7 @@ TEST(ConverterDoors, RefusalsAreTheMessagesTheConsoleWouldShow) {
     // The walk stopped in the fmt chunk: after its channel count.
     EXPECT_EQ(v.stopped_at, 12 + 8 + 4);
 
-    v = judged(dir, wav_bytes(mono16(4000, {1, 2})), 0, 8000, 8);
+    v = judged(dir, mono16(4000, {1, 2}), 0, 8000, 8);
     EXPECT_EQ(v.message,
               cp932("入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ指定値より小さい fname:clip.wav\n"));
 }
@@ -102,7 +101,7 @@ TEST(ConverterDoors, RefusalsAreTheMessagesTheConsoleWouldShow) {
 // The line comes before the capacity check, and the check counts from the address given.
 TEST(ConverterDoors, TheCapacityCheckFollowsTheLine) {
     TempDir dir;
-    std::string bytes = wav_bytes(mono16(8000, std::vector<std::int16_t>(16, 7)));
+    std::string bytes = mono16(8000, std::vector<std::int16_t>(16, 7));
     ClipVerdict v = judged(dir, bytes, 0x1000000 - 16, 8000, 16);
     EXPECT_EQ(v.message, "");
     v = judged(dir, bytes, 0x1000000 - 15, 8000, 16);
@@ -116,8 +115,8 @@ TEST(ConverterDoors, TheCapacityCheckFollowsTheLine) {
 // A refusal leaves nothing behind that lets the next clip pass or fail.
 TEST(ConverterDoors, VerdictsFollowEachOtherUnchanged) {
     TempDir dir;
-    std::string cut = wav_bytes(mono16(8000, {1, 2, 3, 4})).substr(0, 30);
-    std::string good = wav_bytes(mono16(16000, std::vector<std::int16_t>(100, 5)));
+    std::string cut = mono16(8000, {1, 2, 3, 4}).substr(0, 30);
+    std::string good = mono16(16000, std::vector<std::int16_t>(100, 5));
     for (int round = 0; round < 3; ++round) {
         EXPECT_NE(judged(dir, cut, 0, 8000, 8).message, "");
         ClipVerdict v = judged(dir, good, 0, 8000, 8);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "page_probe.hpp"
+#include "../image/widths.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -68,10 +69,6 @@ struct Image {
         return out;
     }
 };
-
-std::uint64_t bytes_at(unsigned bits, std::uint32_t samples) {
-    return bits == 16 ? 2ull * samples : bits == 8 ? samples : samples / 2 * 3ull;
-}
 
 std::size_t count(const std::string& text, const std::string& piece) {
     std::size_t n = 0;
@@ -258,10 +255,10 @@ TEST_P(PageInBrowser, LoadsCleanlyWithAPlayerAndASegmentInPlaceForEveryClip) {
         const ScriptClip& c = image.clips[k % 3];
         EXPECT_EQ(s[0], std::to_string(k % 3 + 1));
         EXPECT_EQ(std::stoull(s[1]), c.address);
-        EXPECT_EQ(std::stoull(s[2]), bytes_at(bits, c.samples));
+        EXPECT_EQ(std::stoull(s[2]), clip_bytes(c.samples, bits));
         double pixel = std::stod(s[5]);  // image bytes one screen pixel spans
         EXPECT_NEAR(std::stod(s[3]), c.address, pixel) << "drawn at";
-        EXPECT_NEAR(std::stod(s[4]), double(bytes_at(bits, c.samples)), pixel) << "drawn as wide as";
+        EXPECT_NEAR(std::stod(s[4]), double(clip_bytes(c.samples, bits)), pixel) << "drawn as wide as";
     }
     EXPECT_GT(std::stoi(facts["screenshot-colours"].at(0).at(0)), 16);
     EXPECT_GT(std::filesystem::file_size(image.dir / "shot.png"), 0u);

@@ -12,6 +12,7 @@
 
 #include "convert_run.hpp"
 #include "real_tools.hpp"
+#include "../image/widths.hpp"
 #include "tool_run.hpp"
 
 namespace {
@@ -57,10 +58,6 @@ std::uint32_t expected_count(const TempDir& dir, const std::string& file, std::u
     unsigned long ratio = (soxi(dir, "-r", file) + rate / 2) / rate;
     std::uint32_t count = static_cast<std::uint32_t>(frames / ratio);
     return bits == 12 ? count & ~1u : count;
-}
-
-std::uint32_t image_bytes(std::uint32_t count, unsigned bits) {
-    return bits == 16 ? count * 2 : bits == 8 ? count : count / 2 * 3;
 }
 
 // The stored samples as 16-bit values, the bits a width drops left at zero.
@@ -134,7 +131,7 @@ TEST_P(RealWavAccepted, ConvertsWithTheCountsSoxiReports) {
     make(dir, row.make);
     std::uint32_t count = expected_count(dir, "in.wav", row.rate, row.bits);
     ASSERT_GT(count, 0u);
-    std::uint32_t bytes = image_bytes(count, row.bits);
+    auto bytes = static_cast<std::uint32_t>(clip_bytes(count, row.bits));
     Converted c = convert(dir, "in.wav", row.rate, row.bits, bytes);
     std::string line = script_line(0, count, row.rate, "in.wav");
     EXPECT_EQ(c.run.out, line + done_text(bytes));
@@ -238,7 +235,7 @@ TEST(RealWav, FullScaleToneSpansTheWholeRangeAtEveryWidth) {
     for (Width w : {Width{8, 0xFF00}, Width{12, 0xFFF0}, Width{16, 0xFFFE}}) {
         SCOPED_TRACE(w.bits);
         std::uint32_t count = expected_count(dir, "in.wav", 8000, w.bits);
-        Converted c = convert(dir, "in.wav", 8000, w.bits, image_bytes(count, w.bits));
+        Converted c = convert(dir, "in.wav", 8000, w.bits, clip_bytes(count, w.bits));
         std::vector<std::uint16_t> v = samples_of(c.image, w.bits);
         ASSERT_EQ(v.size(), count);
         EXPECT_EQ(*std::min_element(v.begin(), v.end()), 0);
@@ -256,7 +253,7 @@ TEST(RealWav, NarrowerWidthsKeepTheUpperBitsOfTheSixteenBitImage) {
     make(dir, sox({"-r", "44100", "-b", "16", "-c", "2"}, "0.05 pinknoise"));
     auto samples = [&](unsigned bits) {
         std::uint32_t count = expected_count(dir, "in.wav", 8000, bits);
-        return samples_of(convert(dir, "in.wav", 8000, bits, image_bytes(count, bits)).image, bits);
+        return samples_of(convert(dir, "in.wav", 8000, bits, clip_bytes(count, bits)).image, bits);
     };
     std::vector<std::uint16_t> v16 = samples(16), v8 = samples(8), v12 = samples(12);
     ASSERT_GT(v12.size(), 100u);
@@ -294,7 +291,7 @@ TEST(RealWav, SameSamplesFromSoxAndFfmpegGiveTheSameImage) {
         ASSERT_EQ(dir.read("bare.wav").find("LIST"), std::string::npos);
         ASSERT_NE(dir.read("in.wav").size(), dir.read("list.wav").size());
         std::uint32_t count = expected_count(dir, "in.wav", 11025, 16);
-        std::uint32_t bytes = image_bytes(count, 16);
+        std::uint32_t bytes = clip_bytes(count, 16);
         std::string sox_hex = convert(dir, "in.wav", 11025, 16, bytes).hex;
         EXPECT_EQ(convert(dir, "list.wav", 11025, 16, bytes).hex, sox_hex);
         EXPECT_EQ(convert(dir, "bare.wav", 11025, 16, bytes).hex, sox_hex);
@@ -321,7 +318,7 @@ TEST(RealWav, ListOfClipsFromEveryToolAddsUpInTheScript) {
     for (const std::string& f : files) {
         std::uint32_t count = expected_count(dir, f, 8000, 12);
         lines += script_line(address, count, 8000, f);
-        address += image_bytes(count, 12);
+        address += clip_bytes(count, 12);
     }
     EXPECT_EQ(dir.read("s.txt"), lines);
     EXPECT_EQ(r.out, lines + done_text(address));

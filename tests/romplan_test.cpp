@@ -22,16 +22,8 @@ ToolResult run_romplan(const std::vector<std::string>& args, const std::string& 
     return run_tool(tool_path("ROMPLAN"), args, folder);
 }
 
-std::set<std::string> names_in(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
-// n samples of 16-bit mono at rate, a ramp over most of the range.
-std::string mono16(std::uint32_t rate, std::size_t n, std::uint16_t channels = 1) {
+// n frames of 16-bit samples at rate, a ramp over most of the range.
+std::string ramp16(std::uint32_t rate, std::size_t n, std::uint16_t channels = 1) {
     std::vector<std::int16_t> s;
     for (std::size_t i = 0; i < n * channels; ++i) {
         s.push_back(static_cast<std::int16_t>((i * 7919) % 60000 - 30000));
@@ -179,7 +171,7 @@ TEST_P(Prediction, AgreesWithWhatWav2romDoes) {
 
 // A refused file between two good ones: wav2rom stops at it, romplan goes on.
 ListCase refused(const char* name, std::string bytes) {
-    return {name, {{"a.wav", mono16(8000, 50)}, {"bad.wav", std::move(bytes)}, {"c.wav", mono16(16000, 80)}},
+    return {name, {{"a.wav", ramp16(8000, 50)}, {"bad.wav", std::move(bytes)}, {"c.wav", ramp16(16000, 80)}},
             "a.wav\nbad.wav\nc.wav\n", "8000", "8"};
 }
 
@@ -204,34 +196,34 @@ INSTANTIATE_TEST_SUITE_P(
         refused("Mp3Bytes", std::string("ID3\x03\0\0\0\0\0\0", 10) + "\xFF\xFB\x90\x00"),
         ListCase{"DataBeforeFmt",
                  {{"a.wav", "RIFF" + le32(20) + "WAVE" + chunk("data", "abcd") + chunk("fmt ", fmt_body(good()))},
-                  {"b.wav", mono16(8000, 10)}},
+                  {"b.wav", ramp16(8000, 10)}},
                  "a.wav\nb.wav\n", "8000", "8"},
-        ListCase{"MissingFile", {{"b.wav", mono16(8000, 10)}}, "a.wav\nb.wav\n", "8000", "16"},
-        ListCase{"FolderAsFile", {{"b.wav", mono16(8000, 10)}}, "b.wav\n.\nb.wav\n", "8000", "12"}),
+        ListCase{"MissingFile", {{"b.wav", ramp16(8000, 10)}}, "a.wav\nb.wav\n", "8000", "16"},
+        ListCase{"FolderAsFile", {{"b.wav", ramp16(8000, 10)}}, "b.wav\n.\nb.wav\n", "8000", "12"}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     ListLines, Prediction,
     testing::Values(
-        ListCase{"ByteOrderMark", {{"a.wav", mono16(8000, 20)}}, "\xEF\xBB\xBF" "a.wav\r\na.wav\r\n", "8000", "8"},
-        ListCase{"TrailingSpace", {{"a.wav", mono16(8000, 20)}}, "a.wav \na.wav\n", "8000", "8"},
-        ListCase{"LeadingTab", {{"a.wav", mono16(8000, 20)}}, "\ta.wav\na.wav\n", "8000", "8"},
-        ListCase{"LoneCr", {{"a.wav", mono16(8000, 20)}}, "a.wav\rb\na.wav\n", "8000", "8"},
-        ListCase{"ControlByte", {{"a.wav", mono16(8000, 20)}}, "a\x01.wav\na.wav\n", "8000", "8"},
+        ListCase{"ByteOrderMark", {{"a.wav", ramp16(8000, 20)}}, "\xEF\xBB\xBF" "a.wav\r\na.wav\r\n", "8000", "8"},
+        ListCase{"TrailingSpace", {{"a.wav", ramp16(8000, 20)}}, "a.wav \na.wav\n", "8000", "8"},
+        ListCase{"LeadingTab", {{"a.wav", ramp16(8000, 20)}}, "\ta.wav\na.wav\n", "8000", "8"},
+        ListCase{"LoneCr", {{"a.wav", ramp16(8000, 20)}}, "a.wav\rb\na.wav\n", "8000", "8"},
+        ListCase{"ControlByte", {{"a.wav", ramp16(8000, 20)}}, "a\x01.wav\na.wav\n", "8000", "8"},
         ListCase{"EscapeAndCrInNamesThatConvert",
-                 {{"a\x1b[2K.wav", mono16(8000, 20)}, {" \rb\x7f.wav", mono16(8000, 30)}, {"c.wav", mono16(8000, 9)}},
+                 {{"a\x1b[2K.wav", ramp16(8000, 20)}, {" \rb\x7f.wav", ramp16(8000, 30)}, {"c.wav", ramp16(8000, 9)}},
                  "a\x1b[2K.wav\n \rb\x7f.wav\r\nc.wav\n\x1b\n", "8000", "8"},
-        ListCase{"BlankLinesAndCrLf", {{"a.wav", mono16(8000, 20)}}, "\n\r\na.wav\r\n\r\n\na.wav", "8000", "12"},
-        ListCase{"SlashEndsTheList", {{"a.wav", mono16(8000, 20)}}, "a.wav\n/a.wav\nmissing.wav\n", "8000", "8"},
-        ListCase{"LastLineWithoutLineEnd", {{"a.wav", mono16(8000, 20)}}, "a.wav\na.wav", "8000", "16"},
+        ListCase{"BlankLinesAndCrLf", {{"a.wav", ramp16(8000, 20)}}, "\n\r\na.wav\r\n\r\n\na.wav", "8000", "12"},
+        ListCase{"SlashEndsTheList", {{"a.wav", ramp16(8000, 20)}}, "a.wav\n/a.wav\nmissing.wav\n", "8000", "8"},
+        ListCase{"LastLineWithoutLineEnd", {{"a.wav", ramp16(8000, 20)}}, "a.wav\na.wav", "8000", "16"},
         ListCase{"CutAt254",
-                 {{long_name, mono16(8000, 20)}, {"tail.wav", mono16(16000, 20)}},
+                 {{long_name, ramp16(8000, 20)}, {"tail.wav", ramp16(16000, 20)}},
                  long_name + "tail.wav\n", "8000", "8"},
         ListCase{"CutAt254BeforeALoneCr",
-                 {{long_name, mono16(8000, 20)}},
+                 {{long_name, ramp16(8000, 20)}},
                  long_name + "\rx\n", "8000", "8"},
         ListCase{"Exactly254ThenCrLf",
-                 {{long_name, mono16(8000, 20)}, {"a.wav", mono16(8000, 30)}},
+                 {{long_name, ramp16(8000, 20)}, {"a.wav", ramp16(8000, 30)}},
                  long_name + "\r\na.wav\n", "8000", "8"}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
@@ -241,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"ExactlyFullAt8", {{"a.wav", declared8(0xC00000)}, {"b.wav", declared8(0x400000)}},
                  "a.wav\nb.wav\n", "8000", "8"},
         ListCase{"OneSampleMoreAt8",
-                 {{"a.wav", declared8(0xC00000)}, {"b.wav", declared8(0x400001)}, {"c.wav", mono16(8000, 99)}},
+                 {{"a.wav", declared8(0xC00000)}, {"b.wav", declared8(0x400001)}, {"c.wav", ramp16(8000, 99)}},
                  "a.wav\nb.wav\nc.wav\n", "8000", "8"},
         ListCase{"PastTheLimitAt12", {{"a.wav", declared8(0xA00000)}, {"b.wav", declared8(0x200000)}},
                  "a.wav\nb.wav\n", "8000", "12"},
@@ -254,12 +246,12 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Rates, Prediction,
     testing::Values(
-        ListCase{"RoundingBadly", {{"a.wav", mono16(22050, 500)}, {"b.wav", mono16(16000, 500)}},
+        ListCase{"RoundingBadly", {{"a.wav", ramp16(22050, 500)}, {"b.wav", ramp16(16000, 500)}},
                  "a.wav\nb.wav\n", "16000", "16"},
-        ListCase{"RoundingWell", {{"a.wav", mono16(48000, 600, 2)}, {"b.wav", mono16(16000, 500)}},
+        ListCase{"RoundingWell", {{"a.wav", ramp16(48000, 600, 2)}, {"b.wav", ramp16(16000, 500)}},
                  "a.wav\nb.wav\n", "8000", "12"},
-        ListCase{"StereoSixFrames", {{"a.wav", mono16(44100, 999, 2)}}, "a.wav\n", "8000", "8"},
-        ListCase{"SlowestAndFastest", {{"a.wav", mono16(100000, 300)}, {"b.wav", mono16(44100, 30)}},
+        ListCase{"StereoSixFrames", {{"a.wav", ramp16(44100, 999, 2)}}, "a.wav\n", "8000", "8"},
+        ListCase{"SlowestAndFastest", {{"a.wav", ramp16(100000, 300)}, {"b.wav", ramp16(44100, 30)}},
                  "a.wav\nb.wav\n", "1000", "16"}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
@@ -277,11 +269,11 @@ struct Random {
 // list's own oddities mixed in.
 TEST(Prediction, AgreesOnGeneratedLists) {
     const Files pool = {
-        {"m8k.wav", mono16(8000, 400)},
-        {"m11k.wav", mono16(11025, 300)},
-        {"s22k.wav", mono16(22050, 300, 2)},
-        {"m44k.wav", mono16(44100, 900)},
-        {"m1k.wav", mono16(1000, 3)},
+        {"m8k.wav", ramp16(8000, 400)},
+        {"m11k.wav", ramp16(11025, 300)},
+        {"s22k.wav", ramp16(22050, 300, 2)},
+        {"m44k.wav", ramp16(44100, 900)},
+        {"m1k.wav", ramp16(1000, 3)},
         {"big.wav", declared8(0x700000)},
         {"silent.wav", with([](Wav& w) { w.data = pcm16(std::vector<std::int16_t>(50, 7)); })},
         {"float.wav", with([](Wav& w) { w.format = 3; w.bits = 32; })},
@@ -352,7 +344,7 @@ TEST(Romplan, SettingsAndListAsWav2romTakesThem) {
         {"8000", "65544"}, {" +8000Hz", "12"}, {"44100", "16"}, {"1000", "8"}};
     for (const auto& [rate, bits] : settings) {
         SCOPED_TRACE(rate + " " + bits);
-        expect_prediction({{"a.wav", mono16(44100, 100)}}, "a.wav\n", rate, bits);
+        expect_prediction({{"a.wav", ramp16(44100, 100)}}, "a.wav\n", rate, bits);
     }
     TempDir dir;
     ToolResult plan = run_romplan({"none.txt", "8000", "8"}, dir.path());
@@ -364,7 +356,7 @@ TEST(Romplan, SettingsAndListAsWav2romTakesThem) {
 // One list, every line romplan prints for it.
 TEST(Romplan, WholeReportOfAGoodAndARefusedClip) {
     TempDir dir;
-    dir.write("a.wav", mono16(22050, 2205));
+    dir.write("a.wav", ramp16(22050, 2205));
     dir.write("b.wav", with([](Wav& w) { w.bits = 24; }));
     dir.write("list.txt", "a.wav\nb.wav\n");
     ToolResult r = run_romplan({"list.txt", "16000", "12"}, dir.path());
@@ -522,26 +514,26 @@ TEST_P(Durations, FollowFromTheRoundedGroup) {
 INSTANTIATE_TEST_SUITE_P(
     ByHand, Durations,
     testing::Values(
-        Timing{"From22050To16000", mono16(22050, 22050), "16000",
+        Timing{"From22050To16000", ramp16(22050, 22050), "16000",
                "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:22050.0Hz 指定:16000Hz\n",
                "  時間:1.000秒 機器上:1.378秒 +37.8% 遅く低い音\n", true},
-        Timing{"From44100StereoTo8000", mono16(44100, 44100, 2), "8000",
+        Timing{"From44100StereoTo8000", ramp16(44100, 44100, 2), "8000",
                "  ｸﾞﾙｰﾌﾟ:6ﾌﾚｰﾑ(12ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:7350.0Hz 指定:8000Hz\n",
                "  時間:1.000秒 機器上:0.919秒 -8.1% 速く高い音\n", true},
-        Timing{"From16000To11025", mono16(16000, 1600), "11025",
+        Timing{"From16000To11025", ramp16(16000, 1600), "11025",
                "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:16000.0Hz 指定:11025Hz\n",
                "  時間:0.100秒 機器上:0.145秒 +45.1% 遅く低い音\n", true},
-        Timing{"From48000To8000", mono16(48000, 4800), "8000",
+        Timing{"From48000To8000", ramp16(48000, 4800), "8000",
                "  ｸﾞﾙｰﾌﾟ:6ﾌﾚｰﾑ(6ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:8000.0Hz 指定:8000Hz\n",
                "  時間:0.100秒 機器上:0.100秒 +0.0% 同じ速さ\n", false},
         // 8080 / 8000 is exactly 1 % off: not more, so no warning; 8081 is.
-        Timing{"OnePercentOff", mono16(8080, 808), "8000",
+        Timing{"OnePercentOff", ramp16(8080, 808), "8000",
                "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:8080.0Hz 指定:8000Hz\n",
                "  時間:0.100秒 機器上:0.101秒 +1.0% 遅く低い音\n", false},
-        Timing{"JustOverOnePercent", mono16(8081, 8081), "8000",
+        Timing{"JustOverOnePercent", ramp16(8081, 8081), "8000",
                "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:8081.0Hz 指定:8000Hz\n",
                "  時間:1.000秒 機器上:1.010秒 +1.0% 遅く低い音\n", true},
-        Timing{"ThirdsOfAHertz", mono16(22050, 2205), "7000",
+        Timing{"ThirdsOfAHertz", ramp16(22050, 2205), "7000",
                "  ｸﾞﾙｰﾌﾟ:3ﾌﾚｰﾑ(3ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:7350.0Hz 指定:7000Hz\n",
                "  時間:0.100秒 機器上:0.105秒 +5.0% 遅く低い音\n", true}),
     [](const testing::TestParamInfo<Timing>& info) { return std::string(info.param.name); });

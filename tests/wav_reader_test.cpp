@@ -7,6 +7,7 @@
 
 #include "convert_run.hpp"
 #include "hex_decoder.hpp"
+#include "../image/widths.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -14,7 +15,7 @@ namespace {
 
 std::string riff(const std::string& body) { return "RIFF" + le32(static_cast<std::uint32_t>(body.size())) + body; }
 
-Wav mono16(const std::vector<std::int16_t>& samples) {
+Wav wav_of(const std::vector<std::int16_t>& samples) {
     Wav wav;
     wav.data = pcm16(samples);
     return wav;
@@ -22,7 +23,7 @@ Wav mono16(const std::vector<std::int16_t>& samples) {
 
 const std::vector<std::int16_t> four = {-32768, 32767, 0, 100};
 
-Wav good() { return mono16(four); }
+Wav good() { return wav_of(four); }
 
 Wav with(void (*change)(Wav&)) {
     Wav wav = good();
@@ -210,7 +211,7 @@ TEST_P(WavAccepted, GivesItsCountAndImage) {
     TempDir dir;
     dir.write("a.wav", row.file);
     ConvertRun run = convert(dir, "a.wav\n", row.rate, row.bits);
-    std::uint32_t bytes = row.bits == "8" ? row.count : row.bits == "16" ? 2 * row.count : row.count / 2 * 3;
+    auto bytes = static_cast<std::uint32_t>(clip_bytes(row.count, static_cast<unsigned>(std::stoul(row.bits))));
     std::string line = script_line(0, row.count, static_cast<unsigned>(std::stoul(row.rate)), "a.wav");
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(run.result.out, line + done_text(bytes));
@@ -271,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         Acceptance{"EightBitSamples", wav_bytes(with([](Wav& w) { w.bits = 8; w.data = std::string("\x00\x80\xFF", 3); })),
                    "8000", "16", 3, std::string("\x00\x00\x80\x80\xFF\xFF", 6)},
         // Signed 16-bit becomes offset binary: -32768 is 0, 0 is 0x8000, 32767 is 0xFFFF.
-        Acceptance{"SixteenBitSamples", wav_bytes(mono16({-32768, 0, 32767})), "8000", "16", 3,
+        Acceptance{"SixteenBitSamples", wav_bytes(wav_of({-32768, 0, 32767})), "8000", "16", 3,
                    std::string("\x00\x00\x00\x80\xFF\xFF", 6)},
         // Stereo at the target rate: each output sample averages one left and one right sample.
         Acceptance{"StereoMixesBothChannels",
