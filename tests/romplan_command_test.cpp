@@ -65,14 +65,6 @@ std::string fix_line(const Fix& fix) {
     return "";
 }
 
-// The first line of a report that starts with the given bytes, line end included.
-std::string line_starting(const std::string& out, const std::string& start) {
-    for (std::size_t at = 0; at < out.size(); at = out.find('\n', at) + 1) {
-        if (out.compare(at, start.size(), start) == 0) return out.substr(at, out.find('\n', at) + 1 - at);
-    }
-    return "";
-}
-
 // Every control byte of the output but the CR LF that end its lines.
 std::string stray_controls(const std::string& out) {
     std::string found;
@@ -115,12 +107,12 @@ TEST_P(FixCommands, AreQuotedForTheBuildsShellOrWithheld) {
     ToolResult r = plan_of(dir, row.name, wav24(), "8000");
     EXPECT_EQ(r.status, 1);
     const std::string shown = name_shown(row);
-    EXPECT_EQ(line_starting(r.out, "[001] "), "[001] " + cp932("名前:") + shown + "\r\n");
+    EXPECT_EQ(line_starting_bytes(r.out, "[001] "), "[001] " + cp932("名前:") + shown + "\r\n");
     std::string message = expected(row).kind == Fix::unopened
                               ? cp932("入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:") + shown + " errno:"
                               : cp932("入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾙ当たりﾋﾞｯﾄ数が8(ﾋﾞｯﾄ)または16(ﾋﾞｯﾄ)でない fname:") + shown + "\r\n";
     EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
-    EXPECT_EQ(line_starting(r.out, cp932("  対策:")), fix_line(expected(row)));
+    EXPECT_EQ(line_starting_bytes(r.out, cp932("  対策:")), fix_line(expected(row)));
     EXPECT_EQ(stray_controls(r.out), "");
 }
 
@@ -133,7 +125,7 @@ TEST_P(FixCommands, GiveShTheFilesAsTheyAre) {
     TempDir dir;
     ToolResult r = plan_of(dir, row.name, wav24(), "8000");
     const std::string start = cp932("  対策:");
-    std::string line = line_starting(r.out, start);
+    std::string line = line_starting_bytes(r.out, start);
     ASSERT_GT(line.size(), start.size() + 2);
     std::string pasted = line.substr(start.size(), line.size() - start.size() - 2);
     const std::string sox = "sox() { cat -- \"$3\" >got.wav && : >\"${10}\"; }\n";
@@ -214,7 +206,7 @@ TEST(FixCommands, RunBySoxReadTheListedFile) {
         TempDir dir;
         ToolResult r = plan_of(dir, name, wav24(), "8000");
         const std::string start = cp932("  対策:");
-        std::string line = line_starting(r.out, start);
+        std::string line = line_starting_bytes(r.out, start);
         ASSERT_GT(line.size(), start.size() + 2);
         std::string pasted = line.substr(start.size(), line.size() - start.size() - 2);
         ToolResult sh = run_limited({"sh", "-c", pasted}, dir.path());
@@ -241,7 +233,7 @@ TEST(ResampleCommand, IsQuotedForTheBuildsShellOrWithheld) {
         ToolResult r = plan_of(dir, c.name, mono16(22050, std::vector<std::int16_t>(2205, 100)), "8000");
         EXPECT_EQ(r.status, 0);
         const std::string& fix = wav2rom_on_windows() ? c.on_windows : c.on_linux;
-        EXPECT_EQ(line_starting(r.out, cp932("  対策:")), cp932(fix + "\n"));
+        EXPECT_EQ(line_starting_bytes(r.out, cp932("  対策:")), cp932(fix + "\n"));
     }
 }
 

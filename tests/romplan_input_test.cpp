@@ -46,15 +46,6 @@ std::string lines_between(const std::string& out, const std::string& from, const
     return out.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-// The first line of a report that starts with the given (UTF-8) text; empty when there is none.
-std::string line_starting(const std::string& out, const std::string& utf8_start) {
-    std::string start = cp932(utf8_start);
-    for (std::size_t at = 0; at < out.size(); at = out.find('\n', at) + 1) {
-        if (out.compare(at, start.size(), start) == 0) return out.substr(at, out.find('\n', at) + 1 - at);
-    }
-    return "";
-}
-
 const std::string good_clip_block =
     "[002] " + cp932("名前:a.wav\n") + "\t\tvos_mac\t0x000000,0x000008,08000\t;a.wav\r\n" +
     cp932("  判定:変換できる\n");

@@ -13,17 +13,8 @@ ToolResult run_romplan(const std::vector<std::string>& args, const std::string& 
     return run_tool(tool_path("ROMPLAN"), args, folder);
 }
 
-// The first line of a report that starts with the given (UTF-8) text, without its line end.
-std::string line_starting(const std::string& out, const std::string& utf8_start) {
-    std::string start = cp932(utf8_start);
-    for (std::size_t at = 0; at < out.size(); at = out.find('\n', at) + 1) {
-        if (out.compare(at, start.size(), start) == 0) return out.substr(at, out.find("\r\n", at) - at);
-    }
-    return "";
-}
-
-// One line of UTF-8 text as the tools print it, without its line end.
-std::string line_text(const std::string& utf8) { return cp932(utf8); }
+// One line of UTF-8 text as the tools print it, its line end included.
+std::string line_text(const std::string& utf8) { return cp932(utf8 + "\n"); }
 
 struct RealFile {
     const char* name;
@@ -67,7 +58,7 @@ TEST_P(RomplanRealFiles, AreDescribedAndTheSuggestedCommandFixesThem) {
         if (fix.empty()) return;
     }
     ASSERT_NE(fix, "") << "no command for a refused file";
-    std::string command = fix.substr(line_text("  対策:").size());
+    std::string command = fix.substr(cp932("  対策:").size(), fix.size() - cp932("  対策:").size() - 2);
     EXPECT_EQ(command.rfind("sox ", 0), 0u) << command;
     ToolResult ran = run_limited({"sh", "-c", command}, dir.path());
     ASSERT_EQ(ran.status, 0) << command << ": " << ran.err;

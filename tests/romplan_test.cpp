@@ -385,15 +385,6 @@ TEST(Romplan, WholeReportOfAGoodAndARefusedClip) {
                         "結果:wav2romは[002]で停止する 問題のあるｸﾘｯﾌﾟ:1個\n"));
 }
 
-// The first line of a report that starts with the given (UTF-8) text; empty when there is none.
-std::string line_starting(const std::string& out, const std::string& utf8_start) {
-    std::string start = cp932(utf8_start);
-    for (std::size_t at = 0; at < out.size(); at = out.find('\n', at) + 1) {
-        if (out.compare(at, start.size(), start) == 0) return out.substr(at, out.find('\n', at) + 1 - at);
-    }
-    return "";
-}
-
 // A WAV file with a fmt chunk of its own making.
 std::string wav_with_fmt(const std::string& fmt) {
     std::string body = "WAVE" + chunk("fmt ", fmt) + chunk("data", pcm16({1, 2, 3, 4}));

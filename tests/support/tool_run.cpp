@@ -271,3 +271,15 @@ std::set<std::string> with_page(std::set<std::string> wav_names) {
     wav_names.insert("index.html");
     return wav_names;
 }
+
+std::string line_starting_bytes(const std::string& out, const std::string& start) {
+    for (std::size_t at = 0; at < out.size(); at = out.find('\n', at) + 1) {
+        if (out.compare(at, start.size(), start) == 0) return out.substr(at, out.find('\n', at) + 1 - at);
+        if (out.find('\n', at) == std::string::npos) break;
+    }
+    return "";
+}
+
+std::string line_starting(const std::string& out, const std::string& utf8_start) {
+    return line_starting_bytes(out, cp932(utf8_start));
+}

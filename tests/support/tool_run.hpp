@@ -101,3 +101,10 @@ std::string cp932(const std::string& utf8);
 
 // Code page 932 bytes as UTF-8, line ends as they stand.
 std::string utf8_of_cp932(const std::string& bytes);
+
+// The first line of out that starts with start (bytes as the tool prints
+// them), its line end included; "" when there is none.
+std::string line_starting_bytes(const std::string& out, const std::string& start);
+
+// The same for a start given in UTF-8, as the tools print it in code page 932.
+std::string line_starting(const std::string& out, const std::string& utf8_start);
