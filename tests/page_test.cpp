@@ -144,9 +144,19 @@ TEST(PageFile, RunsAtTheClipsExtremesAreCountedATouchIsNot) {
     }
 }
 
+// One value is at once the clip's lowest and highest: its one run counts once.
 TEST(PageFile, AClipOfOneLevelIsShownSilent) {
     Image image({{"a.wav", mono16(8000, std::vector<std::int16_t>(100, 7))}}, "8000", "8");
     EXPECT_EQ(count(image.page, "<span class=\"quiet\">無音</span>"), 1u);
+    EXPECT_EQ(count(image.page, "data-runs=\"1\""), 1u);
+}
+
+// Both quotes are escaped wherever a name stands, in text and in attributes alike.
+TEST(PageFile, QuotesInANameAreEscaped) {
+    Image image({{"it's \"x\".wav", mono16(8000, noise(800, 6))}}, "8000", "8");
+    EXPECT_EQ(count(image.page, "it&#39;s &quot;x&quot;.wav"), 3u);  // row, both bars' tooltips
+    EXPECT_EQ(count(image.page, "it's"), 0u);
+    EXPECT_EQ(count(image.page, "\"x\""), 0u);
 }
 
 TEST(PageFile, APageThatCannotBeWrittenIsAMessageAndStatus1) {
