@@ -702,6 +702,32 @@ TEST(Romplan, TotalsNameTheClipTheCapacityCheckStopsAndTheImageBeyondTheLimit) {
               cp932("  ｻﾝﾌﾟﾙ数:6291456 ﾊﾞｲﾄ数:12582912(16ﾋﾞｯﾄ) 配置されない\n"));
 }
 
+// The fixed file keeps the folder and drops only an extension: a dot that starts
+// the file's name, or stands in a folder's, is none.
+TEST(Romplan, TheFixedNameDropsOnlyAnExtension) {
+    struct Case {
+        std::string listed, fixed;
+    } cases[] = {
+        {"sub/a.wav", "sub/a_fixed.wav"},
+        {"sub/.wav", "sub/.wav_fixed.wav"},
+        {"s.d/clip", "s.d/clip_fixed.wav"},
+        {"a.b.wav", "a.b_fixed.wav"},
+    };
+    for (const Case& c : cases) {
+        if (wav2rom_on_windows() && c.listed.find('/') != std::string::npos) continue;
+        TempDir dir;
+        std::filesystem::create_directories(dir / "sub");
+        std::filesystem::create_directories(dir / "s.d");
+        dir.write(c.listed, with([](Wav& w) { w.channels = 3; }));
+        dir.write("list.txt", c.listed + "\n");
+        ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
+        EXPECT_EQ(line_starting(r.out, "  対策:"),
+                  cp932("  対策:sox -t wav '" + c.listed + "' -b 16 -e signed-integer -c 1 -r 8000 '" +
+                        c.fixed + "'\n"))
+            << c.listed;
+    }
+}
+
 // Each clip's verdict is its own: one refused after a capacity stop is refused
 // for its own reason.
 TEST(Romplan, AVerdictAfterACapacityStopIsTheClipsOwn) {
