@@ -12,6 +12,7 @@
 #include "../image/duration.hpp"
 #include "../image/hex_record.hpp"
 #include "../image/list_rules.hpp"
+#include "../image/name_coding.hpp"
 #include "../image/number.hpp"
 #include "../image/pair.hpp"
 #include "../image/script_line.hpp"
@@ -212,6 +213,30 @@ TEST(ImageRules, CodePage932CharactersAreOneOrTwoBytes) {
     for (const Row& r : rows) {
         EXPECT_EQ(cp932_char_bytes(r.bytes.data(), static_cast<unsigned>(r.bytes.size())), r.first)
             << std::hex << static_cast<unsigned>(static_cast<unsigned char>(r.bytes[0]));
+    }
+}
+
+// One reading for all the names: UTF-8 while every name is UTF-8, else code
+// page 932 while every one is that, else escaped.
+TEST(ImageRules, TheNamesOfAListAreReadOneWay) {
+    const std::string utf8 = "\xE9\x9F\xB3.wav", cp932 = "\x89\xB9.wav", neither = "\xFF.wav";
+    struct Row {
+        std::vector<std::string> names;
+        NameCoding coding;
+    } rows[] = {
+        {{}, NameCoding::utf8},
+        {{"a.wav", "b c.wav"}, NameCoding::utf8},
+        {{"a.wav", utf8}, NameCoding::utf8},
+        {{utf8, cp932}, NameCoding::cp932},
+        {{cp932, "a.wav"}, NameCoding::cp932},
+        {{cp932, neither}, NameCoding::escaped},
+        {{"\xC0\xAF.wav"}, NameCoding::cp932},  // an overlong form is no UTF-8
+        {{"\xE3\x81"}, NameCoding::cp932},      // a sequence cut short is none either
+    };
+    for (const Row& r : rows) {
+        NameCodings codings;
+        for (const std::string& name : r.names) feed_name(codings, name.data(), name.size());
+        EXPECT_EQ(coding_of(codings), r.coding) << r.names.size();
     }
 }
 
