@@ -94,8 +94,8 @@ TEST(Fault, FfmpegWavCutAtEveryByteOfItsHeaderEndsWithAMessage) {
 // 108 bytes declaring a data chunk of 0xFFFFFFFF bytes at 100 kHz stereo,
 // converted to 1000 samples per second: 200 samples to a group and ten
 // million groups, nearly all of them past the end of the file. The run
-// converts them all as missing samples and must finish well within the limit
-// (it used to read on past the end for every sample: 98 s).
+// converts them all as missing samples and must finish well within the limit:
+// a reader that tried the file again for every missing sample would not.
 TEST(Fault, ShortFileDeclaringNearlyFourGibFinishes) {
     TempDir dir;
     Wav wav;

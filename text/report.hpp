@@ -22,7 +22,7 @@ void set_fail_cleanup(void (*cleanup)());
 using FailureHandler = void (*)(const char* message);
 void set_failure_handler(FailureHandler handler);
 
-// The console as both tools write it: bytes as given, CR LF included, on every platform.
+// The console as the tools write it: bytes as given, CR LF included, on every platform.
 void console_open();
 
 // Ends a run whose console lost lines with status 1; there is nowhere to say so.
