@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -52,6 +53,9 @@ struct Case {
     std::uint32_t out_frames;
     double out_rms;  // of the mean of the channels, with what passes the new Nyquist rate only
 };
+
+// The case's name in ctest's list, rather than its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 std::string sample_bytes(const Case& c) {
     std::string bytes;
