@@ -1,10 +1,12 @@
 // The zip of the Windows build, as a user unpacks it: every tool's .exe and its
-// page, the README, the licence and the examples; the unpacked wav2rom.exe
+// page, the README, the licence, the examples and the licences and sources of
+// the libraries linked in; the unpacked wav2rom.exe
 // converts the unpacked examples as the native build does, and rom2wav.exe
 // turns the result back into WAV files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,42 @@ TEST(WindowsZip, ToolsRunOnTheExamples) {
     for (const char* wav : {"001_hello.wav", "002_world.wav", "003_ready.wav"}) {
         EXPECT_TRUE(std::filesystem::exists(top + "/" + wav)) << wav;
     }
+}
+
+// With romfix's libraries built for Windows, the zip carries what their licence
+// asks of a static build: the licence texts, and the exact source packages,
+// each file as source-packages.txt names it with its SHA-256.
+TEST(WindowsZip, CarriesTheAudioLibrariesLicencesAndSources) {
+    if (!std::filesystem::exists(WINDOWS_BUILD_DIR "/deps/licenses/source-packages.txt")) {
+        if (in_ci()) FAIL() << "the Windows build has no libsndfile and libsoxr";
+        GTEST_SKIP() << "no libsndfile and libsoxr for MinGW (cmake/mingw-libs/build)";
+    }
+    TempDir dir;
+    std::string licenses = unpacked_zip(dir) + "/licenses";
+    std::string record = read_file(licenses + "/source-packages.txt");
+    for (const char* package : {"libsndfile ", "libsoxr "}) {
+        EXPECT_NE(record.find(std::string("\r\n  ") + package), std::string::npos) << package << record;
+    }
+    for (const char* text : {"/libsndfile/COPYING", "/libsoxr/COPYING.LGPL"}) {
+        std::string licence = read_file(licenses + text);
+        EXPECT_NE(licence.find("GNU LESSER GENERAL PUBLIC LICENSE"), std::string::npos) << text;
+        EXPECT_NE(licence.find("Version 2.1"), std::string::npos) << text;
+    }
+    std::istringstream lines(record);
+    int dsc = 0, orig = 0, debian = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.size() < 67 || line.find_first_not_of("0123456789abcdef") != 64) continue;
+        std::string name = line.substr(66, line.find_last_not_of('\r') - 65);
+        ToolResult sum = run_limited({CMAKE_PROGRAM, "-E", "sha256sum", licenses + "/sources/" + name}, dir.path());
+        EXPECT_EQ(sum.status, 0) << name << sum.err;
+        EXPECT_EQ(sum.out.substr(0, 64), line.substr(0, 64)) << name;
+        dsc += name.find(".dsc") != std::string::npos;
+        orig += name.find(".orig.tar.") != std::string::npos;
+        debian += name.find(".debian.tar.") != std::string::npos;
+    }
+    EXPECT_EQ(dsc, 2);
+    EXPECT_EQ(orig, 2);
+    EXPECT_EQ(debian, 2);
 }
 
 }  // namespace

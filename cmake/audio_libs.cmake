@@ -1,0 +1,32 @@
+# libsndfile and libsoxr, which romfix links, as the target romfix_audio when both
+# are found (ROMFIX_AUDIO_FOUND): on Linux the system's, through pkg-config; in the
+# Windows build the static ones that cmake/mingw-libs/build put in
+# WAV2ROM_MINGW_DEPS, through that prefix's .pc files alone. The Windows zip then
+# carries their licence texts and the source packages they were built from.
+set(ROMFIX_AUDIO_FOUND FALSE)
+if(WIN32)
+  set(WAV2ROM_MINGW_DEPS "${PROJECT_BINARY_DIR}/deps" CACHE PATH
+    "Prefix of the static MinGW libsndfile and libsoxr (cmake/mingw-libs/build)")
+  # Never the build machine's own .pc files: they are for Linux.
+  set(ENV{PKG_CONFIG_LIBDIR} "${WAV2ROM_MINGW_DEPS}/lib/pkgconfig")
+  set(ENV{PKG_CONFIG_PATH} "")
+  # The toolchain confines the search for libraries to MinGW's root; the prefix
+  # is a root of its own.
+  list(APPEND CMAKE_FIND_ROOT_PATH "${WAV2ROM_MINGW_DEPS}")
+endif()
+find_package(PkgConfig QUIET)
+if(PKG_CONFIG_FOUND)
+  pkg_check_modules(romfix_sndfile QUIET IMPORTED_TARGET sndfile)
+  pkg_check_modules(romfix_soxr QUIET IMPORTED_TARGET soxr)
+endif()
+if(romfix_sndfile_FOUND AND romfix_soxr_FOUND)
+  set(ROMFIX_AUDIO_FOUND TRUE)
+  add_library(romfix_audio INTERFACE)
+  target_link_libraries(romfix_audio INTERFACE PkgConfig::romfix_sndfile PkgConfig::romfix_soxr)
+  message(STATUS "libsndfile ${romfix_sndfile_VERSION} and libsoxr ${romfix_soxr_VERSION} found, for romfix")
+  if(WIN32)
+    install(DIRECTORY ${WAV2ROM_MINGW_DEPS}/licenses/ DESTINATION licenses)
+  endif()
+else()
+  message(STATUS "libsndfile and libsoxr not both found (pkg-config sndfile soxr): no romfix")
+endif()
