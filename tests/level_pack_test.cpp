@@ -36,7 +36,7 @@ Wav clip(std::uint32_t rate, std::uint16_t bits, const std::string& data) {
 
 struct Conversion {
     std::string name;
-    std::string file;
+    Wav wav;
     std::string bits;     // P5; P4 is 8000
     std::uint32_t count;  // output samples
     std::string image;    // the clip's bytes
@@ -49,7 +49,7 @@ class ClipValues : public ::testing::TestWithParam<Conversion> {};
 TEST_P(ClipValues, LandInTheImage) {
     const Conversion& row = GetParam();
     TempDir dir;
-    dir.write("a.wav", row.file);
+    dir.write("a.wav", wav_bytes(row.wav));
     ConvertRun run = convert(dir, "a.wav\n", "8000", row.bits);
     std::string line = script_line(0, row.count, 8000, "a.wav");
     EXPECT_EQ(run.result.status, 0);
@@ -63,97 +63,100 @@ const std::vector<std::uint16_t> worked = {0x1234, 0xABCD, 0x0000, 0xFFFF};
 
 // A data chunk that claims 8 bytes where the file holds 5: the half sample
 // and the missing one are both the middle of the scale.
-std::string declared_beyond_the_file() {
+Wav declared_beyond_the_file() {
     Wav wav = clip(8000, 16, offset16({0x0000, 0xFFFF}) + "\x01");
     wav.data_size = 8;
-    return wav_bytes(wav);
+    return wav;
 }
 
 // Two samples present and a third missing: the missing one (0x8000) takes part
 // in the range, so 0x4000 and 0x5000 do not stretch to the full scale.
-std::string missing_sample_sets_the_range() {
+Wav missing_sample_sets_the_range() {
     Wav wav = clip(8000, 16, offset16({0x4000, 0x5000}));
     wav.data_size = 6;
-    return wav_bytes(wav);
+    return wav;
 }
 
-std::string missing_eight_bit_samples() {
+Wav missing_eight_bit_samples() {
     Wav wav = clip(8000, 8, bytes({0x00, 0xFF}));
     wav.data_size = 4;
-    return wav_bytes(wav);
+    return wav;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ClipValues,
-    ::testing::Values(
-        Conversion{"TwoNeighboursBecome0And32768", wav_bytes(clip(8000, 16, offset16({100, 101, 100}))), "16", 3,
-                   bytes({0x00, 0x00, 0x00, 0x80, 0x00, 0x00})},
-        Conversion{"DigitalSilenceIsAllZero", wav_bytes(clip(8000, 16, offset16({5, 5, 5, 5}))), "16", 4,
-                   std::string(8, '\0')},
-        Conversion{"EightBitSilenceIsAllZero", wav_bytes(clip(8000, 8, bytes({0x80, 0x80, 0x80}))), "8", 3,
-                   std::string(3, '\0')},
-        Conversion{"PackedAt16", wav_bytes(clip(8000, 16, offset16(worked))), "16", 4,
-                   bytes({0x34, 0x12, 0xCD, 0xAB, 0x00, 0x00, 0xFF, 0xFF})},
-        Conversion{"PackedAt8", wav_bytes(clip(8000, 16, offset16(worked))), "8", 4, bytes({0x12, 0xAB, 0x00, 0xFF})},
-        Conversion{"PackedAt12", wav_bytes(clip(8000, 16, offset16(worked))), "12", 4,
-                   bytes({0x12, 0x3C, 0xAB, 0x00, 0x0F, 0xFF})},
-        // The odd last sample that 12 bits drop is never read, so it does not
-        // widen the range either: where it is the clip's extreme, the 12-bit
-        // image is no longer the upper bits of the 16-bit one (0x1111 there,
-        // 0xFFF0 here).
-        Conversion{"OddCountAt16KeepsTheLastSample", wav_bytes(clip(8000, 16, offset16({0x1000, 0x2000, 0xFFFF}))),
-                   "16", 3, bytes({0x00, 0x00, 0x11, 0x11, 0xFE, 0xFF})},
-        Conversion{"OddCountAt12DropsTheLastSample", wav_bytes(clip(8000, 16, offset16({0x1000, 0x2000, 0xFFFF}))),
-                   "12", 2, bytes({0x00, 0x0F, 0xFF})},
-        // Groups of 2 at 16000 to 8000: (0, 0) and (100, 101); the second's
-        // truncated average 100 is max, its rounded one 101 scales to 65536.
-        Conversion{"RoundedAverageAboveMaxHeldAt65535",
-                   wav_bytes(clip(16000, 16, offset16({0, 0, 100, 101}))), "16", 2, bytes({0x00, 0x00, 0xFF, 0xFF})},
-        Conversion{"SingleGroupAboveItsOwnMax", wav_bytes(clip(16000, 16, offset16({100, 101}))), "8", 1,
-                   bytes({0xFF})},
-        // Groups of 3 at 24000: halves and more round up, less rounds down.
-        Conversion{"GroupAveragesRound",
-                   wav_bytes(clip(24000, 16, offset16({0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0, 1, 1, 0, 0, 1}))), "16", 4,
-                   bytes({0x00, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00})},
-        // Range 6: step 3 * 65536 divides exactly, so the zero lands on 0x8000
-        // itself, which a reciprocal rounded down would miss by one.
-        Conversion{"ZeroOfTheRangeMinus3To2IsExactlyTheMiddle",
-                   wav_bytes(clip(8000, 16, offset16({0x7FFD, 0x7FFE, 0x7FFF, 0x8000, 0x8001, 0x8002}))), "16", 6,
-                   bytes({0x00, 0x00, 0xAA, 0x2A, 0x55, 0x55, 0x00, 0x80, 0xAA, 0xAA, 0x55, 0xD5})},
-        Conversion{"DeclaredBeyondTheFile", declared_beyond_the_file(), "16", 4,
-                   bytes({0x00, 0x00, 0xFF, 0xFF, 0x00, 0x80, 0x00, 0x80})},
-        Conversion{"DeclaredBeyondTheFileAt8", declared_beyond_the_file(), "8", 4, bytes({0x00, 0xFF, 0x80, 0x80})},
-        Conversion{"MissingSampleTakesPartInTheRange", missing_sample_sets_the_range(), "16", 3,
-                   bytes({0x00, 0x00, 0xFF, 0x3F, 0xFC, 0xFF})},
-        Conversion{"MissingEightBitSamples", missing_eight_bit_samples(), "8", 4, bytes({0x00, 0xFF, 0x80, 0x80})}),
-    [](const ::testing::TestParamInfo<Conversion>& info) { return info.param.name; });
-
-// A clip repeated until it has 65,536 groups or more keeps its range, so each
-// copy must come out as the short clip does.
-struct LongClip {
-    std::string name;
-    std::uint32_t rate;
-    std::uint16_t sample_bits;
-    std::string data;     // one copy of the samples
-    std::string bits;     // P5; P4 is 8000
-    std::uint32_t count;  // output samples of one copy
-    std::string image;    // the bytes of one copy
+const Conversion clip_values[] = {
+    Conversion{"TwoNeighboursBecome0And32768", clip(8000, 16, offset16({100, 101, 100})), "16", 3,
+               bytes({0x00, 0x00, 0x00, 0x80, 0x00, 0x00})},
+    Conversion{"DigitalSilenceIsAllZero", clip(8000, 16, offset16({5, 5, 5, 5})), "16", 4,
+               std::string(8, '\0')},
+    Conversion{"EightBitSilenceIsAllZero", clip(8000, 8, bytes({0x80, 0x80, 0x80})), "8", 3,
+               std::string(3, '\0')},
+    Conversion{"PackedAt16", clip(8000, 16, offset16(worked)), "16", 4,
+               bytes({0x34, 0x12, 0xCD, 0xAB, 0x00, 0x00, 0xFF, 0xFF})},
+    Conversion{"PackedAt8", clip(8000, 16, offset16(worked)), "8", 4, bytes({0x12, 0xAB, 0x00, 0xFF})},
+    Conversion{"PackedAt12", clip(8000, 16, offset16(worked)), "12", 4,
+               bytes({0x12, 0x3C, 0xAB, 0x00, 0x0F, 0xFF})},
+    // The odd last sample that 12 bits drop is never read, so it does not
+    // widen the range either: where it is the clip's extreme, the 12-bit
+    // image is no longer the upper bits of the 16-bit one (0x1111 there,
+    // 0xFFF0 here).
+    Conversion{"OddCountAt16KeepsTheLastSample", clip(8000, 16, offset16({0x1000, 0x2000, 0xFFFF})),
+               "16", 3, bytes({0x00, 0x00, 0x11, 0x11, 0xFE, 0xFF})},
+    Conversion{"OddCountAt12DropsTheLastSample", clip(8000, 16, offset16({0x1000, 0x2000, 0xFFFF})),
+               "12", 2, bytes({0x00, 0x0F, 0xFF})},
+    // Groups of 2 at 16000 to 8000: (0, 0) and (100, 101); the second's
+    // truncated average 100 is max, its rounded one 101 scales to 65536.
+    Conversion{"RoundedAverageAboveMaxHeldAt65535",
+               clip(16000, 16, offset16({0, 0, 100, 101})), "16", 2, bytes({0x00, 0x00, 0xFF, 0xFF})},
+    Conversion{"SingleGroupAboveItsOwnMax", clip(16000, 16, offset16({100, 101})), "8", 1,
+               bytes({0xFF})},
+    // Groups of 3 at 24000: halves and more round up, less rounds down.
+    Conversion{"GroupAveragesRound",
+               clip(24000, 16, offset16({0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0, 1, 1, 0, 0, 1})), "16", 4,
+               bytes({0x00, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00})},
+    // Range 6: step 3 * 65536 divides exactly, so the zero lands on 0x8000
+    // itself, which a reciprocal rounded down would miss by one.
+    Conversion{"ZeroOfTheRangeMinus3To2IsExactlyTheMiddle",
+               clip(8000, 16, offset16({0x7FFD, 0x7FFE, 0x7FFF, 0x8000, 0x8001, 0x8002})), "16", 6,
+               bytes({0x00, 0x00, 0xAA, 0x2A, 0x55, 0x55, 0x00, 0x80, 0xAA, 0xAA, 0x55, 0xD5})},
+    Conversion{"DeclaredBeyondTheFile", declared_beyond_the_file(), "16", 4,
+               bytes({0x00, 0x00, 0xFF, 0xFF, 0x00, 0x80, 0x00, 0x80})},
+    Conversion{"DeclaredBeyondTheFileAt8", declared_beyond_the_file(), "8", 4, bytes({0x00, 0xFF, 0x80, 0x80})},
+    Conversion{"MissingSampleTakesPartInTheRange", missing_sample_sets_the_range(), "16", 3,
+               bytes({0x00, 0x00, 0xFF, 0x3F, 0xFC, 0xFF})},
+    Conversion{"MissingEightBitSamples", missing_eight_bit_samples(), "8", 4, bytes({0x00, 0xFF, 0x80, 0x80})},
 };
 
-std::ostream& operator<<(std::ostream& os, const LongClip& c) { return os << c.name; }
+std::string name_of(const ::testing::TestParamInfo<Conversion>& info) { return info.param.name; }
 
-class LongClipValues : public ::testing::TestWithParam<LongClip> {};
+INSTANTIATE_TEST_SUITE_P(Table, ClipValues, ::testing::ValuesIn(clip_values), name_of);
+
+// A clip repeated until it has 65,536 groups or more keeps its range, so each
+// copy must come out as the short clip does: every row of the table above whose
+// copies line up with its groups (its samples all used, none declared missing).
+std::vector<Conversion> repeatable_values() {
+    std::vector<Conversion> rows;
+    for (const Conversion& row : clip_values) {
+        std::size_t samples = row.wav.data.size() / (row.wav.bits / 8) / row.wav.channels;
+        std::uint32_t ratio = (row.wav.rate + 4000) / 8000;
+        if (!row.wav.data_size && samples == std::size_t{row.count} * ratio) rows.push_back(row);
+    }
+    return rows;
+}
+
+class LongClipValues : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(LongClipValues, RepeatTheShortClip) {
-    const LongClip& row = GetParam();
+    const Conversion& row = GetParam();
     const std::uint32_t copies = (65536 + row.count - 1) / row.count;
-    std::string data, image;
+    Wav wav = row.wav;
+    std::string image;
+    wav.data.clear();
     for (std::uint32_t k = 0; k < copies; ++k) {
-        data += row.data;
+        wav.data += row.wav.data;
         image += row.image;
     }
     TempDir dir;
-    dir.write("a.wav", wav_bytes(clip(row.rate, row.sample_bits, data)));
+    dir.write("a.wav", wav_bytes(wav));
     ConvertRun run = convert(dir, "a.wav\n", "8000", row.bits);
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(run.result.out, script_line(0, row.count * copies, 8000, "a.wav") +
@@ -163,22 +166,7 @@ TEST_P(LongClipValues, RepeatTheShortClip) {
     EXPECT_TRUE(hex.image == padded(image)) << "the image differs from the short clip's, repeated";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LongClipValues,
-    ::testing::Values(
-        LongClip{"TwoNeighbours", 8000, 16, offset16({100, 101, 100}), "16", 3,
-                 bytes({0x00, 0x00, 0x00, 0x80, 0x00, 0x00})},
-        LongClip{"PackedAt16", 8000, 16, offset16(worked), "16", 4,
-                 bytes({0x34, 0x12, 0xCD, 0xAB, 0x00, 0x00, 0xFF, 0xFF})},
-        LongClip{"PackedAt8", 8000, 16, offset16(worked), "8", 4, bytes({0x12, 0xAB, 0x00, 0xFF})},
-        LongClip{"PackedAt12", 8000, 16, offset16(worked), "12", 4, bytes({0x12, 0x3C, 0xAB, 0x00, 0x0F, 0xFF})},
-        LongClip{"RoundedAverageAboveMaxHeldAt65535", 16000, 16, offset16({0, 0, 100, 101}), "16", 2,
-                 bytes({0x00, 0x00, 0xFF, 0xFF})},
-        LongClip{"SingleGroupAboveItsOwnMax", 16000, 16, offset16({100, 101}), "8", 1, bytes({0xFF})},
-        LongClip{"GroupAveragesRound", 24000, 16, offset16({0, 0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0, 1, 1, 0, 0, 1}),
-                 "16", 4, bytes({0x00, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00})},
-        LongClip{"EightBitSilence", 8000, 8, bytes({0x80, 0x80, 0x80}), "8", 3, std::string(3, '\0')}),
-    [](const ::testing::TestParamInfo<LongClip>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, LongClipValues, ::testing::ValuesIn(repeatable_values()), name_of);
 
 // The reciprocals against plain division. Every group size, and at each
 // rounded average the sums on both sides of it, where a reciprocal that errs
