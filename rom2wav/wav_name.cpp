@@ -52,14 +52,14 @@ void make_wav_name() {
     unsigned start = last_part_start(), end = src_len;
     bool own_end = ends_in_wav(src_fname + start, end - start);
     if (own_end) end -= wav_end_bytes;
-    char name[out_name_max + 1];
+    char name[max_file_name + 1];
     auto len = static_cast<unsigned>(std::snprintf(name, sizeof name, "%03u_", line_no));
     unsigned units = len;
     for (unsigned k = start; k < end;) {
         NameChar c = name_char(src_fname + k, end - k);
         unsigned bytes = c.readable ? c.bytes : 1;
         if (units + c.units + wav_end_bytes > output_name_room() ||
-            len + bytes + wav_end_bytes > out_name_max) {
+            len + bytes + wav_end_bytes > max_file_name) {
             break;
         }
         if (bytes == 1) {

@@ -15,15 +15,15 @@
 
 #include "../image/cp932.hpp"
 #endif
+#include "../image/name_limits.hpp"
 #include "state.hpp"
 
 namespace {
 
-constexpr unsigned name_max = 255;  // bytes of one name, on both platforms' file systems
 
 unsigned room_after(unsigned used, unsigned path_max) {
     if (used >= path_max) return 0;
-    return path_max - used < name_max ? path_max - used : name_max;
+    return path_max - used < max_file_name ? path_max - used : max_file_name;
 }
 
 }  // namespace

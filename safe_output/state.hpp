@@ -3,8 +3,9 @@
 #include <csignal>
 #include <cstdio>
 
+#include "../image/name_limits.hpp"
+
 struct OutputTexts;
-constexpr unsigned out_name_max = 255;          // bytes of a name, on every file system here
 constexpr unsigned out_path_size = 4096 + 256;  // a folder the system can open, a name, NUL
 extern char out_fname[out_path_size];      // its final path: the folder, then the name
 extern unsigned out_name_at;               // where the name starts in out_fname
