@@ -56,7 +56,7 @@ TEST(Installed, DocumentsAndExamples) {
     install_into(prefix);
     std::string doc = prefix / "share/doc/wav2rom/";
     EXPECT_EQ(read_file(doc + "README.md"), source_file("README.md"));
-    for (const char* example : {"list.txt", "hello.wav", "world.wav", "ready.wav"}) {
+    for (const char* example : {"list.txt", "hello.wav", "world.wav", "ready.wav", "make_examples"}) {
         EXPECT_EQ(read_file(doc + "examples/" + example), source_file(std::string("examples/") + example));
     }
     std::string copyright = read_file(doc + "copyright");

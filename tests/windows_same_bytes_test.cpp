@@ -45,7 +45,7 @@ TEST(SameBytes, Examples) {
         files.emplace_back(name, read_file(std::string(EXAMPLES_DIR) + "/" + name));
     }
     const std::pair<const char*, const char*> settings[] = {
-        {"8000", "8"}, {"11025", "12"}, {"22050", "16"}, {"1000", "12"}, {"16000", "16"}};
+        {"8000", "8"}, {"11025", "12"}, {"4000", "16"}, {"1000", "12"}, {"16000", "16"}};
     for (const auto& [rate, bits] : settings) {
         EXPECT_EQ(expect_same_bytes(files, {"o.hex", "s.txt", "list.txt", rate, bits}).status, 0);
     }
