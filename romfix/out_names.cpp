@@ -1,9 +1,10 @@
 #include "out_names.hpp"
 
-#include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 
+#include "../image/list_rules.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../safe_output/platform.hpp"
 #include "state.hpp"
@@ -79,11 +80,21 @@ std::string numbered(unsigned number, const std::string& base, const std::string
     return head + fitted(base, room > used ? room - used : 0) + tail;
 }
 
+// The most bytes a name may have: what the folder takes, and, where the new
+// list names it under the folder as given, what keeps that line within 254 bytes.
+std::size_t name_room(const std::string& tail) {
+    std::size_t room = output_name_room() < out_name_max ? output_name_room() : out_name_max;
+    std::size_t prefix = std::strlen(fix_dir) + (ends_in_separator(fix_dir) ? 0 : 1);
+    bool listed_as_given = fix_dir[0] != '/' && prefix + tail.size() < max_wav_name;
+    if (listed_as_given && max_wav_name - prefix < room) room = max_wav_name - prefix;
+    return room;
+}
+
 }  // namespace
 
 void name_new_files() {
-    std::size_t room = output_name_room() < out_name_max ? output_name_room() : out_name_max;
     std::string tail = "_" + std::to_string(fix_rate) + ".wav";
+    std::size_t room = name_room(tail);
     std::set<std::string> taken;
     for (ClipEntry& clip : clips) {
         std::string base = stem(file_part(clip.name));
