@@ -16,6 +16,7 @@
 #include "list_paths.hpp"
 #include "new_list.hpp"
 #include "out_names.hpp"
+#include "quiet_errors.hpp"
 #include "state.hpp"
 
 namespace {
@@ -62,6 +63,7 @@ void finish() {
 
 int main(int argc, char** argv) {
     console_open();
+    quiet_errors();
     take_options(argc, argv, "romfix", fix_usage);
     if (argc < 4) {
         std::fputs(fix_usage, stdout);

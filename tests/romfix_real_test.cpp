@@ -87,3 +87,25 @@ INSTANTIATE_TEST_SUITE_P(
         RealFile{"Mp3NamedWav", sox_tone({"-r", "44100", "-c", "2"}, "m.mp3"), "song.wav", "MPEG"}));
 
 }  // namespace
+
+namespace {
+
+// libmpg123 prints a line on standard error for each bad frame; romfix's
+// standard error stays empty, its console telling what became of the clip.
+TEST(RomfixRealFiles, ADamagedMp3LeavesStandardErrorEmpty) {
+    REQUIRE_TOOL("sox");
+    TempDir dir;
+    ToolResult made = run_limited({"sox", "-R", "-n", "-r", "44100", "-c", "2", "m.mp3", "synth", "1", "sine", "440"},
+                                  dir.path());
+    ASSERT_EQ(made.status, 0) << made.err;
+    std::string mp3 = dir.read("m.mp3");
+    for (std::size_t at = 200; at < mp3.size(); at += 31) mp3[at] = static_cast<char>(mp3[at] ^ 0x5A);
+    dir.write("m.mp3", mp3);
+    dir.write("list.txt", "m.mp3\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(report_lines(r.out, "[001]").size(), 1u) << r.out;
+    EXPECT_EQ(report_lines(r.out, "合計").size(), 1u) << r.out;
+}
+
+}  // namespace
