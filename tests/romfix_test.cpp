@@ -121,11 +121,12 @@ TEST(RomfixNames, AreUniqueDeterministicAndListedAsTheListLinesEnd) {
 }
 
 struct NameCase {
+    const char* label;
     const char* listed;  // the list's line
     const char* file;    // the new file's name
 };
 
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
 
 class RomfixFileName : public testing::TestWithParam<NameCase> {};
 
@@ -146,10 +147,12 @@ TEST_P(RomfixFileName, ComesFromTheClipsOwnName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RomfixFileName,
-    testing::Values(NameCase{"a/b/c.d.wav", "c.d_8000.wav"}, NameCase{"noext", "noext_8000.wav"},
-                    NameCase{".hidden", ".hidden_8000.wav"}, NameCase{"x/tab\there.wav", "tab_here_8000.wav"},
-                    NameCase{"q\"uote|pipe?.wav", "q_uote_pipe__8000.wav"},
-                    NameCase{"\x83\x5C.wav", "\x83\x5C_8000.wav"}));
+    testing::Values(NameCase{"InFolders", "a/b/c.d.wav", "c.d_8000.wav"},
+                    NameCase{"NoExtension", "noext", "noext_8000.wav"},
+                    NameCase{"DotFirst", ".hidden", ".hidden_8000.wav"},
+                    NameCase{"Tab", "x/tab\there.wav", "tab_here_8000.wav"},
+                    NameCase{"WindowsReserved", "q\"uote|pipe?.wav", "q_uote_pipe__8000.wav"},
+                    NameCase{"Cp932SecondByteBackslash", "\x83\x5C.wav", "\x83\x5C_8000.wav"}));
 
 // The new list's line "o/NAME" holds 254 bytes at most: the name is cut to
 // 252, its ending kept, a number before it counted too.
