@@ -15,6 +15,18 @@
 
 namespace {
 
+// The lines of the console's bytes, each without its CR LF.
+std::vector<std::string> lines_of_text(const std::string& out) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < out.size();) {
+        std::size_t end = out.find("\r\n", at);
+        if (end == std::string::npos) end = out.size();
+        lines.push_back(out.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
 // A stereo 16-bit tone at the rate: what every clip below is, unless it says.
 std::string stereo_tone(std::uint32_t rate, unsigned frames, double hz, double level = 0.5) {
     std::vector<std::int16_t> samples;
@@ -188,6 +200,35 @@ TEST(RomfixListPaths, AreRelativeWhereTheGivenOneWouldNotBeRead) {
     EXPECT_EQ(refused.out, cp932("新しいﾘｽﾄの1番目のﾊﾟｽが254ﾊﾞｲﾄを超える ｶﾚﾝﾄﾌｫﾙﾀﾞからの相対ﾊﾟｽでも収まらない fname:" +
                                  deep + "/a_8000.wav\n"));
     EXPECT_EQ(names_in(dir / ("work/" + deep)).size(), 0u);
+
+    std::string far = dir / std::string(130, 'f') + "/" + std::string(130, 'g');
+    std::filesystem::create_directories(far);
+    ToolResult slash = run_romfix({"list.txt", "8000", far}, dir / "work");
+    EXPECT_EQ(slash.status, 1);
+    EXPECT_EQ(slash.out, cp932("新しいﾘｽﾄの1番目のﾊﾟｽが/で始まる(wav2romではﾘｽﾄの終わり) ｶﾚﾝﾄﾌｫﾙﾀﾞからの相対ﾊﾟｽにもできない fname:" +
+                               far + "/a_8000.wav\n"));
+    EXPECT_EQ(names_in(far).size(), 0u);
+}
+
+// The command printed at the end, pasted into the shell as it stands, converts
+// the new list, whatever the folder's name holds.
+TEST(RomfixCommand, PastedIntoTheShellConvertsTheNewList) {
+    TempDir dir;
+    dir.write("a.wav", stereo_tone(16000, 1600, 440));
+    dir.write("list.txt", "a.wav\n");
+    const std::string folder = "it's a $HOME `x` \\ \"folder\"";
+    ToolResult r = run_romfix({"list.txt", "8000", folder}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> lines = lines_of_text(r.out);
+    ASSERT_GE(lines.size(), 2u);
+    std::string command = lines[lines.size() - 1];
+    EXPECT_EQ(command, "wav2rom 'it'\\''s a $HOME `x` \\ \"folder\".hex' 'it'\\''s a $HOME `x` \\ \"folder\".txt' "
+                       "'it'\\''s a $HOME `x` \\ \"folder\"/list.txt' 8000 16");
+    std::string tools = std::filesystem::path(tool_path("WAV2ROM")).parent_path().string();
+    ToolResult ran = run_limited({"env", "PATH=" + tools + ":/usr/bin:/bin", "sh", "-c", command}, dir.path());
+    EXPECT_EQ(ran.status, 0) << ran.out << ran.err;
+    EXPECT_TRUE(dir.exists(folder + ".hex"));
+    EXPECT_TRUE(dir.exists(folder + ".txt"));
 }
 
 TEST(RomfixListPaths, TheNewListIsNeverTheInputList) {
