@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../image/capacity.hpp"
 #include "../image/duration.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_failure.hpp"
@@ -19,8 +20,8 @@
 
 namespace {
 
-// More samples than any image holds, at any width.
-constexpr std::uint64_t most_samples = 16777216;
+// A clip of more samples never passes the converter's capacity check.
+constexpr std::uint64_t most_samples = image_capacity;
 // A copy takes the file whole, trailing chunks and all: at most this much
 // after the data chunk, so that a short header on a huge file is not copied.
 constexpr std::uint64_t most_after_data = 0x100000;
