@@ -38,13 +38,14 @@ void read_list() {
     list_fp = nullptr;
 }
 
-// Everything that can refuse the whole run is checked before the first file is made.
+// The names and the new list's paths are settled before the folder is made:
+// a list that cannot be written leaves nothing behind.
 void prepare_folder() {
+    name_new_files();
+    make_list_paths();
     if (!make_folder(fix_dir)) fail_errno(msg_fix_folder_make, fix_dir);
     if (!set_output_folder(fix_dir)) fail(msg_fix_folder, fix_dir);
     if (!guard_signals()) fail_errno(msg_fix_signals, fix_dir);
-    name_new_files();
-    make_list_paths();
 }
 
 void finish() {

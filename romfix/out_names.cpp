@@ -1,12 +1,11 @@
 #include "out_names.hpp"
 
-#include <cstring>
 #include <set>
 #include <string>
 
 #include "../image/list_rules.hpp"
-#include "../safe_output/output_file.hpp"
 #include "../safe_output/platform.hpp"
+#include "../safe_output/state.hpp"
 #include "state.hpp"
 
 namespace {
@@ -80,13 +79,16 @@ std::string numbered(unsigned number, const std::string& base, const std::string
     return head + fitted(base, room > used ? room - used : 0) + tail;
 }
 
-// The most bytes a name may have: what the folder takes, and, where the new
-// list names it under the folder as given, what keeps that line within 254 bytes.
-std::size_t name_room(const std::string& tail) {
-    std::size_t room = output_name_room() < out_name_max ? output_name_room() : out_name_max;
-    std::size_t prefix = std::strlen(fix_dir) + (ends_in_separator(fix_dir) ? 0 : 1);
-    bool listed_as_given = fix_dir[0] != '/' && prefix + tail.size() < max_wav_name;
-    if (listed_as_given && max_wav_name - prefix < room) room = max_wav_name - prefix;
+// The most bytes a name may have: what a path in the folder takes (told from
+// the folder's name, before it is made), and, where the new list names it
+// under the folder as given, what keeps that line within 254 bytes.
+std::size_t name_bytes(const std::string& tail) {
+    std::string prefix = fix_dir;
+    if (!ends_in_separator(fix_dir)) prefix += '/';
+    std::size_t room = name_room(prefix.c_str());
+    if (room > out_name_max) room = out_name_max;
+    bool listed_as_given = prefix[0] != '/' && prefix.size() + tail.size() < max_wav_name;
+    if (listed_as_given && max_wav_name - prefix.size() < room) room = max_wav_name - prefix.size();
     return room;
 }
 
@@ -94,7 +96,7 @@ std::size_t name_room(const std::string& tail) {
 
 void name_new_files() {
     std::string tail = "_" + std::to_string(fix_rate) + ".wav";
-    std::size_t room = name_room(tail);
+    std::size_t room = name_bytes(tail);
     std::set<std::string> taken;
     for (ClipEntry& clip : clips) {
         std::string base = stem(file_part(clip.name));

@@ -194,12 +194,12 @@ TEST(RomfixListPaths, AreRelativeWhereTheGivenOneWouldNotBeRead) {
     EXPECT_EQ(run_wav2rom({"o.hex", "o.txt", dir / "abs/list.txt", "8000", "16"}, dir / "work").status, 0);
 
     std::string deep = std::string(130, 'd') + "/" + std::string(130, 'e');
-    std::filesystem::create_directories(dir / ("work/" + std::string(130, 'd')));
+    std::filesystem::create_directories(dir / ("work/" + std::string(130, 'd')));  // the parent only
     ToolResult refused = run_romfix({"list.txt", "8000", deep}, dir / "work");
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, cp932("新しいﾘｽﾄの1番目のﾊﾟｽが254ﾊﾞｲﾄを超える ｶﾚﾝﾄﾌｫﾙﾀﾞからの相対ﾊﾟｽでも収まらない fname:" +
                                  deep + "/a_8000.wav\n"));
-    EXPECT_EQ(names_in(dir / ("work/" + deep)).size(), 0u);
+    EXPECT_FALSE(dir.exists("work/" + deep)) << "made for a list that cannot be written";
 
     std::string far = dir / std::string(130, 'f') + "/" + std::string(130, 'g');
     std::filesystem::create_directories(far);
