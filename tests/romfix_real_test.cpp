@@ -2,6 +2,8 @@
 // that romplan says converts at exactly the rate, and that wav2rom takes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,6 +37,23 @@ std::vector<std::string> ffmpeg_tone(const std::string& file) {
             "-y", file};
 }
 
+// The time line's samples before and after, at their rates, agree within one sample.
+void expect_same_duration(const std::vector<std::string>& lines) {
+    ASSERT_EQ(lines.size(), 1u);
+    std::string line = utf8_of_cp932(lines[0]);
+    unsigned long long before = 0, after = 0;
+    unsigned from = 0, to = 0;
+    std::size_t first = line.find('(');
+    std::size_t second = line.find('(', first + 1);
+    ASSERT_NE(second, std::string::npos) << line;
+    ASSERT_EQ(std::sscanf(line.c_str() + first + 1, "%llu", &before), 1) << line;
+    ASSERT_EQ(std::sscanf(line.c_str() + line.find(' ', first) + 1, "%uHz", &from), 1) << line;
+    ASSERT_EQ(std::sscanf(line.c_str() + second + 1, "%llu", &after), 1) << line;
+    ASSERT_EQ(std::sscanf(line.c_str() + line.find(' ', second) + 1, "%uHz", &to), 1) << line;
+    double expected = static_cast<double>(before) * to / from;
+    EXPECT_LE(std::fabs(static_cast<double>(after) - expected), 1.0) << line;
+}
+
 class RomfixRealFiles : public testing::TestWithParam<RealFile> {};
 
 void check_at(const TempDir& dir, const RealFile& f, const std::string& rate, const std::string& bits) {
@@ -45,6 +64,7 @@ void check_at(const TempDir& dir, const RealFile& f, const std::string& rate, co
     std::vector<std::string> format = report_lines(fixed.out, "  形式:");
     ASSERT_EQ(format.size(), 1u) << fixed.out;
     EXPECT_EQ(format[0].rfind(cp932("  形式:") + f.container, 0), 0u) << format[0];
+    expect_same_duration(report_lines(fixed.out, "  時間:"));
     ToolResult plan = run_romplan({out + "/list.txt", rate, bits}, dir.path());
     EXPECT_EQ(plan.status, 0) << plan.out;
     EXPECT_EQ(report_lines(plan.out, "  判定:"), std::vector<std::string>{cp932("  判定:変換できる")}) << plan.out;
