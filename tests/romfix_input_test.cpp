@@ -138,3 +138,30 @@ TEST(RomfixLength, AFileLyingAboutItsLengthGivesWhatItHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A write past the file size limit fails with EFBIG instead of ending the
+// run by SIGXFSZ: the run stops with the write's message and leaves no
+// temporary file, and no list.
+TEST(RomfixLimits, AFileSizeLimitLeavesNoTemporaryFile) {
+    TempDir dir;
+    dir.write("good.wav", good_clip());
+    std::vector<std::int16_t> long_tone(44100 * 2, 1000);
+    Wav wav;
+    wav.channels = 2;
+    wav.rate = 44100;
+    wav.data = pcm16(long_tone);
+    dir.write("long.wav", wav_bytes(wav));
+    dir.write("list.txt", "good.wav\nlong.wav\n");
+    ToolResult r = run_limited({"sh", "-c", "ulimit -f 4 && exec \"$0\" list.txt 8000 out", tool_path("ROMFIX")},
+                               dir.path());
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(r.err, "");
+    std::string last = r.out.substr(r.out.rfind("\r\n", r.out.size() - 3) + 2);
+    EXPECT_EQ(last.rfind(cp932("出力ﾌｧｲﾙ(WAV)の"), 0), 0u) << last;
+    EXPECT_NE(last.find("fname:out/long_8000.wav errno:27\r\n"), std::string::npos) << last;
+    EXPECT_EQ(names_in(dir / "out"), std::set<std::string>{"good_8000.wav"});
+}
+
+}  // namespace
