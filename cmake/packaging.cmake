@@ -48,6 +48,10 @@ written, what wav2rom will do with each clip of a list: whether it converts,
 how it will play and how to fix what it refuses. rom2wav turns the image and
 its script back into WAV files and a page, to see and hear the clips before
 flashing.")
+if(TARGET romfix)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION " romfix makes every clip of a list one that wav2rom
+takes as it is, at the rate of the device, with no other program.")
+endif()
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)

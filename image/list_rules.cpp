@@ -5,11 +5,14 @@
 namespace {
 
 // A CR directly before a LF belongs to the line end; any other CR is a byte of the name.
-int next_text_byte(std::FILE* fp) {
+int next_text_byte(std::FILE* fp, bool& cr_lf) {
     int c = std::getc(fp);
     if (c != '\r') return c;
     int next = std::getc(fp);
-    if (next == '\n') return '\n';
+    if (next == '\n') {
+        cr_lf = true;
+        return '\n';
+    }
     if (next != EOF) std::ungetc(next, fp);
     return c;
 }
@@ -19,8 +22,9 @@ int next_text_byte(std::FILE* fp) {
 bool read_list_piece(std::FILE* fp, ListPiece& piece) {
     piece.len = 0;
     piece.line_end = false;
+    piece.cr_lf = false;
     while (piece.len < max_wav_name) {
-        int c = next_text_byte(fp);
+        int c = next_text_byte(fp, piece.cr_lf);
         if (c == EOF) break;
         if (c == '\n') {
             piece.line_end = true;

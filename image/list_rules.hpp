@@ -12,6 +12,7 @@ struct ListPiece {
     char text[max_wav_name + 1];  // NUL-terminated, without its line feed
     unsigned len;                 // the bytes read, the line feed not counted
     bool line_end;                // a line feed ended it
+    bool cr_lf;                   // that line end was CR LF, not a lone LF
 };
 
 // Reads the next piece from fp; false at the end of the list's bytes, or when

@@ -67,6 +67,8 @@ void write_output(const void* bytes, std::size_t n) {
     }
 }
 
+void drop_output() { drop_pending(); }
+
 void commit_output() {
     std::FILE* fp = out_fp;
     out_fp = nullptr;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #ifdef _WIN32
+#include <direct.h>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #else
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "../image/cp932.hpp"
@@ -26,7 +28,18 @@ unsigned room_after(unsigned used, unsigned path_max) {
     return path_max - used < max_file_name ? path_max - used : max_file_name;
 }
 
+// The permissions are mkdir's usual 0777 less the umask.
+int make_one_folder(const char* folder) {
+#ifdef _WIN32
+    return _mkdir(folder);
+#else
+    return mkdir(folder, 0777);
+#endif
+}
+
 }  // namespace
+
+bool make_folder(const char* folder) { return make_one_folder(folder) == 0 || errno == EEXIST; }
 
 #ifdef _WIN32
 

@@ -4,6 +4,11 @@
 #pragma once
 #include <cstdio>
 
+// Makes the folder when nothing stands under its name (its parent must be
+// there); true also when it stands there already, which open_folder then
+// judges. False with errno set.
+bool make_folder(const char* folder);
+
 // Opens the folder, once, for every file below; false when it is no folder.
 // Linux keeps a handle on it, out_dir_fd (a link given as the folder is followed
 // here, once), and works through that, so that replacing the folder during the

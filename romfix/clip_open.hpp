@@ -1,0 +1,20 @@
+// One clip opened for reading without waiting, and only when it is a file.
+#pragma once
+#include <string>
+
+// A descriptor on the clip's file, positioned at its start, blocking reads.
+// A FIFO or a device is closed unread, and a name that does not open is
+// reported: each as a ClipFailure.
+int open_clip(const std::string& name);
+
+// Closes what open_clip gave; a failed close of a file only read loses nothing.
+void close_clip(int fd);
+
+// Back to the file's first byte; false with errno set.
+bool rewind_clip(int fd);
+
+// The file's size in bytes; -1 when it cannot be told.
+long long clip_size(int fd);
+
+// Reads up to n bytes; the count, 0 at the end, -1 with errno set.
+long read_clip(int fd, void* bytes, unsigned n);

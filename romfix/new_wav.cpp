@@ -1,0 +1,90 @@
+#include "new_wav.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "../image/bytes.hpp"
+#include "../safe_output/output_file.hpp"
+#include "../text/romfix_messages.hpp"
+#include "clip_failure.hpp"
+#include "clip_open.hpp"
+#include "dither.hpp"
+#include "state.hpp"
+
+namespace {
+
+constexpr std::uint32_t header_size = 44;  // RIFF, WAVE, a 16-byte fmt chunk, data's head
+constexpr std::uint16_t bytes_per_sample = 2;
+constexpr std::size_t block_samples = 8192;
+
+std::uint8_t out_block[block_samples * bytes_per_sample];
+
+const OutputTexts wav_texts = {msg_fix_wavout_fopen, msg_fix_wavout_fwrite, msg_fix_wavout_close,
+                               msg_fix_wavout_rename};
+
+void put_id(std::uint8_t* p, const char id[5]) { std::memcpy(p, id, 4); }
+
+void put_header(std::uint32_t samples) {
+    std::uint32_t data_bytes = samples * bytes_per_sample;
+    std::uint8_t h[header_size];
+    put_id(h, "RIFF");
+    put_le32(h + 4, header_size - 8 + data_bytes);
+    put_id(h + 8, "WAVE");
+    put_id(h + 12, "fmt ");
+    put_le32(h + 16, 16);
+    put_le16(h + 20, 1);  // linear PCM
+    put_le16(h + 22, 1);  // mono
+    put_le32(h + 24, fix_rate);
+    put_le32(h + 28, fix_rate * bytes_per_sample);
+    put_le16(h + 32, bytes_per_sample);
+    put_le16(h + 34, 16);
+    put_id(h + 36, "data");
+    put_le32(h + 40, data_bytes);
+    write_output(h, header_size);
+}
+
+// Digital silence stays silent: dither on it would be all wav2rom's level
+// stretch has to stretch, into full-scale noise.
+void put_samples(const std::vector<float>& samples, double gain) {
+    Dither dither;
+    double scale = gain * 32768.0;
+    bool silent = std::all_of(samples.begin(), samples.end(), [](float v) { return v == 0.0f; });
+    for (std::size_t i = 0; i < samples.size();) {
+        std::size_t n = 0;
+        for (; n < block_samples && i < samples.size(); ++n, ++i) {
+            std::int16_t s = silent ? 0 : dither.reduce(samples[i] * scale);
+            put_le16(out_block + n * bytes_per_sample, static_cast<std::uint16_t>(s));
+        }
+        write_output(out_block, n * bytes_per_sample);
+    }
+}
+
+}  // namespace
+
+void write_fixed(const std::string& name, const std::vector<float>& samples, double gain) {
+    name_output(name.c_str());
+    open_output(wav_texts);
+    put_header(static_cast<std::uint32_t>(samples.size()));
+    put_samples(samples, gain);
+    commit_output();
+}
+
+// A read that fails fails the clip, its temporary file removed.
+void write_copy(const std::string& name, int fd) {
+    if (!rewind_clip(fd)) clip_fails(msg_fix_copy_read, errno);
+    name_output(name.c_str());
+    open_output(wav_texts);
+    for (;;) {
+        long got = read_clip(fd, out_block, sizeof out_block);
+        if (got < 0) {
+            int err = errno;
+            drop_output();
+            clip_fails(msg_fix_copy_read, err);
+        }
+        if (got == 0) break;
+        write_output(out_block, static_cast<std::size_t>(got));
+    }
+    commit_output();
+}

@@ -1,0 +1,25 @@
+// libsoxr at high quality with linear phase, one channel of float samples,
+// from the clip's rate to exactly the rate asked.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <soxr.h>
+
+class Resampler {
+public:
+    // Throws a ClipFailure with libsoxr's reason when it refuses the rates.
+    // Output past most samples throws one too, as soon as it is made.
+    Resampler(std::uint32_t from, std::uint32_t to, std::size_t most);
+    ~Resampler();
+    Resampler(const Resampler&) = delete;
+    Resampler& operator=(const Resampler&) = delete;
+
+    // Appends what n input samples give to out; n = 0 flushes the filter at the end.
+    void feed(const float* in, std::size_t n, std::vector<float>& out);
+
+private:
+    soxr_t soxr_;
+    std::size_t most_;
+};

@@ -1,0 +1,33 @@
+// A clip as libsndfile reads it: its format, and its frames mixed to mono.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <sndfile.h>
+
+class SoundSource {
+public:
+    // Opens the file on fd (left open when this goes) or throws a ClipFailure
+    // with libsndfile's reason.
+    explicit SoundSource(int fd);
+    ~SoundSource();
+    SoundSource(const SoundSource&) = delete;
+    SoundSource& operator=(const SoundSource&) = delete;
+
+    // libsndfile's names of the container and of the encoding.
+    std::string container() const;
+    std::string encoding() const;
+    std::uint32_t rate() const { return static_cast<std::uint32_t>(info_.samplerate); }
+    unsigned channels() const { return static_cast<unsigned>(info_.channels); }
+    // The frames the file says it holds; negative when it does not say.
+    long long frames() const;
+
+    // Reads up to n frames mixed to mono (the mean of the channels) into mono;
+    // the count, 0 at the end. A failed read throws a ClipFailure.
+    std::size_t read_mono(float* mono, std::size_t n);
+
+private:
+    SNDFILE* file_;
+    SF_INFO info_;
+};

@@ -1,0 +1,11 @@
+#include "state.hpp"
+
+const char* list_fname;
+std::uint32_t fix_rate;
+const char* fix_dir;
+std::FILE* list_fp;
+std::vector<ClipEntry> clips;
+
+unsigned converted_clips;
+unsigned copied_clips;
+unsigned failed_clips;

@@ -1,0 +1,167 @@
+// romfix on hostile input: each bad clip reported with its own message while
+// the clips around it are fixed, in bounded time, and nothing left in the
+// output folder but finished files, and no new list.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "romfix_run.hpp"
+#include "tool_run.hpp"
+#include "wav_writer.hpp"
+
+namespace {
+
+std::string good_clip() {
+    std::vector<std::int16_t> samples(4410 * 2, 1000);
+    for (std::size_t i = 0; i < samples.size(); i += 7) samples[i] = -3000;
+    Wav wav;
+    wav.channels = 2;
+    wav.rate = 44100;
+    wav.data = pcm16(samples);
+    return wav_bytes(wav);
+}
+
+std::string header_only(std::uint32_t data_size) {
+    Wav wav;
+    wav.channels = 2;
+    wav.rate = 44100;
+    wav.data_size = data_size;
+    return wav_bytes(wav);
+}
+
+struct BadInput {
+    const char* name;
+    std::function<void(const TempDir&)> make;  // makes "bad" in the folder
+    const char* message;                       // the clip's message, UTF-8, without its line end
+};
+
+void PrintTo(const BadInput& b, std::ostream* os) { *os << b.name; }
+
+void sparse(const TempDir& dir, const std::string& head) {
+    dir.write("bad", head);
+    std::filesystem::resize_file(dir / "bad", 4ull << 30);
+}
+
+class RomfixBadInput : public testing::TestWithParam<BadInput> {};
+
+TEST_P(RomfixBadInput, IsReportedAndTheOtherClipsAreFixed) {
+    TempDir dir;
+    GetParam().make(dir);
+    dir.write("good.wav", good_clip());
+    dir.write("list.txt", "good.wav\nbad\ngood.wav\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(r.err, "");
+    std::vector<std::string> errors = report_lines(r.out, "  ｴﾗｰ:");
+    ASSERT_EQ(errors.size(), 1u) << r.out;
+    EXPECT_EQ(utf8_of_cp932(errors[0]), GetParam().message);
+    EXPECT_EQ(report_lines(r.out, "合計"), std::vector<std::string>{cp932("合計 ｸﾘｯﾌﾟ数:3 変換:2 ｺﾋﾟｰ:0 失敗:1")});
+    EXPECT_EQ(report_lines(r.out, "失敗した"),
+              std::vector<std::string>{cp932("失敗したｸﾘｯﾌﾟがあるので新しいﾘｽﾄ(out/list.txt)は書かない")});
+    EXPECT_EQ(names_in(dir / "out"), (std::set<std::string>{"good_8000.wav", "2_good_8000.wav"}));
+    EXPECT_EQ(unfinished_in(dir / "out").size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RomfixBadInput,
+    testing::Values(
+        BadInput{"Fifo", [](const TempDir& d) { ASSERT_EQ(mkfifo((d / "bad").c_str(), 0600), 0); },
+                 "  ｴﾗｰ:FIFO(名前付きﾊﾟｲﾌﾟ)なので開かない"},
+        BadInput{"Device", [](const TempDir& d) { std::filesystem::create_symlink("/dev/zero", d / "bad"); },
+                 "  ｴﾗｰ:ﾃﾞﾊﾞｲｽなので開かない"},
+        BadInput{"Missing", [](const TempDir&) {}, "  ｴﾗｰ:入力ﾌｧｲﾙのopen()ｴﾗｰ errno:2"},
+        BadInput{"Text", [](const TempDir& d) { d.write("bad", "not a sound at all\n"); },
+                 "  ｴﾗｰ:libsndfileが読めない: Format not recognised."},
+        BadInput{"Empty", [](const TempDir& d) { d.write("bad", ""); },
+                 "  ｴﾗｰ:libsndfileが読めない: Format not recognised."},
+        BadInput{"Folder", [](const TempDir& d) { std::filesystem::create_directory(d / "bad"); },
+                 "  ｴﾗｰ:libsndfileが読めない: Format not recognised."},
+        BadInput{"NoSamples", [](const TempDir& d) { d.write("bad", header_only(0)); },
+                 "  ｴﾗｰ:変換後のｻﾝﾌﾟﾙ数が0になる"},
+        BadInput{"Sparse4GZeros", [](const TempDir& d) { sparse(d, ""); },
+                 "  ｴﾗｰ:libsndfileが読めない: Format not recognised."},
+        BadInput{"Sparse4GBehindAHeader", [](const TempDir& d) { sparse(d, header_only(0xFFFFFF00u)); },
+                 "  ｴﾗｰ:変換後のｻﾝﾌﾟﾙ数が16777216を超える(ｲﾒｰｼﾞに収まらない)"}));
+
+// 16,777,216 samples fit and one more does not: a mono file at the rate, its
+// length told by its header, refused before a sample is read.
+TEST(RomfixLength, TheImagesLimitIsCheckedFromTheDeclaredLength) {
+    TempDir dir;
+    for (std::uint32_t frames : {16777216u, 16777217u}) {
+        std::string name = std::to_string(frames);
+        Wav wav;
+        wav.rate = 16000;
+        wav.data_size = frames * 2;
+        dir.write(name + ".wav", wav_bytes(wav));
+        std::filesystem::resize_file(dir / (name + ".wav"), 44 + 2ull * frames);
+    }
+    dir.write("fits.txt", "16777216.wav\n");
+    dir.write("long.txt", "16777217.wav\n");
+    ToolResult fits = run_romfix({"fits.txt", "8000", "fits"}, dir.path());
+    EXPECT_EQ(fits.status, 0) << fits.out;
+    EXPECT_EQ(report_lines(fits.out, "  時間:"),
+              std::vector<std::string>{cp932("  時間:1048.576秒(16777216ｻﾝﾌﾟﾙ 16000Hz) 変換後:1048.576秒(8388608ｻﾝﾌﾟﾙ 8000Hz)")});
+    ToolResult at_rate = run_romfix({"fits.txt", "16000", "copied"}, dir.path());
+    EXPECT_EQ(at_rate.status, 0) << at_rate.out;
+    EXPECT_EQ(dir.read("copied/16777216_16000.wav"), dir.read("16777216.wav"));
+    ToolResult refused = run_romfix({"long.txt", "16000", "long"}, dir.path());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(report_lines(refused.out, "  ｴﾗｰ:"),
+              std::vector<std::string>{cp932("  ｴﾗｰ:変換後のｻﾝﾌﾟﾙ数が16777216を超える(ｲﾒｰｼﾞに収まらない)")});
+    EXPECT_EQ(names_in(dir / "long").size(), 0u);
+}
+
+// A header that promises more than the file holds, and a file cut inside its
+// samples: what is there is converted, and the durations say so.
+TEST(RomfixLength, AFileLyingAboutItsLengthGivesWhatItHolds) {
+    TempDir dir;
+    Wav lying;
+    lying.rate = 44100;
+    lying.data = pcm16(std::vector<std::int16_t>(4410, 500));
+    lying.data_size = 8000000;
+    dir.write("lying.wav", wav_bytes(lying));
+    std::string cut = good_clip();
+    dir.write("cut.wav", cut.substr(0, cut.size() / 2 + 1));
+    dir.write("list.txt", "lying.wav\ncut.wav\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(report_lines(r.out, "  時間:"),
+              (std::vector<std::string>{cp932("  時間:0.100秒(4410ｻﾝﾌﾟﾙ 44100Hz) 変換後:0.100秒(800ｻﾝﾌﾟﾙ 8000Hz)"),
+                                        cp932("  時間:0.050秒(2199ｻﾝﾌﾟﾙ 44100Hz) 変換後:0.050秒(399ｻﾝﾌﾟﾙ 8000Hz)")}));
+    EXPECT_EQ(fixed_samples(dir.read("out/lying_8000.wav"), 8000).size(), 800u);
+}
+
+}  // namespace
+
+namespace {
+
+// A write past the file size limit fails with EFBIG instead of ending the
+// run by SIGXFSZ: the run stops with the write's message and leaves no
+// temporary file, and no list.
+TEST(RomfixLimits, AFileSizeLimitLeavesNoTemporaryFile) {
+    TempDir dir;
+    dir.write("good.wav", good_clip());
+    std::vector<std::int16_t> long_tone(44100 * 2, 1000);
+    Wav wav;
+    wav.channels = 2;
+    wav.rate = 44100;
+    wav.data = pcm16(long_tone);
+    dir.write("long.wav", wav_bytes(wav));
+    dir.write("list.txt", "good.wav\nlong.wav\n");
+    ToolResult r = run_limited({"sh", "-c", "ulimit -f 4 && exec \"$0\" list.txt 8000 out", tool_path("ROMFIX")},
+                               dir.path());
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(r.err, "");
+    std::string last = r.out.substr(r.out.rfind("\r\n", r.out.size() - 3) + 2);
+    EXPECT_EQ(last.rfind(cp932("出力ﾌｧｲﾙ(WAV)の"), 0), 0u) << last;
+    EXPECT_NE(last.find("fname:out/long_8000.wav errno:27\r\n"), std::string::npos) << last;
+    EXPECT_EQ(names_in(dir / "out"), std::set<std::string>{"good_8000.wav"});
+}
+
+}  // namespace

@@ -1,0 +1,379 @@
+// romfix end to end on files the test writes: its parameters, the new files'
+// names and the new list, the clips copied as they are, and the same bytes
+// from the same input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "romfix_run.hpp"
+#include "tool_run.hpp"
+#include "wav_writer.hpp"
+
+namespace {
+
+// The lines of the console's bytes, each without its CR LF.
+std::vector<std::string> lines_of_text(const std::string& out) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < out.size();) {
+        std::size_t end = out.find("\r\n", at);
+        if (end == std::string::npos) end = out.size();
+        lines.push_back(out.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+// A stereo 16-bit tone at the rate: what every clip below is, unless it says.
+std::string stereo_tone(std::uint32_t rate, unsigned frames, double hz, double level = 0.5) {
+    std::vector<std::int16_t> samples;
+    for (unsigned i = 0; i < frames; ++i) {
+        auto s = static_cast<std::int16_t>(std::lround(level * 32767 * std::sin(2 * M_PI * hz * i / rate)));
+        samples.push_back(s);
+        samples.push_back(s);
+    }
+    Wav wav;
+    wav.channels = 2;
+    wav.rate = rate;
+    wav.data = pcm16(samples);
+    return wav_bytes(wav);
+}
+
+std::vector<std::int16_t> mono_tone(std::uint32_t rate, unsigned frames, double hz) {
+    std::vector<std::int16_t> samples;
+    for (unsigned i = 0; i < frames; ++i) {
+        samples.push_back(static_cast<std::int16_t>(std::lround(12000 * std::sin(2 * M_PI * hz * i / rate))));
+    }
+    return samples;
+}
+
+TEST(RomfixParameters, FewerThanThreeGiveTheUsageWithStatus9) {
+    TempDir dir;
+    const std::string usage = cp932(
+        "【ﾊﾟﾗﾒｰﾀ】\nP1:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名(wav2romのP3)\n"
+        "P2:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)(wav2romのP4)\nP3:出力ﾌｫﾙﾀﾞのﾊﾟｽ名(無ければ作る。親ﾌｫﾙﾀﾞは必要)\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"list.txt"}, {"list.txt", "8000"}}) {
+        ToolResult r = run_romfix(args, dir.path());
+        EXPECT_EQ(r.status, 9);
+        EXPECT_EQ(r.out, usage);
+        EXPECT_EQ(r.err, "");
+    }
+    for (const char* help : {"--help", "-h"}) {
+        ToolResult r = run_romfix({help}, dir.path());
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, usage);
+    }
+    ToolResult version = run_romfix({"--version"}, dir.path());
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "romfix " PROJECT_VERSION "\r\n");
+    EXPECT_EQ(names_in(dir.path()).size(), 0u);
+}
+
+struct RateCase {
+    const char* given;
+    bool taken;
+    const char* shown;  // as the refusal prints it
+};
+
+class RomfixRate : public testing::TestWithParam<RateCase> {};
+
+// As wav2rom reads P4: atoi's rules, 1000 to 44100.
+TEST_P(RomfixRate, IsReadAsTheConverterReadsItsRate) {
+    TempDir dir;
+    dir.write("a.wav", stereo_tone(44100, 4410, 440));
+    dir.write("list.txt", "a.wav\n");
+    ToolResult r = run_romfix({"list.txt", GetParam().given, "out"}, dir.path());
+    if (GetParam().taken) {
+        EXPECT_EQ(r.status, 0) << r.out;
+        return;
+    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, cp932(std::string("変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps]が(1000～44100)の範囲でない P2:") +
+                           GetParam().shown + "\n"));
+    EXPECT_FALSE(dir.exists("out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RomfixRate,
+                         testing::Values(RateCase{"1000", true, ""}, RateCase{"44100", true, ""},
+                                         RateCase{" +8000x", true, ""}, RateCase{"999", false, "999"},
+                                         RateCase{"44101", false, "44101"}, RateCase{"abc", false, "0"},
+                                         RateCase{"-1", false, "4294967295"}));
+
+// The names wav2rom would read, each line's own line end kept, the list's
+// order kept, and a clip listed twice or named alike in another folder numbered.
+TEST(RomfixNames, AreUniqueDeterministicAndListedAsTheListLinesEnd) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "b");
+    dir.write("hello.wav", stereo_tone(22050, 2205, 300));
+    dir.write("b/hello.wav", stereo_tone(22050, 2205, 500));
+    dir.write("Hello.WAV", stereo_tone(22050, 2205, 700));
+    dir.write("list.txt", "hello.wav\r\n\r\nb/hello.wav\nhello.wav\r\nHello.WAV\n/\nnot_read.wav\n");
+    ToolResult first = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(dir.read("out/list.txt"),
+              "out/hello_8000.wav\r\nout/2_hello_8000.wav\nout/3_hello_8000.wav\r\nout/4_Hello_8000.wav\n");
+    EXPECT_EQ(report_lines(first.out, "  出力:"),
+              (std::vector<std::string>{cp932("  出力:out/hello_8000.wav"), cp932("  出力:out/2_hello_8000.wav"),
+                                        cp932("  出力:out/3_hello_8000.wav"), cp932("  出力:out/4_Hello_8000.wav")}));
+    std::string one = dir.read("out/hello_8000.wav");
+    EXPECT_EQ(one, dir.read("out/3_hello_8000.wav")) << "the same clip twice, the same bytes";
+    EXPECT_NE(one, dir.read("out/2_hello_8000.wav"));
+    EXPECT_EQ(names_in(dir / "out"), (std::set<std::string>{"hello_8000.wav", "2_hello_8000.wav", "3_hello_8000.wav",
+                                                            "4_Hello_8000.wav", "list.txt"}));
+    ToolResult second = run_romfix({"list.txt", "8000", "again"}, dir.path());
+    ASSERT_EQ(second.status, 0) << second.out;
+    for (const char* name : {"hello_8000.wav", "2_hello_8000.wav", "3_hello_8000.wav", "4_Hello_8000.wav"}) {
+        EXPECT_EQ(dir.read(std::string("again/") + name), dir.read(std::string("out/") + name)) << name;
+    }
+}
+
+struct NameCase {
+    const char* label;
+    const char* listed;  // the list's line
+    const char* file;    // the new file's name
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
+
+class RomfixFileName : public testing::TestWithParam<NameCase> {};
+
+// The clip's own file name without folder and extension; bytes no file name
+// should hold replaced; cut to fit 255 bytes.
+TEST_P(RomfixFileName, ComesFromTheClipsOwnName) {
+    TempDir dir;
+    std::string listed = GetParam().listed;
+    std::filesystem::path path = dir / listed;
+    std::filesystem::create_directories(path.parent_path());
+    write_file(path.string(), stereo_tone(16000, 1600, 440));
+    dir.write("list.txt", listed + "\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(dir.read("out/list.txt"), "out/" + std::string(GetParam().file) + "\n");
+    EXPECT_TRUE(dir.exists("out/" + std::string(GetParam().file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RomfixFileName,
+    testing::Values(NameCase{"InFolders", "a/b/c.d.wav", "c.d_8000.wav"},
+                    NameCase{"NoExtension", "noext", "noext_8000.wav"},
+                    NameCase{"DotFirst", ".hidden", ".hidden_8000.wav"},
+                    NameCase{"Tab", "x/tab\there.wav", "tab_here_8000.wav"},
+                    NameCase{"WindowsReserved", "q\"uote|pipe?.wav", "q_uote_pipe__8000.wav"},
+                    NameCase{"Cp932SecondByteBackslash", "\x83\x5C.wav", "\x83\x5C_8000.wav"}));
+
+// The new list's line "o/NAME" holds 254 bytes at most: the name is cut to
+// 252, its ending kept, a number before it counted too.
+TEST(RomfixFileName, IsCutToFitTheNewListsLine) {
+    TempDir dir;
+    std::string stem(250, 'n');
+    dir.write(stem + ".wav", stereo_tone(16000, 1600, 440));
+    dir.write("list.txt", stem + ".wav\n" + stem + ".wav\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "o"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string first = std::string(252 - 9, 'n') + "_8000.wav";
+    std::string second = "2_" + std::string(252 - 11, 'n') + "_8000.wav";
+    EXPECT_EQ(names_in(dir / "o"), (std::set<std::string>{first, second, "list.txt"}));
+    EXPECT_EQ(run_wav2rom({"o.hex", "o.txt", "o/list.txt", "8000", "8"}, dir.path()).status, 0);
+}
+
+// Paths that start with "/" or pass 254 bytes are written relative to the
+// current folder; where that does not fit, nothing is written at all.
+TEST(RomfixListPaths, AreRelativeWhereTheGivenOneWouldNotBeRead) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "work");
+    dir.write("work/a.wav", stereo_tone(16000, 1600, 440));
+    dir.write("work/list.txt", "a.wav\n");
+    ToolResult absolute = run_romfix({"list.txt", "8000", dir / "abs"}, dir / "work");
+    ASSERT_EQ(absolute.status, 0) << absolute.out;
+    EXPECT_EQ(dir.read("abs/list.txt"), "../abs/a_8000.wav\n");
+    EXPECT_EQ(run_wav2rom({"o.hex", "o.txt", dir / "abs/list.txt", "8000", "16"}, dir / "work").status, 0);
+
+    std::string deep = std::string(130, 'd') + "/" + std::string(130, 'e');
+    std::filesystem::create_directories(dir / ("work/" + std::string(130, 'd')));  // the parent only
+    ToolResult refused = run_romfix({"list.txt", "8000", deep}, dir / "work");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, cp932("新しいﾘｽﾄの1番目のﾊﾟｽが254ﾊﾞｲﾄを超える ｶﾚﾝﾄﾌｫﾙﾀﾞからの相対ﾊﾟｽでも収まらない fname:" +
+                                 deep + "/a_8000.wav\n"));
+    EXPECT_FALSE(dir.exists("work/" + deep)) << "made for a list that cannot be written";
+
+    std::string far = dir / std::string(130, 'f') + "/" + std::string(130, 'g');
+    std::filesystem::create_directories(far);
+    ToolResult slash = run_romfix({"list.txt", "8000", far}, dir / "work");
+    EXPECT_EQ(slash.status, 1);
+    EXPECT_EQ(slash.out, cp932("新しいﾘｽﾄの1番目のﾊﾟｽが/で始まる(wav2romではﾘｽﾄの終わり) ｶﾚﾝﾄﾌｫﾙﾀﾞからの相対ﾊﾟｽにもできない fname:" +
+                               far + "/a_8000.wav\n"));
+    EXPECT_EQ(names_in(far).size(), 0u);
+}
+
+// The command printed at the end, pasted into the shell as it stands, converts
+// the new list, whatever the folder's name holds.
+TEST(RomfixCommand, PastedIntoTheShellConvertsTheNewList) {
+    TempDir dir;
+    dir.write("a.wav", stereo_tone(16000, 1600, 440));
+    dir.write("list.txt", "a.wav\n");
+    const std::string folder = "it's a $HOME `x` \\ \"folder\"";
+    ToolResult r = run_romfix({"list.txt", "8000", folder}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> lines = lines_of_text(r.out);
+    ASSERT_GE(lines.size(), 2u);
+    std::string command = lines[lines.size() - 1];
+    EXPECT_EQ(command, "wav2rom 'it'\\''s a $HOME `x` \\ \"folder\".hex' 'it'\\''s a $HOME `x` \\ \"folder\".txt' "
+                       "'it'\\''s a $HOME `x` \\ \"folder\"/list.txt' 8000 16");
+    std::string tools = std::filesystem::path(tool_path("WAV2ROM")).parent_path().string();
+    ToolResult ran = run_limited({"env", "PATH=" + tools + ":/usr/bin:/bin", "sh", "-c", command}, dir.path());
+    EXPECT_EQ(ran.status, 0) << ran.out << ran.err;
+    EXPECT_TRUE(dir.exists(folder + ".hex"));
+    EXPECT_TRUE(dir.exists(folder + ".txt"));
+}
+
+TEST(RomfixListPaths, TheNewListIsNeverTheInputList) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "out");
+    dir.write("a.wav", stereo_tone(16000, 1600, 440));
+    dir.write("out/list.txt", "../a.wav\n");
+    std::filesystem::create_symlink("out/list.txt", dir / "link.txt");
+    ToolResult r = run_romfix({"link.txt", "8000", "out"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, cp932("出力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)が入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)と同じﾌｧｲﾙである fname:out/list.txt\n"));
+    EXPECT_EQ(dir.read("out/list.txt"), "../a.wav\n");
+    EXPECT_EQ(names_in(dir / "out"), (std::set<std::string>{"list.txt"}));
+}
+
+TEST(RomfixFolder, IsMadeWhenMissingButNotItsParent) {
+    TempDir dir;
+    dir.write("a.wav", stereo_tone(16000, 1600, 440));
+    dir.write("list.txt", "a.wav\n");
+    ToolResult made = run_romfix({"list.txt", "8000", "new"}, dir.path());
+    EXPECT_EQ(made.status, 0) << made.out;
+    EXPECT_TRUE(dir.exists("new/a_8000.wav"));
+    ToolResult orphan = run_romfix({"list.txt", "8000", "none/new"}, dir.path());
+    EXPECT_EQ(orphan.status, 1);
+    EXPECT_EQ(orphan.out, cp932("出力ﾌｫﾙﾀﾞのmkdir()ｴﾗｰ fname:none/new errno:2\n"));
+    ToolResult file = run_romfix({"list.txt", "8000", "a.wav"}, dir.path());
+    EXPECT_EQ(file.status, 1);
+    EXPECT_EQ(file.out, cp932("出力ﾌｫﾙﾀﾞが存在しない fname:a.wav\n"));
+}
+
+struct CopyCase {
+    const char* name;
+    Wav wav;
+    bool copied;
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
+
+Wav mono_wav(std::uint32_t rate, std::uint16_t bits, std::uint32_t fmt_size = 16) {
+    Wav wav;
+    wav.rate = rate;
+    wav.bits = bits;
+    wav.fmt_size = fmt_size;
+    std::vector<std::int16_t> tone = mono_tone(rate, 800, 440);
+    if (bits == 8) {
+        std::vector<std::uint8_t> bytes;
+        for (std::int16_t s : tone) bytes.push_back(static_cast<std::uint8_t>(128 + s / 256));
+        wav.data = pcm8(bytes);
+    } else {
+        wav.data = pcm16(tone);
+    }
+    return wav;
+}
+
+Wav with_list_chunk(Wav wav) {
+    wav.before_data = chunk("LIST", "INFOISFT" + le32(4) + "abc");
+    return wav;
+}
+
+Wav stereo_wav() {
+    Wav wav = mono_wav(8000, 16);
+    wav.channels = 2;
+    return wav;
+}
+
+class RomfixCopy : public testing::TestWithParam<CopyCase> {};
+
+// What wav2rom takes as it is goes through untouched; anything else is converted.
+TEST_P(RomfixCopy, KeepsEveryByteOfAClipTheConverterTakesAsItIs) {
+    TempDir dir;
+    std::string bytes = wav_bytes(GetParam().wav);
+    dir.write("c.wav", bytes);
+    dir.write("list.txt", "c.wav\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string made = dir.read("out/c_8000.wav");
+    if (GetParam().copied) {
+        EXPECT_EQ(made, bytes);
+        EXPECT_EQ(report_lines(r.out, "  処理:"),
+                  std::vector<std::string>{cp932("  処理:wav2romがそのまま変換できるのでﾊﾞｲﾄ単位でｺﾋﾟｰ")});
+    } else {
+        EXPECT_NE(made, bytes);
+        fixed_samples(made, 8000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RomfixCopy,
+                         testing::Values(CopyCase{"Mono16AtTheRate", mono_wav(8000, 16), true},
+                                         CopyCase{"Mono8AtTheRate", mono_wav(8000, 8), true},
+                                         CopyCase{"Fmt18AndListChunk", with_list_chunk(mono_wav(8000, 16, 18)), true},
+                                         CopyCase{"Mono16AboveTheRate", mono_wav(16000, 16), false},
+                                         CopyCase{"Mono16BelowTheRate", mono_wav(4000, 16), false},
+                                         CopyCase{"StereoAtTheRate", stereo_wav(), false}));
+
+// A full-scale square wave overshoots once its harmonics above the new
+// Nyquist go: scaled down just enough, with the change in the report.
+TEST(RomfixLevel, NoSampleIsClippedAndTheScalingIsReported) {
+    TempDir dir;
+    std::vector<std::int16_t> square;
+    for (unsigned i = 0; i < 44100; ++i) square.push_back((i / 50) % 2 ? 32767 : -32768);
+    Wav wav;
+    wav.rate = 44100;
+    wav.data = pcm16(square);
+    dir.write("sq.wav", wav_bytes(wav));
+    dir.write("quiet.wav", stereo_tone(44100, 44100, 441, 0.25));
+    dir.write("list.txt", "sq.wav\nquiet.wav\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> gains = report_lines(r.out, "  音量:");
+    ASSERT_EQ(gains.size(), 2u);
+    EXPECT_EQ(gains[1], cp932("  音量:0.0dB"));
+    std::string db = gains[0].substr(cp932("  音量:").size());
+    double scaling = std::stod(db);
+    EXPECT_LT(scaling, -0.5) << db;
+    EXPECT_GT(scaling, -6.0) << db;
+    std::vector<std::int16_t> out = fixed_samples(dir.read("out/sq_8000.wav"), 8000);
+    int peak = 0;
+    for (std::int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_LE(peak, 32767);
+    EXPECT_GE(peak, 32000) << "scaled down further than the peak needs";
+    std::vector<std::int16_t> quiet = fixed_samples(dir.read("out/quiet_8000.wav"), 8000);
+    int quiet_peak = 0;
+    for (std::int16_t s : quiet) quiet_peak = std::max(quiet_peak, std::abs(static_cast<int>(s)));
+    EXPECT_NEAR(quiet_peak, 0.25 * 32767, 0.25 * 32767 * 0.02) << "a clip within full scale keeps its level";
+}
+
+// Digital silence takes no dither, which wav2rom's level stretch would make
+// full-scale noise; any other clip is dithered from the same seed each time.
+TEST(RomfixDither, SilenceStaysSilentAndEveryClipStartsFromTheSameSeed) {
+    TempDir dir;
+    dir.write("silence.wav", stereo_tone(44100, 8820, 440, 0.0));
+    dir.write("a.wav", stereo_tone(44100, 8820, 440, 0.001));
+    dir.write("b.wav", stereo_tone(44100, 8820, 440, 0.001));
+    dir.write("list.txt", "silence.wav\na.wav\nb.wav\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (std::int16_t s : fixed_samples(dir.read("out/silence_8000.wav"), 8000)) ASSERT_EQ(s, 0);
+    EXPECT_EQ(dir.read("out/a_8000.wav"), dir.read("out/b_8000.wav"));
+    std::vector<std::int16_t> a = fixed_samples(dir.read("out/a_8000.wav"), 8000);
+    unsigned odd = 0;
+    for (std::int16_t s : a) odd += (s & 1) != 0;
+    // A tone of 33 steps, undithered, rounds to a few fixed values per period;
+    // dithered, about half of all samples are odd.
+    EXPECT_GT(odd, a.size() / 3);
+    EXPECT_LT(odd, a.size() * 2 / 3);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// romfix's console texts, code page 932 bytes, each line ending in CR LF.
+// Made from text/romfix.texts by text/make_texts: edit that file, not this one.
+#pragma once
+
+extern const char fix_usage[];
+extern const char msg_fix_rate_range[];
+extern const char msg_fix_list_fopen[];
+extern const char msg_fix_list_fgets[];
+extern const char msg_fix_list_close[];
+extern const char msg_fix_folder_make[];
+extern const char msg_fix_folder[];
+extern const char msg_fix_signals[];
+extern const char msg_fix_list_is_input[];
+extern const char msg_fix_path_slash[];
+extern const char msg_fix_path_long[];
+extern const char msg_fix_path_line_end[];
+extern const char msg_fix_clip[];
+extern const char msg_fix_format[];
+extern const char msg_fix_time[];
+extern const char msg_fix_gain[];
+extern const char msg_fix_copied[];
+extern const char msg_fix_converted[];
+extern const char msg_fix_output[];
+extern const char msg_fix_fifo[];
+extern const char msg_fix_device[];
+extern const char msg_fix_open[];
+extern const char msg_fix_refused[];
+extern const char msg_fix_read[];
+extern const char msg_fix_empty[];
+extern const char msg_fix_too_long[];
+extern const char msg_fix_resampler[];
+extern const char msg_fix_copy_read[];
+extern const char msg_fix_wavout_fopen[];
+extern const char msg_fix_wavout_fwrite[];
+extern const char msg_fix_wavout_close[];
+extern const char msg_fix_wavout_rename[];
+extern const char msg_fix_listout_fopen[];
+extern const char msg_fix_listout_fwrite[];
+extern const char msg_fix_listout_close[];
+extern const char msg_fix_listout_rename[];
+extern const char msg_fix_totals[];
+extern const char msg_fix_list_written[];
+extern const char msg_fix_no_list[];
