@@ -8,14 +8,9 @@
 #include <unistd.h>
 #endif
 
-#include "../text/report.hpp"
-#include "../wav/wav_reader.hpp"
+#include "../run/judge_clip.hpp"
 
 namespace {
-
-struct Refused {};
-
-[[noreturn]] void throw_refused(const char*) { throw Refused{}; }
 
 // A stream of its own on a copy of the descriptor, so that closing it leaves
 // romfix's descriptor open.
@@ -32,14 +27,15 @@ std::FILE* stream_on(int fd) {
     return fp;
 }
 
-// The walk reads the converter's state it leaves (the rate, the channels, the
-// data chunk); romfix sets none of it. With the target rate left at 0 the walk
-// never refuses a slow file, so the rate is compared here.
+// A file slower than rate is refused by the walk itself; any other rate is
+// no copy either.
 TakenAsIs walked(std::FILE* fp, std::uint32_t rate) {
-    take_wav(fp);
-    walk_chunks();
-    bool taken = wav_ch == 1 && wav_rate == rate;
-    return {taken, smp_byte, data_size / smp_byte, static_cast<std::uint64_t>(data_pos) + data_size};
+    ClipVerdict v = judge_header(fp, "", rate);
+    if (!v.message.empty()) return {false, 0, 0, 0};
+    unsigned sample_bytes = v.bits / 8u;
+    bool taken = v.channels == 1 && v.rate == rate;
+    return {taken, sample_bytes, v.data_size / sample_bytes,
+            static_cast<std::uint64_t>(v.data_offset) + v.data_size};
 }
 
 }  // namespace
@@ -47,14 +43,7 @@ TakenAsIs walked(std::FILE* fp, std::uint32_t rate) {
 TakenAsIs taken_as_is(int fd, std::uint32_t rate) {
     std::FILE* fp = stream_on(fd);
     if (!fp) return {false, 0, 0, 0};
-    TakenAsIs told = {false, 0, 0, 0};
-    set_failure_handler(throw_refused);
-    try {
-        told = walked(fp, rate);
-    } catch (const Refused&) {
-        told = {false, 0, 0, 0};
-    }
-    set_failure_handler(nullptr);
+    TakenAsIs told = walked(fp, rate);
     std::fclose(fp);  // only read: its close loses nothing
     return told;
 }

@@ -1,5 +1,5 @@
 // Whether wav2rom takes a clip as it is, told by the converter's own header
-// walk, run through its library's door on the clip romfix opened.
+// walk through its door, judge_header(), on the clip romfix opened.
 #pragma once
 #include <cstdint>
 

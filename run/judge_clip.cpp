@@ -38,6 +38,30 @@ void take_fmt(ClipVerdict& v) {
     v.channels = wav_ch;
     v.bits = static_cast<std::uint16_t>(8 * smp_byte);
     v.data_size = data_size;
+    v.data_offset = data_pos;
+}
+
+// The clip wav2rom would read next, at the settings given.
+void take_clip(std::FILE* fp, const char* name, std::uint32_t address, std::uint32_t rate,
+               std::uint16_t bits) {
+    std::strncpy(w_fname, name, sizeof w_fname - 1);
+    w_fname[sizeof w_fname - 1] = '\0';
+    cnv_rate = rate;
+    cnv_bits = bits;
+    hex_ad = address;
+    take_wav(fp);
+}
+
+// Runs steps with every refusal caught into the verdict's message.
+template <typename Steps>
+void run_caught(ClipVerdict& v, Steps steps) {
+    set_failure_handler(throw_refusal);
+    try {
+        steps();
+    } catch (const Refusal& r) {
+        v.message = r.message;
+    }
+    set_failure_handler(nullptr);
 }
 
 // wav2rom's order on the open file: the line is written before the capacity
@@ -64,19 +88,19 @@ void run_steps(ClipVerdict& v) {
 ClipVerdict judge_clip(std::FILE* fp, const char* name, std::uint32_t address,
                        std::uint32_t rate, std::uint16_t bits) {
     ClipVerdict v;
-    std::strncpy(w_fname, name, sizeof w_fname - 1);
-    w_fname[sizeof w_fname - 1] = '\0';
-    cnv_rate = rate;
-    cnv_bits = bits;
-    hex_ad = address;
-    take_wav(fp);
-    set_failure_handler(throw_refusal);
-    try {
-        run_steps(v);
-    } catch (const Refusal& r) {
-        v.message = r.message;
-    }
-    set_failure_handler(nullptr);
+    take_clip(fp, name, address, rate, bits);
+    run_caught(v, [&] { run_steps(v); });
+    v.stopped_at = std::ftell(fp);
+    return v;
+}
+
+ClipVerdict judge_header(std::FILE* fp, const char* name, std::uint32_t rate) {
+    ClipVerdict v;
+    take_clip(fp, name, 0, rate, image_widths[0]);
+    run_caught(v, [&] {
+        walk_chunks();
+        take_fmt(v);
+    });
     v.stopped_at = std::ftell(fp);
     return v;
 }
@@ -86,11 +110,5 @@ void end_clip(std::FILE* fp, ClipVerdict& v) {
         std::fclose(fp);  // refused already: the close's own result adds nothing
         return;
     }
-    set_failure_handler(throw_refusal);
-    try {
-        close_wav();
-    } catch (const Refusal& r) {
-        v.message = r.message;
-    }
-    set_failure_handler(nullptr);
+    run_caught(v, [] { close_wav(); });
 }

@@ -22,6 +22,7 @@ struct ClipVerdict {
     std::uint16_t channels = 0;
     std::uint16_t bits = 0;         // per sample
     std::uint32_t data_size = 0;    // bytes of the data chunk
+    std::int64_t data_offset = 0;   // where in the file its samples start
     std::uint16_t matome = 0;       // input samples averaged into one output sample
     std::uint32_t samples = 0;      // output samples at the width asked
     std::uint32_t samples_at[image_width_count] = {};  // and at each width
@@ -32,6 +33,10 @@ struct ClipVerdict {
 // open, so that the caller can look at the file where the steps stopped.
 ClipVerdict judge_clip(std::FILE* fp, const char* name, std::uint32_t address,
                        std::uint32_t rate, std::uint16_t bits);
+
+// The header walk alone, at rate, for a tool that asks whether wav2rom takes a
+// file as it is: the fmt fields and the data chunk, or the refusal. fp stays open.
+ClipVerdict judge_header(std::FILE* fp, const char* name, std::uint32_t rate);
 
 // Closes fp as wav2rom closes a clip: for one that converts, a failed close
 // becomes its refusal.

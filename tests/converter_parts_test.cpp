@@ -68,6 +68,32 @@ TEST(ConverterDoors, AVerdictHoldsWhatWav2romWritesAndReads) {
     EXPECT_EQ(dir.read("s.txt"), script_line(0, v.samples, 8000, "clip.wav"));
 }
 
+// The walk alone: the fmt chunk and where the samples start, or the refusal.
+TEST(ConverterDoors, AHeaderIsJudgedAlone) {
+    TempDir dir;
+    Wav wav = wav_of(16000, {1, 2, 3, 4, 5});
+    wav.before_data = chunk("LIST", "abcd");
+    dir.write("clip.wav", wav_bytes(wav));
+    std::FILE* fp = std::fopen((dir / "clip.wav").c_str(), "rb");
+    ASSERT_NE(fp, nullptr);
+    ClipVerdict v = judge_header(fp, "clip.wav", 8000);
+    std::fclose(fp);
+    EXPECT_EQ(v.message, "");
+    EXPECT_TRUE(v.header_passed);
+    EXPECT_EQ(v.rate, 16000u);
+    EXPECT_EQ(v.channels, 1u);
+    EXPECT_EQ(v.bits, 16u);
+    EXPECT_EQ(v.data_size, 10u);
+    EXPECT_EQ(v.data_offset, 44 + 12);
+    EXPECT_FALSE(v.level_known);
+    fp = std::fopen((dir / "clip.wav").c_str(), "rb");
+    ASSERT_NE(fp, nullptr);
+    v = judge_header(fp, "clip.wav", 22050);
+    std::fclose(fp);
+    EXPECT_EQ(v.message,
+              cp932("入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ指定値より小さい fname:clip.wav\n"));
+}
+
 // An odd count at 12 bits, kept at 8 and 16: the counts at every width at once.
 TEST(ConverterDoors, CountsAtEveryWidth) {
     TempDir dir;
