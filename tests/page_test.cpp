@@ -224,7 +224,7 @@ TEST(PageFile, AnImageOf16MiSamplesMakesAPageBelow16KiB) {
     Wav wav;
     wav.bits = 8;
     wav.data = samples;
-    std::string name = std::string(240, '\x01') + ".wav";
+    std::string name = std::string(240, '\xFF') + ".wav";  // each byte shown as &lt;0xFF&gt;
     TempDir dir;
     dir.write(name, wav_bytes(wav));
     dir.write("list.txt", name + "\n");
