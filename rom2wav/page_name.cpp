@@ -14,7 +14,8 @@ constexpr char replacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
 bool is_separator(unsigned char b) { return b == '_' || b == '-' || b == '.' || b == '/'; }
 
-// One ASCII byte, escaped for HTML.
+// One ASCII byte, escaped for HTML; a control character shows as its picture
+// (U+2400 on), never as itself.
 void put_ascii(unsigned char b, NameBreaks breaks) {
     if (is_control_byte(b)) {
         put_page_format("&#x%X;", b == 0x7F ? 0x2421u : 0x2400u + b);
