@@ -17,3 +17,5 @@ unsigned level_percent(std::uint16_t low, std::uint16_t high) {
     unsigned full = static_cast<std::uint16_t>(0xFFFFu << (16 - image_bits));
     return ((high - low) * 100u + full / 2) / full;
 }
+
+bool below_full_scale(std::uint16_t low, std::uint16_t high) { return level_percent(low, high) < 100; }

@@ -9,7 +9,7 @@
 #include "../text/report.hpp"
 #include "../safe_output/output_file.hpp"
 #include "clip.hpp"
-#include "cp932_text.hpp"
+#include "page_name.hpp"
 #include "page_rest.hpp"
 #include "page_style.hpp"
 #include "page_stream.hpp"
@@ -25,9 +25,13 @@ constexpr unsigned map_label_min = 8;  // a segment this wide or more gets its n
 constexpr unsigned map_zoom = 4;       // an image below a quarter of the bar is drawn again
 constexpr std::uint32_t chromium_min_rate = 3000;
 
-void seconds(std::uint64_t ms) {
+void decimal_seconds(std::uint64_t ms) {
     put_page_format("%llu.%03u", static_cast<unsigned long long>(ms / 1000),
                     static_cast<unsigned>(ms % 1000));
+}
+
+void seconds(std::uint64_t ms) {
+    decimal_seconds(ms);
     put_page_text(page_seconds);
 }
 
@@ -37,12 +41,12 @@ void head() {
     put_page_text(page_policy);
     put_page_text("\">\n<title>");
     put_page_text(page_title);
-    put_page_escaped_cp932(hexin_fname);
+    put_page_path(hexin_fname, NameBreaks::none);
     put_page_text("</title>\n<style>");
     put_page_text(page_style);
     put_page_text("</style>\n</head>\n<body>\n<h1>");
     put_page_text(page_title);
-    put_page_escaped_cp932(hexin_fname);
+    put_page_path(hexin_fname, NameBreaks::at_separators);
     put_page_text("</h1>\n");
 }
 
@@ -57,10 +61,10 @@ void row_end() { put_page_text("</td></tr>\n"); }
 void summary() {
     put_page_text("<table class=\"summary\">\n");
     summary_row(page_hex);
-    put_page_escaped_cp932(hexin_fname);
+    put_page_path(hexin_fname, NameBreaks::at_separators);
     row_end();
     summary_row(page_script);
-    put_page_escaped_cp932(scriptin_fname);
+    put_page_path(scriptin_fname, NameBreaks::at_separators);
     row_end();
     summary_row(page_bits);
     put_page_format("%u", static_cast<unsigned>(image_bits));
@@ -83,7 +87,7 @@ void summary() {
 
 void clip_title(const PageClip& clip) {
     put_page_format("<title>%03u ", clip.number);
-    put_page_escaped_cp932(clip.name);
+    put_script_name(clip.name, NameBreaks::none);
     put_page_format(" 0x%06x %llu", clip.address, static_cast<unsigned long long>(clip.bytes));
     put_page_text(page_byte_unit);
     put_page_text("</title>");
@@ -143,7 +147,7 @@ void memory_map() {
         put_page_format("<p>%s0x000000%s0x%06x</p>\n", page_zoom, page_to, image_top);
         map(image_top);
     }
-    put_page_text("<p><span class=\"key seg\"></span>");
+    put_page_text("<p><span class=\"key seg\"></span><span class=\"key seg odd\"></span>");
     put_page_text(page_key_clip);
     put_page_text("<span class=\"key pad\"></span>");
     put_page_text(page_key_pad);
@@ -153,14 +157,23 @@ void memory_map() {
     if (!page_rest.empty()) put_rest_map_note();
 }
 
-void table_head() {
-    put_page_format("<h2>%s</h2>\n<table class=\"clips\">\n<thead><tr>", page_clip_list);
-    for (const char* h :
-         {page_head_number, page_head_name, page_head_address, page_head_samples, page_head_rate,
-          page_head_time, page_head_level, page_head_wave, page_head_play}) {
+bool shows_level(const PageClip& clip) {
+    return clip.samples > 0 && below_full_scale(clip.low, clip.high);
+}
+
+// The level column stands only where one of the clips needs it.
+bool level_column() { return std::any_of(page_clips.begin(), page_clips.end(), shows_level); }
+
+void table_head(bool with_level) {
+    put_page_format("<h2>%s</h2>\n", page_clip_list);
+    if (with_level) put_page_format("<p>%s</p>\n", page_level_note);
+    put_page_text("<table class=\"clips\">\n<thead><tr>");
+    for (const char* h : {page_head_number, page_head_name, page_head_address, page_head_samples,
+                          page_head_rate, page_head_time}) {
         put_page_format("<th>%s</th>", h);
     }
-    put_page_text("</tr></thead>\n<tbody>\n");
+    if (with_level) put_page_format("<th>%s</th>", page_head_level);
+    put_page_format("<th>%s</th></tr></thead>\n<tbody>\n", page_head_media);
 }
 
 // Column x's stroke runs from its largest sample's row to below its smallest's,
@@ -202,7 +215,7 @@ void waveform(const PageClip& clip) {
 }
 
 void level(const PageClip& clip) {
-    if (clip.samples == 0) return;
+    if (!shows_level(clip)) return;
     if (clip.low == clip.high) {
         put_page_format("<span class=\"quiet\">%s</span>", page_silent);
         return;
@@ -219,27 +232,28 @@ void player(const PageClip& clip) {
     }
 }
 
-void clip_row(const PageClip& clip) {
+void clip_row(const PageClip& clip, bool with_level) {
     put_page_format(
         "<tr data-clip=\"%u\" data-address=\"%u\" data-bytes=\"%llu\" data-samples=\"%u\" "
         "data-rate=\"%u\" data-runs=\"%u\">",
         clip.number, clip.address, static_cast<unsigned long long>(clip.bytes), clip.samples,
         clip.rate, clip.runs);
     put_page_format("<td class=\"n\">%03u</td><td class=\"name\">", clip.number);
-    put_page_escaped_cp932(clip.name);
+    put_script_name(clip.name, NameBreaks::at_separators);
     put_page_format(
         "</td><td>0x%06x</td><td class=\"n\">%u</td><td class=\"n\">%u</td><td class=\"n\">",
         clip.address, clip.samples, clip.rate);
-    seconds(rounded_ms(clip.samples, clip.rate));
-    put_page_text("</td><td class=\"n\">");
-    level(clip);
-    put_page_text("</td><td>");
+    decimal_seconds(rounded_ms(clip.samples, clip.rate));  // the unit stands in the header
+    if (with_level) {
+        put_page_text("</td><td class=\"n\">");
+        level(clip);
+    }
+    put_page_text("</td><td class=\"media\">");
     waveform(clip);
+    player(clip);
     if (clip.runs > 0) {
         put_page_format("<span class=\"runs\">%s%u%s</span>", page_runs, clip.runs, page_runs_unit);
     }
-    put_page_text("</td><td>");
-    player(clip);
     put_page_text("</td></tr>\n");
 }
 
@@ -255,8 +269,9 @@ void put_page() {
     head();
     summary();
     memory_map();
-    table_head();
-    for (const PageClip& clip : page_clips) clip_row(clip);
+    bool with_level = level_column();
+    table_head(with_level);
+    for (const PageClip& clip : page_clips) clip_row(clip, with_level);
     put_page_text("</tbody>\n</table>\n");
     if (!page_rest.empty()) put_rest_list();
     put_page_text("</body>\n</html>\n");

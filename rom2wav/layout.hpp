@@ -4,6 +4,7 @@
 
 // Reads the whole script and stops the run unless its clips lie so at image_bits,
 // naming the first line that does not fit and, when only one width fits, that one.
+// Every name it reads is fed into script_names, for the page.
 void check_layout();
 
 // In the second reading: stops the run unless the current line's clip still lies

@@ -9,6 +9,7 @@
 #include "../text/rom2wav_messages.hpp"
 #include "clip.hpp"
 #include "layout.hpp"
+#include "page_name.hpp"
 #include "page_stream.hpp"
 #include "script_reader.hpp"
 #include "state.hpp"
@@ -53,12 +54,12 @@ void rest_line(const PageRest& clip) {
     std::snprintf(time, sizeof time, "%llu.%03u", static_cast<unsigned long long>(ms / 1000),
                   static_cast<unsigned>(ms % 1000));
     char level[8] = "-";
-    if (clip.samples > 0) {
+    if (clip.samples > 0 && below_full_scale(clip.low, clip.high)) {
         std::snprintf(level, sizeof level, "%u%%", level_percent(clip.low, clip.high));
     }
     put_page_format("%7u  0x%06x  %9u  %6u  %10s  %4s  %6u  ", line_no, clip_at, clip.samples,
                     clip.rate, time, level, clip.runs);
-    put_page_escaped_cp932(std::string(src_fname, src_len));
+    put_script_name(std::string(src_fname, src_len), NameBreaks::at_separators);
     put_page_text("\n");
 }
 

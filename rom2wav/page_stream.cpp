@@ -6,7 +6,6 @@
 
 #include "../text/page_messages.hpp"
 #include "../text/report.hpp"
-#include "cp932_text.hpp"
 #include "../safe_output/output_file.hpp"
 #include "state.hpp"
 
@@ -38,31 +37,6 @@ void put_page_format(const char* format, ...) {
     if (n < 0 || n >= static_cast<int>(sizeof piece)) fail_errno(msg_pageout_fwrite, out_fname);
     put_page_bytes(piece, static_cast<std::size_t>(n));
 }
-
-// A control character shows as its picture (U+2400 on), never as itself.
-void put_page_escaped(const std::string& utf8) {
-    for (char c : utf8) {
-        auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) {
-            unsigned picture = b == 0x7F ? 0x2421 : 0x2400 + b;
-            put_page_format("&#x%X;", picture);
-        } else if (c == '&') {
-            put_page_text("&amp;");
-        } else if (c == '<') {
-            put_page_text("&lt;");
-        } else if (c == '>') {
-            put_page_text("&gt;");
-        } else if (c == '"') {
-            put_page_text("&quot;");
-        } else if (c == '\'') {
-            put_page_text("&#39;");
-        } else {
-            put_page_bytes(&c, 1);
-        }
-    }
-}
-
-void put_page_escaped_cp932(const std::string& bytes) { put_page_escaped(cp932_to_utf8(bytes)); }
 
 void put_page_percent_encoded(const std::string& name) {
     for (char c : name) {

@@ -11,12 +11,6 @@ void put_page_bytes(const char* bytes, std::size_t n);
 // Numbers and fixed texts only: every text from outside goes through an escape.
 void put_page_format(const char* format, ...);
 
-// UTF-8 text with HTML's special characters escaped, a control character shown as its picture.
-void put_page_escaped(const std::string& utf8);
-
-// Code page 932 bytes, as a name in the script holds them, decoded and escaped.
-void put_page_escaped_cp932(const std::string& bytes);
-
 // Byte for byte, so that a link names the very file whatever its name holds.
 void put_page_percent_encoded(const std::string& name);
 

@@ -87,7 +87,8 @@ TEST(PageFile, IsOneFileThatRunsNothingAndNamesEachClipsWavFile) {
     EXPECT_NE(page.find("default-src 'none'; style-src 'sha256-"), std::string::npos);
     EXPECT_EQ(count(page, "<script"), 0u);
     EXPECT_EQ(count(page, "<img"), 0u);
-    EXPECT_EQ(count(page, "&lt;img src=x onerror=alert(1)&gt;.wav"), 3u);  // row, both bars' tooltips
+    EXPECT_EQ(count(page, "&lt;img src=x onerror=alert(1)&gt;.<wbr>wav"), 1u);  // the row
+    EXPECT_EQ(count(page, "&lt;img src=x onerror=alert(1)&gt;.wav"), 2u);  // both bars' tooltips
     EXPECT_EQ(count(page, "<audio controls preload=\"none\" src=\"001__img_src_x_onerror_alert_1__.wav\">"), 1u);
     EXPECT_EQ(count(page, "<audio controls preload=\"none\" src=\"002_b_c.wav\">"), 1u);
     EXPECT_TRUE(image.dir.exists("out/001__img_src_x_onerror_alert_1__.wav"));
@@ -154,7 +155,8 @@ TEST(PageFile, AClipOfOneLevelIsShownSilent) {
 // Both quotes are escaped wherever a name stands, in text and in attributes alike.
 TEST(PageFile, QuotesInANameAreEscaped) {
     Image image({{"it's \"x\".wav", mono16(8000, noise(800, 6))}}, "8000", "8");
-    EXPECT_EQ(count(image.page, "it&#39;s &quot;x&quot;.wav"), 3u);  // row, both bars' tooltips
+    EXPECT_EQ(count(image.page, "it&#39;s &quot;x&quot;.<wbr>wav"), 1u);  // the row
+    EXPECT_EQ(count(image.page, "it&#39;s &quot;x&quot;.wav"), 2u);  // both bars' tooltips
     EXPECT_EQ(count(image.page, "it's"), 0u);
     EXPECT_EQ(count(image.page, "\"x\""), 0u);
 }
@@ -222,7 +224,7 @@ TEST(PageFile, AnImageOf16MiSamplesMakesAPageBelow16KiB) {
     Wav wav;
     wav.bits = 8;
     wav.data = samples;
-    std::string name = std::string(240, '\x01') + ".wav";
+    std::string name = std::string(240, '\xFF') + ".wav";  // each byte shown as &lt;0xFF&gt;
     TempDir dir;
     dir.write(name, wav_bytes(wav));
     dir.write("list.txt", name + "\n");
@@ -279,33 +281,48 @@ INSTANTIATE_TEST_SUITE_P(Widths, PageInBrowser, testing::Values(8u, 12u, 16u),
                              return "Bits" + std::to_string(info.param);
                          });
 
-// The script's names are code page 932 bytes: shown decoded, as text only.
-TEST(PageInBrowser, NamesShowAsTextDecodedFromCodePage932) {
+// The script's names are read one way for all of them, as the console reads
+// them: UTF-8 when every name is, else code page 932 when every name is, else
+// each byte beyond ASCII as <0xNN>. Shown as text only, whatever they hold.
+TEST(PageInBrowser, NamesShowAsTextDecodedOneWayForTheWholeScript) {
     REQUIRE_BROWSER();
     struct Name {
         const char* bytes;  // as listed, so as the script's comment holds it
         const char* shown;  // UTF-8
     };
-    const Name names[] = {
-        {"<img src=x onerror=alert(1)>.wav", "<img src=x onerror=alert(1)>.wav"},
-        {"\x83\x65\x83\x58\x83\x67\xB1.wav", "テストｱ.wav"},
-        {"bad\x82.wav", "bad\xEF\xBF\xBD.wav"},  // a lead byte without its trail byte
-        {"end\x81", "end\xEF\xBF\xBD"},           // a lead byte that ends the name
-        {"tab\tand&\"'.wav", "tab\xE2\x90\x89" "and&\"'.wav"},
+    struct Script {
+        const char* what;
+        std::vector<Name> names;
     };
-    std::vector<std::pair<std::string, std::string>> files;
-    for (const Name& n : names) files.push_back({n.bytes, mono16(8000, noise(500, 4))});
-    Image image(files, "8000", "16");
-    ProbeFacts facts = probe_page(image.dir / "out/index.html", image.dir / "shot.png");
+    const Script scripts[] = {
+        {"UTF-8",
+         {{"<img src=x onerror=alert(1)>.wav", "<img src=x onerror=alert(1)>.wav"},
+          {"\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88.wav", "テスト.wav"},
+          {"tab\tand&\"'.wav", "tab\xE2\x90\x89" "and&\"'.wav"},
+          {"rlo\xE2\x80\xAEvaw.exe", "rlo<U+202E>vaw.exe"}}},
+        {"code page 932",
+         {{"\x83\x65\x83\x58\x83\x67\xB1.wav", "テストｱ.wav"}, {"plain.wav", "plain.wav"}}},
+        {"neither",
+         {{"\x83\x65\x83\x58\x83\x67.wav", "<0x83>e<0x83>X<0x83>g.wav"},
+          {"bad\x82.wav", "bad<0x82>.wav"},  // a lead byte without its trail byte
+          {"end\x81", "end<0x81>"},           // a lead byte that ends the name
+          {"\xE3\x83\x86.wav", "<0xE3><0x83><0x86>.wav"}}},
+    };
+    for (const Script& script : scripts) {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const Name& n : script.names) files.push_back({n.bytes, mono16(8000, noise(500, 4))});
+        Image image(files, "8000", "16");
+        ProbeFacts facts = probe_page(image.dir / "out/index.html", image.dir / "shot.png");
 
-    EXPECT_EQ(facts["console-errors"], (std::vector<std::vector<std::string>>{{"0"}}));
-    EXPECT_EQ(facts["images"], (std::vector<std::vector<std::string>>{{"0"}}));
-    EXPECT_EQ(facts["scripts"], (std::vector<std::vector<std::string>>{{"0"}}));
-    ASSERT_EQ(facts["row"].size(), std::size(names));
-    for (std::size_t k = 0; k < std::size(names); ++k) {
-        const std::vector<std::string>& row = facts["row"][k];
-        EXPECT_EQ(percent_decoded(row[7]), names[k].shown) << "row " << k + 1;
-        EXPECT_EQ(row[5], "0") << "elements inside the name of row " << k + 1;
+        EXPECT_EQ(facts["console-errors"], (std::vector<std::vector<std::string>>{{"0"}}));
+        EXPECT_EQ(facts["images"], (std::vector<std::vector<std::string>>{{"0"}}));
+        EXPECT_EQ(facts["scripts"], (std::vector<std::vector<std::string>>{{"0"}}));
+        ASSERT_EQ(facts["row"].size(), script.names.size()) << script.what;
+        for (std::size_t k = 0; k < script.names.size(); ++k) {
+            const std::vector<std::string>& row = facts["row"][k];
+            EXPECT_EQ(percent_decoded(row[7]), script.names[k].shown) << script.what << ", row " << k + 1;
+            EXPECT_EQ(row[5], "0") << "elements but <wbr> inside the name of row " << k + 1;
+        }
     }
 }
 

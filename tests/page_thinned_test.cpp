@@ -94,7 +94,8 @@ TEST(PageInBrowser, APageOfMoreThanAThousandClipsNamesWhatItLeavesOut) {
     ASSERT_FALSE(facts["heading"].empty());
     EXPECT_EQ(percent_decoded(facts["heading"].back().at(0)), "クリップ1001～1003");
 
-    // A line each: number, address, samples, rate, seconds, level, runs, then the name.
+    // A line each: number, address, samples, rate, seconds, level (- at full scale), runs,
+    // then the name.
     ASSERT_EQ(facts["listing"].size(), 3u);
     for (std::size_t k = 0; k < 3; ++k) {
         std::string line = percent_decoded(facts["listing"][k].at(0));
@@ -105,7 +106,7 @@ TEST(PageInBrowser, APageOfMoreThanAThousandClipsNamesWhatItLeavesOut) {
         ASSERT_GE(fields.size(), 8u) << line;
         EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.begin() + 7),
                   (std::vector<std::string>{std::to_string(1001 + k), address, "40", "8000",
-                                            "0.005", "100%", "0"}))
+                                            "0.005", "-", "0"}))
             << line;
         std::string name = std::string("  ") + rest[k].shown;
         EXPECT_EQ(line.substr(line.size() - std::min(line.size(), name.size())), name) << line;

@@ -103,7 +103,7 @@ TEST_F(Rom2wavMemory, FiftyThousandClipsNeedUnderEightMiBMoreThanOne) {
     EXPECT_EQ(names_in(dir / "out").size(), many_clips + 1);
     std::string page = dir.read("out/index.html");
     EXPECT_EQ(count_of(page, "<audio "), 1000u);
-    EXPECT_EQ(count_of(page, std::string("  ") + clip_name + "\n"), many_clips - 1000);
+    EXPECT_EQ(count_of(page, "  a_<wbr>clip_<wbr>name_<wbr>of_<wbr>24b.<wbr>wav\n"), many_clips - 1000);
 }
 
 // Refused while a clip's file is written: that file is named and removed, every

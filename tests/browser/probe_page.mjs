@@ -25,7 +25,7 @@ try {
         for (const tr of document.querySelectorAll('tr[data-clip]')) {
             const name = tr.querySelector('td.name');
             r.rows.push([tr.dataset.clip, tr.dataset.address, tr.dataset.bytes, tr.dataset.samples,
-                tr.dataset.rate, name.childElementCount, tr.querySelectorAll('.note').length,
+                tr.dataset.rate, name.querySelectorAll(':not(wbr)').length, tr.querySelectorAll('.note').length,
                 encodeURIComponent(name.textContent)]);
         }
         // Each segment against its bar: the attributes, and where the browser drew it.

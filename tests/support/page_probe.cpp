@@ -48,6 +48,10 @@ ProbeFacts probe_outline(const std::string& page) {
     return run_probe({"node", probe_dir + "/probe_outline.mjs", page});
 }
 
+ProbeFacts probe_fit(const std::string& page, const std::string& shot_prefix) {
+    return run_probe({"node", probe_dir + "/probe_fit.mjs", page, shot_prefix});
+}
+
 std::string percent_decoded(const std::string& text) {
     std::string out;
     for (std::size_t k = 0; k < text.size(); ++k) {
