@@ -285,9 +285,10 @@ INSTANTIATE_TEST_SUITE_P(
                save_list("CP932", ansi)},
         Coding{"Utf8ListCp932File", koe_utf8, koe_cp932, renamed(koe_cp932, koe_utf8, "CP932"), cp932(check_name)},
         Coding{"Utf8ListUtf8FileOnWindows", onsei_utf8, onsei_utf8, "", save_list("UTF-8", ansi)},
-        // A tab shows as <TAB>: no command, only the way to save the list.
+        // A tab shows as <TAB>: no command, only the way to save the list. A
+        // Windows name holds no tab.
         Coding{"NameWithATab", "\x89\xB9\t.wav", "\xE9\x9F\xB3\t.wav", save_list("UTF-8", "UTF-8"),
-               save_list("CP932", ansi)},
+               cp932(check_name)},
         Coding{"NoSuchFileInEither", onsei_cp932, "", cp932(check_name), cp932(check_name)},
         Coding{"Ascii", "a.wav", "", cp932(check_name), cp932(check_name)}),
     [](const testing::TestParamInfo<Coding>& info) { return std::string(info.param.label); });
