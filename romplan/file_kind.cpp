@@ -11,12 +11,9 @@
 
 namespace {
 
-// Format tags, as the extensible fmt chunk's sub-format repeats them.
-constexpr std::uint16_t tag_pcm = 1;
+// Format tags, as the extensible fmt chunk's sub-format repeats them (the
+// plain ones in file_kind.hpp).
 constexpr std::uint16_t tag_adpcm = 2;
-constexpr std::uint16_t tag_float = 3;
-constexpr std::uint16_t tag_alaw = 6;
-constexpr std::uint16_t tag_mulaw = 7;
 constexpr std::uint16_t tag_ima_adpcm = 0x11;
 constexpr std::uint16_t tag_mpeg = 0x50;
 constexpr std::uint16_t tag_mp3 = 0x55;

@@ -3,7 +3,14 @@
 // (the sub-format of an extensible fmt chunk included), otherwise what the
 // file looks like.
 #pragma once
+#include <cstdint>
 #include <cstdio>
+
+// The format tags of plain samples (kind_tag).
+constexpr std::uint16_t tag_pcm = 1;
+constexpr std::uint16_t tag_float = 3;
+constexpr std::uint16_t tag_alaw = 6;
+constexpr std::uint16_t tag_mulaw = 7;
 
 // The format of a file whose header walk passed, from what the walk read: the
 // fmt chunk the converter uses, after any number of chunks before it.

@@ -11,7 +11,10 @@
 #include "../text/romplan_messages.hpp"
 #include "file_kind.hpp"
 #include "list_names.hpp"
+#include "listed_names.hpp"
+#include "other_coding.hpp"
 #include "placement.hpp"
+#include "romfix_advice.hpp"
 #include "sox_command.hpp"
 #include "state.hpp"
 #include "timing.hpp"
@@ -28,14 +31,19 @@ void take_parameters(char** argv) {
     plan_bits = settings.bits;
     plan_fp = std::fopen(plan_fname, "rb");
     if (!plan_fp) fail_errno(msg_list_fopen, plan_fname);
+    gather_listed_names();
 }
 
-// For a file its header refuses: the command that turns it into one wav2rom takes.
+// For a file its header refuses: romfix where it reads the file, else the
+// command that turns it into one wav2rom takes.
 void put_fix() {
+    count_for_romfix();
     if (!wav_opened) {
-        std::fputs(msg_plan_fix_name, stdout);
+        if (!put_other_coding_hint()) std::fputs(msg_plan_fix_name, stdout);
     } else if (kind == FileKind::fifo || kind == FileKind::device) {
         std::fputs(msg_plan_fix_regular, stdout);
+    } else if (romfix_reads()) {
+        put_romfix_pointer();
     } else if (sox_can_fix()) {
         put_fix_command();
     } else {
@@ -54,6 +62,7 @@ void count_refusal() {
 }
 
 void plan_clip() {
+    remember_listed_name(clip_fname);
     put_name();
     find_verdict();
     put_verdict();

@@ -4,34 +4,24 @@
 #include <string>
 
 #include "../text/romplan_messages.hpp"
+#include "file_exists.hpp"
 #include "file_kind.hpp"
+#include "listed_names.hpp"
 #include "name_chars.hpp"
+#include "path_parts.hpp"
 #include "shell_quote.hpp"
 #include "state.hpp"
 
 namespace {
 
-// Where the file's own name starts: after the last folder separator, walked
-// by character, as a code page 932 second byte can be a backslash.
-std::size_t file_name_start(const std::string& path) {
-    bool utf8 = name_in_utf8(path.data(), path.size());
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < path.size();) {
-        NameChar c = name_char(path.data() + i, path.size() - i, utf8);
-        if (c.size == 1 && (path[i] == '/' || path[i] == '\\')) start = i + 1;
-        i += c.size;
-    }
-    return start;
-}
-
-// The input's name without its extension: the output keeps its folder.
+// The input's name without its extension and with the rate: the output keeps
+// its folder, and the advice for another rate makes another file. A name the
+// list gives is never taken: a number follows the rate instead.
 std::string fixed_name() {
-    std::string name = clip_fname;
-    std::size_t start = file_name_start(name);
-    std::size_t dot = name.rfind('.');
-    // A dot that starts a file's name (".wav") or lies in a folder's is no extension.
-    if (dot != std::string::npos && dot > start) name.resize(dot);
-    return name + "_fixed.wav";
+    std::string base = without_extension(clip_fname) + "_" + std::to_string(plan_rate);
+    std::string name = base + ".wav";
+    for (unsigned n = 2; is_listed(name); ++n) name = base + "_" + std::to_string(n) + ".wav";
+    return name;
 }
 
 // sox reads an input named |program from that program and one with a scheme
@@ -56,22 +46,6 @@ std::string fix_command() {
     return command + rate_option() + shell_quoted(sox_path(fixed_name()));
 }
 
-std::string resample_command() {
-    return "sox -t wav " + shell_quoted(sox_path(clip_fname)) + rate_option() +
-           shell_quoted(sox_path(fixed_name()));
-}
-
-// What a terminal shows of a name that holds a control, a hidden character or
-// an invalid byte is not what the shell would take: such a name is never put
-// in a command.
-void put_command(std::string (*command)()) {
-    if (name_printable(clip_fname)) {
-        std::printf(msg_plan_fix_command, command().c_str());
-    } else {
-        std::printf(msg_plan_fix_rename, shown_name.c_str());
-    }
-}
-
 }  // namespace
 
 // A WAV file without samples or without a rate gives sox nothing to convert.
@@ -80,6 +54,15 @@ bool sox_can_fix() {
     return kind != FileKind::wav || (kind_has_samples && kind_rate != 0);
 }
 
-void put_fix_command() { put_command(fix_command); }
-
-void put_resample_command() { put_command(resample_command); }
+// What a terminal shows of a name that holds a control, a hidden character or
+// an invalid byte is not what the shell would take: such a name is never put
+// in a command.
+void put_fix_command() {
+    if (!name_printable(clip_fname)) {
+        std::printf(msg_plan_fix_rename, shown_name.c_str());
+        return;
+    }
+    std::printf(msg_plan_fix_command, fix_command().c_str());
+    std::string output = fixed_name();
+    if (file_exists(output.c_str())) std::printf(msg_plan_note_replace, output.c_str());
+}

@@ -5,7 +5,7 @@
 
 #include "../image/duration.hpp"
 #include "../text/romplan_messages.hpp"
-#include "sox_command.hpp"
+#include "romfix_advice.hpp"
 #include "state.hpp"
 
 // A group of f frames is one output sample, played at RATE: the clip lasts
@@ -35,6 +35,6 @@ void put_timing() {
     if (off * 100 > consumed) {
         std::printf(msg_plan_warn_rate, static_cast<unsigned>(change / 10),
                     static_cast<unsigned>(change % 10));
-        put_resample_command();
+        put_romfix_pointer();
     }
 }

@@ -6,8 +6,27 @@
 #include "../image/capacity.hpp"
 #include "../image/widths.hpp"
 #include "../text/romplan_messages.hpp"
+#include "romfix_advice.hpp"
 #include "state.hpp"
 #include "utf8_check.hpp"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+// Only the Windows build opens names in the ANSI code page, where a UTF-8
+// list's names beyond ASCII name other files, unless that code page is UTF-8.
+bool utf8_list_misread() {
+#ifdef _WIN32
+    return GetACP() != CP_UTF8 && list_looks_utf8();
+#else
+    return false;
+#endif
+}
+
+}  // namespace
 
 void put_totals() {
     std::uint64_t share = (std::uint64_t{plan_address} * 1000 + image_capacity / 2) / image_capacity;
@@ -24,10 +43,11 @@ void put_totals() {
         std::fputs(msg_plan_capacity_pass, stdout);
     }
     if (plan_address > image_capacity) std::fputs(msg_plan_warn_image_size, stdout);
-    if (list_looks_utf8()) std::fputs(msg_plan_warn_utf8, stdout);
+    if (utf8_list_misread()) std::fputs(msg_plan_warn_utf8, stdout);
     if (first_stop) {
         std::printf(msg_plan_result_stop, first_stop, refused_clips);
     } else {
         std::fputs(msg_plan_result_ok, stdout);
     }
+    put_romfix_command();
 }

@@ -2,5 +2,5 @@
 #pragma once
 
 // Prints the totals of the placed clips, the bytes at each width, the capacity
-// check's stop, the image and list warnings and the result.
+// check's stop, the image and list warnings, the result and romfix's command.
 void put_totals();

@@ -1,4 +1,5 @@
-// romplan's fix commands, name by name: the exact bytes each build prints,
+// romplan's sox commands, for a file romfix does not read (ADPCM), name by
+// name: the exact bytes each build prints,
 // quoted for its shell (a POSIX shell on Linux, PowerShell on Windows), or the
 // advice to rename a file whose name a terminal would not show as it is. On
 // Linux each command is also run by sh, with a sox of its own, to see that the
@@ -24,7 +25,7 @@ ToolResult run_romplan(const std::vector<std::string>& args, const std::string& 
 // What a build prints for one name.
 struct Fix {
     enum Kind { command, rename, unopened } kind;
-    std::string in, out;  // command: its two quoted words, the file and its _fixed.wav
+    std::string in, out;  // command: its two quoted words, the file and its _8000.wav
     std::string shown;    // rename, unopened: the name's visible form (a command's name shows as it is)
 };
 
@@ -53,7 +54,7 @@ std::string name_shown(const Row& row) {
 
 const std::string rename_text = "  対策:ﾌｧｲﾙ名を変える (制御文字･見えない文字･不正なﾊﾞｲﾄを含む名前にｺﾏﾝﾄﾞは示さない) 名前:";
 
-// The fix line of a 24-bit WAV file at 8000.
+// The fix line of an ADPCM WAV file at 8000.
 std::string fix_line(const Fix& fix) {
     switch (fix.kind) {
         case Fix::command:
@@ -84,9 +85,11 @@ void write_listed(const TempDir& dir, const std::string& name, const std::string
     write_file(path.string(), bytes);
 }
 
-std::string wav24() {
+// sox reads it, romfix does not.
+std::string adpcm() {
     Wav wav;
-    wav.bits = 24;
+    wav.format = 2;
+    wav.bits = 4;
     wav.data = std::string(30, '\x10');
     return wav_bytes(wav);
 }
@@ -104,26 +107,26 @@ class FixCommands : public testing::TestWithParam<Row> {};
 TEST_P(FixCommands, AreQuotedForTheBuildsShellOrWithheld) {
     const Row& row = GetParam();
     TempDir dir;
-    ToolResult r = plan_of(dir, row.name, wav24(), "8000");
+    ToolResult r = plan_of(dir, row.name, adpcm(), "8000");
     EXPECT_EQ(r.status, 1);
     const std::string shown = name_shown(row);
     EXPECT_EQ(line_starting_bytes(r.out, "[001] "), "[001] " + cp932("名前:") + shown + "\r\n");
     std::string message = expected(row).kind == Fix::unopened
                               ? cp932("入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:") + shown + " errno:"
-                              : cp932("入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾙ当たりﾋﾞｯﾄ数が8(ﾋﾞｯﾄ)または16(ﾋﾞｯﾄ)でない fname:") + shown + "\r\n";
+                              : cp932("入力ﾌｧｲﾙ(WAV)のﾌｫｰﾏｯﾄIDが1(ﾘﾆｱPCM)でない fname:") + shown + "\r\n";
     EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
     EXPECT_EQ(line_starting_bytes(r.out, cp932("  対策:")), fix_line(expected(row)));
     EXPECT_EQ(stray_controls(r.out), "");
 }
 
 // Pasted into sh, the command hands sox the listed file (its bytes read
-// through the first name) and its _fixed.wav beside it, and runs nothing else.
+// through the first name) and its _8000.wav beside it, and runs nothing else.
 TEST_P(FixCommands, GiveShTheFilesAsTheyAre) {
     const Row& row = GetParam();
     if (wav2rom_on_windows()) GTEST_SKIP() << "the Windows build's commands are for PowerShell";
     if (row.on_linux.kind != Fix::command) GTEST_SKIP() << "no command for this name";
     TempDir dir;
-    ToolResult r = plan_of(dir, row.name, wav24(), "8000");
+    ToolResult r = plan_of(dir, row.name, adpcm(), "8000");
     const std::string start = cp932("  対策:");
     std::string line = line_starting_bytes(r.out, start);
     ASSERT_GT(line.size(), start.size() + 2);
@@ -131,14 +134,14 @@ TEST_P(FixCommands, GiveShTheFilesAsTheyAre) {
     const std::string sox = "sox() { cat -- \"$3\" >got.wav && : >\"${10}\"; }\n";
     ToolResult sh = run_limited({"sh", "-c", sox + pasted}, dir.path());
     EXPECT_EQ(sh.status, 0) << sh.err;
-    EXPECT_EQ(dir.read("got.wav"), wav24());
-    std::string fixed_name = row.name.substr(0, row.name.size() - 4) + "_fixed.wav";
+    EXPECT_EQ(dir.read("got.wav"), adpcm());
+    std::string fixed_name = row.name.substr(0, row.name.size() - 4) + "_8000.wav";
     EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"list.txt", row.name, fixed_name, "got.wav"}))
         << "the command ran more, or named another file";
 }
 
 std::string fixed(const std::string& quoted_name) {
-    return quoted_name.substr(0, quoted_name.size() - 5) + "_fixed.wav'";
+    return quoted_name.substr(0, quoted_name.size() - 5) + "_8000.wav'";
 }
 
 // The same name quoted the same way in both words.
@@ -204,7 +207,11 @@ TEST(FixCommands, RunBySoxReadTheListedFile) {
     for (const std::string name : {"|touch pwned.wav", "http:$(touch pwned).wav", "ftp:x.wav", "-.wav"}) {
         SCOPED_TRACE(name);
         TempDir dir;
-        ToolResult r = plan_of(dir, name, wav24(), "8000");
+        // An ADPCM file sox itself decodes.
+        ToolResult made = run_limited({"sox", "-n", "-r", "8000", "-e", "ima-adpcm", "src.wav", "synth", "0.1",
+                                       "sine", "440"}, dir.path());
+        ASSERT_EQ(made.status, 0) << made.err;
+        ToolResult r = plan_of(dir, name, dir.read("src.wav"), "8000");
         const std::string start = cp932("  対策:");
         std::string line = line_starting_bytes(r.out, start);
         ASSERT_GT(line.size(), start.size() + 2);
@@ -212,28 +219,36 @@ TEST(FixCommands, RunBySoxReadTheListedFile) {
         ToolResult sh = run_limited({"sh", "-c", pasted}, dir.path());
         EXPECT_EQ(sh.status, 0) << sh.err;
         EXPECT_FALSE(dir.exists("pwned"));
-        EXPECT_TRUE(dir.exists(name.substr(0, name.size() - 4) + "_fixed.wav"));
+        EXPECT_TRUE(dir.exists(name.substr(0, name.size() - 4) + "_8000.wav"));
     }
 }
 
-// The resampling command of a clip that converts follows the same rules.
-TEST(ResampleCommand, IsQuotedForTheBuildsShellOrWithheld) {
+// romfix's command for the list follows the same rules, its list's name as
+// given and the folder beside in the current one.
+TEST(RomfixCommand, IsQuotedForTheBuildsShellOrWithheld) {
     struct Case {
-        std::string name;
-        std::string on_linux, on_windows;  // the fix line, UTF-8
+        std::string list;
+        std::string on_linux, on_windows;  // the last line, UTF-8
     };
+    const std::string withheld =
+        "対策:romfixで直せるが、ﾘｽﾄの名前に見えない文字か不正なﾊﾞｲﾄがあるのでｺﾏﾝﾄﾞは示さない: ﾘｽﾄの名前を変える";
     const Case cases[] = {
-        {"it's.wav", "  対策:sox -t wav 'it'\\''s.wav' -r 8000 'it'\\''s_fixed.wav'",
-         "  対策:sox -t wav 'it''s.wav' -r 8000 'it''s_fixed.wav'"},
-        {"r\x7f.wav", rename_text + "r<0x7F>.wav", rename_text + "r<0x7F>.wav"},
+        {"it's.txt", "対策:romfix 'it'\\''s.txt' 8000 'it'\\''s_8000'", "対策:romfix 'it''s.txt' 8000 'it''s_8000'"},
+        {"sub/my list.txt", "対策:romfix 'sub/my list.txt' 8000 'my list_8000'",
+         "対策:romfix 'sub/my list.txt' 8000 'my list_8000'"},
+        {".lst", "対策:romfix '.lst' 8000 '.lst_8000'", "対策:romfix '.lst' 8000 '.lst_8000'"},
+        {"r\x7f.txt", withheld, withheld},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.list);
         TempDir dir;
-        ToolResult r = plan_of(dir, c.name, mono16(22050, std::vector<std::int16_t>(2205, 100)), "8000");
+        std::filesystem::create_directories(dir / "sub");
+        dir.write("a.wav", mono16(22050, std::vector<std::int16_t>(2205, 100)));
+        dir.write(tool_file_name(c.list), "a.wav\n");
+        ToolResult r = run_romplan({c.list, "8000", "16"}, dir.path());
         EXPECT_EQ(r.status, 0);
-        const std::string& fix = wav2rom_on_windows() ? c.on_windows : c.on_linux;
-        EXPECT_EQ(line_starting_bytes(r.out, cp932("  対策:")), cp932(fix + "\n"));
+        const std::string& last = wav2rom_on_windows() ? c.on_windows : c.on_linux;
+        EXPECT_EQ(r.out.substr(r.out.rfind("\r\n", r.out.size() - 3) + 2), cp932(last + "\n"));
     }
 }
 

@@ -1,5 +1,6 @@
 // romplan on files the tools people record with write: each described as it
-// is, and each command it suggests, run, gives a file it then accepts.
+// is; each sox command it suggests, run, gives a file it then accepts, and
+// what romfix reads is pointed to romfix's one command for the list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,12 +17,16 @@ ToolResult run_romplan(const std::vector<std::string>& args, const std::string& 
 // One line of UTF-8 text as the tools print it, its line end included.
 std::string line_text(const std::string& utf8) { return cp932(utf8 + "\n"); }
 
+// What romplan advises: nothing, a sox command, or romfix.
+enum class Advice { none, sox, romfix };
+
 struct RealFile {
     const char* name;
     std::vector<std::string> make;  // writes in.wav (from m.mp3 for the MP3 one)
     const char* rate;               // P2
     const char* kind;               // the format line, UTF-8
     bool refused;
+    Advice advice;
 };
 
 void PrintTo(const RealFile& f, std::ostream* os) { *os << f.name; }
@@ -52,17 +57,27 @@ TEST_P(RomplanRealFiles, AreDescribedAndTheSuggestedCommandFixesThem) {
     ToolResult plan = run_romplan({"list.txt", f.rate, "16"}, dir.path());
     EXPECT_EQ(plan.status, f.refused ? 1 : 0) << plan.out;
     EXPECT_EQ(line_starting(plan.out, "  形式:"), line_text(f.kind));
-    std::string fix = line_starting(plan.out, "  対策:");
     if (!f.refused) {
         EXPECT_EQ(line_starting(plan.out, "  判定:"), line_text("  判定:変換できる"));
-        if (fix.empty()) return;
     }
+    std::string fix = line_starting(plan.out, "  対策:");
+    std::string romfix = line_starting(plan.out, "対策:romfix");
+    if (f.advice == Advice::none) {
+        EXPECT_EQ(fix + romfix, "");
+        return;
+    }
+    if (f.advice == Advice::romfix) {
+        EXPECT_EQ(fix, line_text("  対策:romfixで直せる (ﾘｽﾄ全体のromfixｺﾏﾝﾄﾞは最後に示す)"));
+        EXPECT_EQ(romfix, line_text(std::string("対策:romfix 'list.txt' ") + f.rate + " 'list_" + f.rate + "'"));
+        return;
+    }
+    EXPECT_EQ(romfix, "");
     ASSERT_NE(fix, "") << "no command for a refused file";
     std::string command = fix.substr(cp932("  対策:").size(), fix.size() - cp932("  対策:").size() - 2);
     EXPECT_EQ(command.rfind("sox ", 0), 0u) << command;
     ToolResult ran = run_limited({"sh", "-c", command}, dir.path());
     ASSERT_EQ(ran.status, 0) << command << ": " << ran.err;
-    dir.write("list.txt", "in_fixed.wav\n");
+    dir.write("list.txt", std::string("in_") + f.rate + ".wav\n");
     ToolResult again = run_romplan({"list.txt", f.rate, "16"}, dir.path());
     EXPECT_EQ(again.status, 0) << again.out;
     EXPECT_EQ(line_starting(again.out, "  判定:"), line_text("  判定:変換できる"));
@@ -73,26 +88,30 @@ INSTANTIATE_TEST_SUITE_P(
     Tools, RomplanRealFiles,
     testing::Values(
         RealFile{"Sox24Bit", sox_tone({"-r", "16000", "-b", "24"}), "8000",
-                 "  形式:WAV 16000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 24ﾋﾞｯﾄ 整数PCM (拡張形式)", true},
+                 "  形式:WAV 16000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 24ﾋﾞｯﾄ 整数PCM (拡張形式)", true, Advice::romfix},
         RealFile{"SoxFloat", sox_tone({"-r", "22050", "-e", "floating-point", "-b", "32"}), "8000",
-                 "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 32ﾋﾞｯﾄ 浮動小数点", true},
+                 "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 32ﾋﾞｯﾄ 浮動小数点", true, Advice::romfix},
         RealFile{"SoxThreeChannels", sox_tone({"-r", "16000", "-b", "16", "-c", "3"}), "16000",
-                 "  形式:WAV 16000Hz 3ﾁｬﾝﾈﾙ 16ﾋﾞｯﾄ 整数PCM (拡張形式)", true},
+                 "  形式:WAV 16000Hz 3ﾁｬﾝﾈﾙ 16ﾋﾞｯﾄ 整数PCM (拡張形式)", true, Advice::romfix},
         RealFile{"SoxALaw", sox_tone({"-r", "8000", "-e", "a-law"}), "8000",
-                 "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 8ﾋﾞｯﾄ A-law", true},
+                 "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 8ﾋﾞｯﾄ A-law", true, Advice::romfix},
         RealFile{"SoxMuLaw", sox_tone({"-r", "8000", "-e", "u-law"}), "4000",
-                 "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 8ﾋﾞｯﾄ μ-law", true},
+                 "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 8ﾋﾞｯﾄ μ-law", true, Advice::romfix},
+        RealFile{"SoxImaAdpcm", sox_tone({"-r", "16000", "-e", "ima-adpcm"}), "8000",
+                 "  形式:WAV 16000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 4ﾋﾞｯﾄ ADPCM", true, Advice::sox},
+        RealFile{"SoxMsAdpcm", sox_tone({"-r", "22050", "-e", "ms-adpcm"}), "16000",
+                 "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 4ﾋﾞｯﾄ ADPCM", true, Advice::sox},
         RealFile{"FfmpegWithListChunk",
                  {"ffmpeg", "-v", "error", "-nostdin", "-f", "lavfi", "-i",
                   "sine=frequency=440:sample_rate=22050:duration=0.2", "-c:a", "pcm_s16le", "in.wav"},
-                 "16000", "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM", false},
+                 "16000", "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM", false, Advice::romfix},
         RealFile{"FfmpegAtAnEvenRatio",
                  {"ffmpeg", "-v", "error", "-nostdin", "-f", "lavfi", "-i",
                   "sine=frequency=440:sample_rate=48000:duration=0.2", "-ac", "2", "-c:a", "pcm_u8", "in.wav"},
-                 "8000", "  形式:WAV 48000Hz 2ﾁｬﾝﾈﾙ(ｽﾃﾚｵ) 8ﾋﾞｯﾄ 整数PCM", false},
+                 "8000", "  形式:WAV 48000Hz 2ﾁｬﾝﾈﾙ(ｽﾃﾚｵ) 8ﾋﾞｯﾄ 整数PCM", false, Advice::none},
         RealFile{"EspeakSpeech", {"espeak-ng", "-w", "in.wav", "ready"}, "8000",
-                 "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM", false},
-        RealFile{"Mp3NamedWav", {"cp", "m.mp3", "in.wav"}, "8000", "  形式:MP3", true}),
+                 "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM", false, Advice::romfix},
+        RealFile{"Mp3NamedWav", {"cp", "m.mp3", "in.wav"}, "8000", "  形式:MP3", true, Advice::romfix}),
     [](const testing::TestParamInfo<RealFile>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -369,20 +369,21 @@ TEST(Romplan, WholeReportOfAGoodAndARefusedClip) {
                         "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:22050.0Hz 指定:16000Hz\n"
                         "  時間:0.100秒 機器上:0.138秒 +37.8% 遅く低い音\n"
                         "  警告:速さと音の高さが37.8%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n"
-                        "  対策:sox -t wav 'a.wav' -r 16000 'a_fixed.wav'\n"
+                        "  対策:romfixで直せる (ﾘｽﾄ全体のromfixｺﾏﾝﾄﾞは最後に示す)\n"
                         "  ｱﾄﾞﾚｽ:0x000000 ｻﾝﾌﾟﾙ数:2204 ﾊﾞｲﾄ数:3306(12ﾋﾞｯﾄ)\n"
                         "  ﾚﾍﾞﾙ範囲:0x0ad0～0xf50d\n"
                         "[002] 名前:b.wav\n"
                         "入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾙ当たりﾋﾞｯﾄ数が8(ﾋﾞｯﾄ)または16(ﾋﾞｯﾄ)でない fname:b.wav\n"
                         "  判定:wav2romはここで停止する (以降のｸﾘｯﾌﾟはこの行が無いものとして配置)\n"
                         "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 24ﾋﾞｯﾄ 整数PCM\n"
-                        "  対策:sox -t wav 'b.wav' -b 16 -e signed-integer -r 16000 'b_fixed.wav'\n"
+                        "  対策:romfixで直せる (ﾘｽﾄ全体のromfixｺﾏﾝﾄﾞは最後に示す)\n"
                         "合計 ｸﾘｯﾌﾟ数:1 ｻﾝﾌﾟﾙ数:2204 ｲﾒｰｼﾞﾊﾞｲﾄ数:3306(0x1000000の0.0%)\n"
                         "8ﾋﾞｯﾄなら:2205ﾊﾞｲﾄ\n"
                         "12ﾋﾞｯﾄなら:3306ﾊﾞｲﾄ\n"
                         "16ﾋﾞｯﾄなら:4410ﾊﾞｲﾄ\n"
                         "容量ﾁｪｯｸ:全ｸﾘｯﾌﾟ通過\n"
-                        "結果:wav2romは[002]で停止する 問題のあるｸﾘｯﾌﾟ:1個\n"));
+                        "結果:wav2romは[002]で停止する 問題のあるｸﾘｯﾌﾟ:1個\n"
+                        "対策:romfix 'list.txt' 16000 'list_16000'\n"));
 }
 
 // A WAV file with a fmt chunk of its own making.
@@ -401,12 +402,21 @@ std::string extensible_fmt(std::uint16_t channels, std::uint16_t bits, std::uint
 
 const std::string ks_guid_tail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
 
+// Which builds' romfix reads a kind: both, only Linux's (whose libsndfile has
+// the codecs), or neither.
+enum class Romfix { reads, reads_on_linux, no };
+
 struct Kind {
     const char* name;
     std::string bytes;  // the file a.wav
     const char* kind;   // its format line, UTF-8
-    std::string fix;    // its command line, UTF-8
+    Romfix romfix;
+    std::string fix;    // its fix line where romfix does not read it, UTF-8
 };
+
+bool romfix_reads(Romfix r) { return r == Romfix::reads || (r == Romfix::reads_on_linux && !wav2rom_on_windows()); }
+
+const std::string romfix_pointer = "  対策:romfixで直せる (ﾘｽﾄ全体のromfixｺﾏﾝﾄﾞは最後に示す)\n";
 
 void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
 
@@ -420,56 +430,55 @@ TEST_P(Kinds, AreToldFromTheFilesOwnBytes) {
     ToolResult r = run_romplan({"list.txt", "8000", "16"}, dir.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(line_starting(r.out, "  形式:"), cp932(k.kind));
-    EXPECT_EQ(line_starting(r.out, "  対策:"), cp932(k.fix));
+    bool romfix = romfix_reads(k.romfix);
+    EXPECT_EQ(line_starting(r.out, "  対策:"), cp932(romfix ? romfix_pointer : k.fix));
+    EXPECT_EQ(line_starting(r.out, "対策:romfix"), romfix ? cp932("対策:romfix 'list.txt' 8000 'list_8000'\n") : "");
 }
 
 const std::string no_fix = "  対策:soxで読める音声ではないので変換ｺﾏﾝﾄﾞは無い\n";
 
 std::string sox_fix(const std::string& type, const std::string& options) {
-    return "  対策:sox -t " + type + " 'a.wav' -b 16 -e signed-integer" + options + " -r 8000 'a_fixed.wav'\n";
+    return "  対策:sox -t " + type + " 'a.wav' -b 16 -e signed-integer" + options + " -r 8000 'a_8000.wav'\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Kinds,
     testing::Values(
-        Kind{"Flac", "fLaC" + std::string(40, '\0'), "  形式:FLAC\n", sox_fix("flac", " -c 1")},
-        Kind{"Ogg", "OggS" + std::string(40, '\0'), "  形式:Ogg\n", sox_fix("ogg", " -c 1")},
-        Kind{"Aiff", "FORM" + le32(40) + "AIFF" + std::string(40, '\0'), "  形式:AIFF\n",
-             sox_fix("aiff", " -c 1")},
-        Kind{"Aifc", "FORM" + le32(40) + "AIFC" + std::string(40, '\0'), "  形式:AIFF-C\n",
-             sox_fix("aifc", " -c 1")},
-        Kind{"Rf64", "RF64" + le32(0xFFFFFFFF) + "WAVE" + std::string(40, '\0'), "  形式:RF64(4GB超のWAV)\n",
-             sox_fix("wav", " -c 1")},
-        Kind{"Mp3FrameSync", std::string("\xFF\xFB\x90\x00", 4) + std::string(40, '\0'), "  形式:MP3\n",
+        Kind{"Flac", "fLaC" + std::string(40, '\0'), "  形式:FLAC\n", Romfix::reads_on_linux, sox_fix("flac", " -c 1")},
+        Kind{"Ogg", "OggS" + std::string(40, '\0'), "  形式:Ogg\n", Romfix::reads_on_linux, sox_fix("ogg", " -c 1")},
+        Kind{"Aiff", "FORM" + le32(40) + "AIFF" + std::string(40, '\0'), "  形式:AIFF\n", Romfix::reads, ""},
+        Kind{"Aifc", "FORM" + le32(40) + "AIFC" + std::string(40, '\0'), "  形式:AIFF-C\n", Romfix::reads, ""},
+        Kind{"Rf64", "RF64" + le32(0xFFFFFFFF) + "WAVE" + std::string(40, '\0'), "  形式:RF64(4GB超のWAV)\n", Romfix::reads, ""},
+        Kind{"Mp3FrameSync", std::string("\xFF\xFB\x90\x00", 4) + std::string(40, '\0'), "  形式:MP3\n", Romfix::reads_on_linux,
              sox_fix("mp3", " -c 1")},
-        Kind{"Mp3Id3", "ID3" + std::string(40, '\x01'), "  形式:MP3(ID3ﾀｸﾞ付き)\n", sox_fix("mp3", " -c 1")},
+        Kind{"Mp3Id3", "ID3" + std::string(40, '\x01'), "  形式:MP3(ID3ﾀｸﾞ付き)\n", Romfix::reads_on_linux, sox_fix("mp3", " -c 1")},
         Kind{"AacIsNoMp3", std::string("\xFF\xF1\x50\x80", 4) + std::string(40, '\0'),
-             "  形式:音声ﾌｧｲﾙでない(先頭ﾊﾞｲﾄ FF F1 50 80)\n", no_fix},
+             "  形式:音声ﾌｧｲﾙでない(先頭ﾊﾞｲﾄ FF F1 50 80)\n", Romfix::no, no_fix},
         Kind{"RiffOfAnotherType", "RIFF" + le32(40) + "AVI " + std::string(40, '\0'),
-             "  形式:RIFFだがWAVEでない(41 56 49 20)\n", no_fix},
-        Kind{"ThreeBytes", std::string("\x00\x01\x02", 3), "  形式:音声ﾌｧｲﾙでない(先頭ﾊﾞｲﾄ 00 01 02)\n", no_fix},
-        Kind{"Empty", "", "  形式:空のﾌｧｲﾙ(0ﾊﾞｲﾄ)\n", no_fix},
+             "  形式:RIFFだがWAVEでない(41 56 49 20)\n", Romfix::no, no_fix},
+        Kind{"ThreeBytes", std::string("\x00\x01\x02", 3), "  形式:音声ﾌｧｲﾙでない(先頭ﾊﾞｲﾄ 00 01 02)\n", Romfix::no, no_fix},
+        Kind{"Empty", "", "  形式:空のﾌｧｲﾙ(0ﾊﾞｲﾄ)\n", Romfix::no, no_fix},
         Kind{"NoFmtBeforeData", "RIFF" + le32(20) + "WAVE" + chunk("data", "abcd") + chunk("fmt ", fmt_body(good())),
-             "  形式:WAVだがfmtﾁｬﾝｸが見つからない\n", no_fix},
+             "  形式:WAVだがfmtﾁｬﾝｸが見つからない\n", Romfix::no, no_fix},
         Kind{"MpegInsideWav", with([](Wav& w) { w.format = 0x55; }),
-             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ MPEG圧縮\n", no_fix},
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ MPEG圧縮\n", Romfix::no, no_fix},
         Kind{"Adpcm", with([](Wav& w) { w.format = 2; w.bits = 4; }),
-             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 4ﾋﾞｯﾄ ADPCM\n", sox_fix("wav", "")},
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 4ﾋﾞｯﾄ ADPCM\n", Romfix::no, sox_fix("wav", "")},
         Kind{"UnknownTag", with([](Wav& w) { w.format = 0x1234; }),
-             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ ﾌｫｰﾏｯﾄID 0x1234\n", no_fix},
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ ﾌｫｰﾏｯﾄID 0x1234\n", Romfix::no, no_fix},
         Kind{"ExtensibleFloat", wav_with_fmt(extensible_fmt(2, 32, 3, ks_guid_tail)),
-             "  形式:WAV 8000Hz 2ﾁｬﾝﾈﾙ(ｽﾃﾚｵ) 32ﾋﾞｯﾄ 浮動小数点 (拡張形式)\n", sox_fix("wav", "")},
+             "  形式:WAV 8000Hz 2ﾁｬﾝﾈﾙ(ｽﾃﾚｵ) 32ﾋﾞｯﾄ 浮動小数点 (拡張形式)\n", Romfix::reads, ""},
         Kind{"ExtensibleMuLawSixChannels", wav_with_fmt(extensible_fmt(6, 8, 7, ks_guid_tail)),
-             "  形式:WAV 8000Hz 6ﾁｬﾝﾈﾙ 8ﾋﾞｯﾄ μ-law (拡張形式)\n", sox_fix("wav", " -c 1")},
+             "  形式:WAV 8000Hz 6ﾁｬﾝﾈﾙ 8ﾋﾞｯﾄ μ-law (拡張形式)\n", Romfix::reads, ""},
         Kind{"ExtensibleOfAnotherGuid",
              wav_with_fmt(extensible_fmt(1, 16, 1, std::string(14, '\x42'))),
-             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ ﾌｫｰﾏｯﾄID 0xfffe\n", no_fix},
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ ﾌｫｰﾏｯﾄID 0xfffe\n", Romfix::no, no_fix},
         Kind{"EmptyDataChunk", with([](Wav& w) { w.data.clear(); }),
-             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", no_fix},
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", Romfix::no, no_fix},
         Kind{"RateZero", with([](Wav& w) { w.rate = 0; }),
-             "  形式:WAV 0Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", no_fix},
+             "  形式:WAV 0Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", Romfix::no, no_fix},
         Kind{"JunkBeforeTheFormat", with([](Wav& w) { w.before_fmt = chunk("JUNK", std::string(28, '\0')); }),
-             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", sox_fix("wav", "")}),
+             "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", Romfix::reads, ""}),
     [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
 struct Timing {
@@ -498,8 +507,9 @@ TEST_P(Durations, FollowFromTheRoundedGroup) {
     EXPECT_EQ(line_starting(r.out, "  ｸﾞﾙｰﾌﾟ:"), cp932(t.group));
     EXPECT_EQ(line_starting(r.out, "  時間:"), cp932(t.duration));
     EXPECT_EQ(line_starting(r.out, "  警告:速さ") != "", t.warned);
-    EXPECT_EQ(line_starting(r.out, "  対策:"),
-              t.warned ? "  " + cp932("対策:") + "sox -t wav 'a.wav' -r " + t.rate + " 'a_fixed.wav'\r\n" : "");
+    EXPECT_EQ(line_starting(r.out, "  対策:"), t.warned ? cp932(romfix_pointer) : "");
+    EXPECT_EQ(line_starting(r.out, "対策:"),
+              t.warned ? cp932("対策:romfix 'list.txt' ") + t.rate + " 'list_" + t.rate + "'\r\n" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -656,14 +666,16 @@ void PrintTo(const ListCoding& c, std::ostream* os) { *os << c.name; }
 
 class ListCodings : public testing::TestWithParam<ListCoding> {};
 
-TEST_P(ListCodings, WarnWhenTheListLooksLikeUtf8) {
+TEST_P(ListCodings, WarnOnWindowsWhenTheListLooksLikeUtf8) {
     TempDir dir;
     dir.write("list.txt", GetParam().list);
     ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(line_starting(r.out, "警告:ﾘｽﾄがUTF-8") ==
-                  cp932("警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romはCP932として読むので日本語の名前が開けない\n"),
-              GetParam().warned);
+    // The tests' Wine runs in code page 1252; Linux opens the names as they are.
+    EXPECT_EQ(line_starting(r.out, "警告:ﾘｽﾄがUTF-8"),
+              GetParam().warned && wav2rom_on_windows()
+                  ? cp932("警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romはCP932として読むので日本語の名前が開けない\n")
+                  : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -708,17 +720,17 @@ TEST(Romplan, TheFixedNameDropsOnlyAnExtension) {
     struct Case {
         std::string listed, fixed;
     } cases[] = {
-        {"sub/a.wav", "sub/a_fixed.wav"},
-        {"sub/.wav", "sub/.wav_fixed.wav"},
-        {"s.d/clip", "s.d/clip_fixed.wav"},
-        {"a.b.wav", "a.b_fixed.wav"},
+        {"sub/a.wav", "sub/a_8000.wav"},
+        {"sub/.wav", "sub/.wav_8000.wav"},
+        {"s.d/clip", "s.d/clip_8000.wav"},
+        {"a.b.wav", "a.b_8000.wav"},
     };
     for (const Case& c : cases) {
         if (wav2rom_on_windows() && c.listed.find('/') != std::string::npos) continue;
         TempDir dir;
         std::filesystem::create_directories(dir / "sub");
         std::filesystem::create_directories(dir / "s.d");
-        dir.write(c.listed, with([](Wav& w) { w.channels = 3; }));
+        dir.write(c.listed, with([](Wav& w) { w.format = 2; w.bits = 4; w.channels = 3; }));
         dir.write("list.txt", c.listed + "\n");
         ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
         EXPECT_EQ(line_starting(r.out, "  対策:"),

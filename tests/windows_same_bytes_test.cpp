@@ -174,15 +174,28 @@ TEST(SameBytes, Rom2wavWavFilesAndPage) {
     }
 }
 
+// The Windows build alone, here in Wine's ANSI code page 1252, warns of a list
+// that looks like UTF-8 (plan.txt, with its byte order mark), before the result.
+std::string as_on_windows(std::string out, const std::string& list) {
+    std::size_t result = out.find(cp932("結果:"));
+    if (list != "plan.txt" || result == std::string::npos) return out;
+    return out.insert(result, cp932("警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romはCP932として読むので日本語の名前が開けない\n"));
+}
+
 // romplan's reports, from the two builds of the same code: the same bytes and
-// status, on clips both builds convert and on every kind of refusal.
+// status, on clips both builds convert and on every kind of refusal (but MP3,
+// FLAC and Ogg, which only the Linux build's romfix reads).
 TEST(SameBytes, RomplanReports) {
     Files files = generated_clips();
     Wav bad;
     bad.bits = 24;
     files.emplace_back("bad.wav", wav_bytes(bad));
-    files.emplace_back("mp3.wav", std::string("ID3\x03\0\0\0\0\0\0", 10));
-    files.emplace_back("plan.txt", "\xEF\xBB\xBFmono8.wav\r\nbad.wav\nmp3.wav\nnone.wav\nmono16.wav\n");
+    Wav adpcm;
+    adpcm.format = 2;
+    adpcm.bits = 4;
+    adpcm.data = std::string(30, '\x10');
+    files.emplace_back("adpcm.wav", wav_bytes(adpcm));
+    files.emplace_back("plan.txt", "\xEF\xBB\xBFmono8.wav\r\nbad.wav\nadpcm.wav\nnone.wav\nmono16.wav\n");
     const std::vector<std::vector<std::string>> runs = {
         {"list.txt", "8000", "8"}, {"list.txt", "11025", "16"}, {"plan.txt", "8000", "12"},
         {"plan.txt", "abc", "8"}, {"none.txt", "8000", "8"}, {"plan.txt"}};
@@ -200,7 +213,7 @@ TEST(SameBytes, RomplanReports) {
         }(), native_dir.path());
         ToolResult windows = run_tool(tool_path("ROMPLAN"), args, windows_dir.path());
         EXPECT_EQ(windows.status, native.status);
-        EXPECT_EQ(windows.out, native.out);
+        EXPECT_EQ(windows.out, as_on_windows(native.out, args[0]));
         EXPECT_EQ(windows.err, native.err);
     }
 }

@@ -1,0 +1,74 @@
+#include "romfix_advice.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "../text/romplan_messages.hpp"
+#include "file_kind.hpp"
+#include "name_chars.hpp"
+#include "path_parts.hpp"
+#include "shell_quote.hpp"
+#include "state.hpp"
+
+namespace {
+
+bool romfix_wanted;   // a clip was pointed to the command
+bool romfix_blocked;  // a clip romfix cannot read: its run would write no list
+
+// libsndfile's WAV reader decodes these; its ADPCM and others are not counted on.
+bool plain_wav() {
+    bool tag = kind_tag == tag_pcm || kind_tag == tag_float || kind_tag == tag_alaw || kind_tag == tag_mulaw;
+    return tag && kind_has_samples && kind_rate != 0;
+}
+
+// The formats of the codec libraries: the Windows build's libsndfile is built
+// without them.
+bool codec_kind() {
+#ifdef _WIN32
+    return false;
+#else
+    return kind == FileKind::mp3 || kind == FileKind::mp3_id3 || kind == FileKind::flac || kind == FileKind::ogg;
+#endif
+}
+
+// The folder in the current one: the list's own name without its extension, and the rate.
+std::string romfix_folder() {
+    std::string list = plan_fname;
+    std::string name = without_extension(list.substr(file_name_start(list)));
+    return name + "_" + std::to_string(plan_rate);
+}
+
+}  // namespace
+
+bool romfix_reads() {
+    if (!wav_opened) return false;
+    switch (kind) {
+        case FileKind::wav: return plain_wav();
+        case FileKind::rf64:
+        case FileKind::aiff:
+        case FileKind::aifc: return true;
+        default: return codec_kind();
+    }
+}
+
+void put_romfix_pointer() {
+    romfix_wanted = true;
+    std::fputs(msg_plan_fix_romfix, stdout);
+}
+
+void count_for_romfix() {
+    if (!romfix_reads()) romfix_blocked = true;
+}
+
+void put_romfix_command() {
+    if (!romfix_wanted) return;
+    if (romfix_blocked) std::fputs(msg_plan_note_romfix_all, stdout);
+    std::string folder = romfix_folder();
+    if (!name_printable(plan_fname) || !name_printable(folder.c_str())) {
+        std::fputs(msg_plan_romfix_rename, stdout);
+        return;
+    }
+    std::string command = "romfix " + shell_quoted(plan_fname) + " " + std::to_string(plan_rate) + " " +
+                          shell_quoted(folder);
+    std::printf(msg_plan_romfix_command, command.c_str());
+}

@@ -1,0 +1,314 @@
+// romplan's advice as it is printed: the fixed file's name with the rate and
+// never a listed one, the note when it would replace a file, a name found in
+// the other encoding, and romfix's one command for the list at the end where
+// romfix reads the clips, sox's for the rest.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tool_run.hpp"
+#include "wav_writer.hpp"
+
+namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>;  // name, bytes
+
+ToolResult run_romplan(const std::vector<std::string>& args, const std::string& folder) {
+    return run_tool(tool_path("ROMPLAN"), args, folder);
+}
+
+// An ADPCM file: sox reads it, romfix does not, so its fix is sox's command.
+std::string adpcm() {
+    Wav wav;
+    wav.format = 2;
+    wav.bits = 4;
+    wav.data = std::string(30, '\x10');
+    return wav_bytes(wav);
+}
+
+std::string bits24() {
+    Wav wav;
+    wav.bits = 24;
+    wav.data = std::string(30, '\x10');
+    return wav_bytes(wav);
+}
+
+std::string float32() {
+    Wav wav;
+    wav.format = 3;
+    wav.bits = 32;
+    wav.data = std::string(32, '\0');
+    return wav_bytes(wav);
+}
+
+std::string good() { return mono16(8000, {-20000, 20000, -10000, 10000}); }
+
+// Plays 8.1 % fast at 8000: romfix resamples it.
+std::string off_rate() { return mono16(22050, std::vector<std::int16_t>(2205, 100)); }
+
+const std::string mp3 = std::string("\xFF\xFB\x90\x00", 4) + std::string(40, '\0');
+
+// Every line of advice and note, in order, as UTF-8 text: the clips' fix
+// lines and notes, and the lines after the totals.
+std::string advice(const std::string& out) {
+    std::string lines;
+    for (std::size_t start = 0; start < out.size();) {
+        std::size_t end = out.find('\n', start) + 1;
+        std::string line = out.substr(start, end - start);
+        for (const char* head : {"  対策:", "  注意:", "対策:", "注意:"}) {
+            if (line.rfind(cp932(head), 0) == 0) {
+                lines += line;
+                break;
+            }
+        }
+        start = end;
+    }
+    return lines;
+}
+
+// The files in a fresh folder, as the build under test names them, and romplan's run.
+ToolResult plan(const TempDir& dir, const Files& files, const std::string& list, const std::string& rate) {
+    for (const auto& [name, bytes] : files) dir.write(tool_file_name(name), bytes);
+    dir.write("list.txt", list);
+    return run_romplan({"list.txt", rate, "16"}, dir.path());
+}
+
+const std::string check_name = "  対策:上の名前(ｶﾚﾝﾄﾌｫﾙﾀﾞからの相対ﾊﾟｽ)を確認する\n";
+const std::string romfix_pointer = "  対策:romfixで直せる (ﾘｽﾄ全体のromfixｺﾏﾝﾄﾞは最後に示す)\n";
+const std::string romfix_first = "注意:romfixは全ｸﾘｯﾌﾟを直せたときだけﾘｽﾄを書く: 先に上の対策で直したﾌｧｲﾙの名前をﾘｽﾄに書く\n";
+
+std::string sox_fix(const std::string& in, const std::string& out, const std::string& rate) {
+    return "  対策:sox -t wav '" + in + "' -b 16 -e signed-integer -r " + rate + " '" + out + "'\n";
+}
+
+std::string replaces(const std::string& name) { return "  注意:このｺﾏﾝﾄﾞは既にあるﾌｧｲﾙを置き換える: " + name + "\n"; }
+
+// ---- The fixed file's name ----
+
+struct Naming {
+    const char* label;
+    Files files;
+    std::string list;
+    const char* rate;
+    std::string advice;  // UTF-8
+};
+
+void PrintTo(const Naming& n, std::ostream* os) { *os << n.label; }
+
+class FixedNames : public testing::TestWithParam<Naming> {};
+
+TEST_P(FixedNames, CarryTheRateNeverNameAListedFileAndTellWhatTheyReplace) {
+    const Naming& n = GetParam();
+    TempDir dir;
+    ToolResult r = plan(dir, n.files, n.list, n.rate);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(advice(r.out), cp932(n.advice));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FixedNames,
+    testing::Values(
+        Naming{"At8000", {{"a.wav", adpcm()}}, "a.wav\n", "8000", sox_fix("a.wav", "a_8000.wav", "8000")},
+        Naming{"At16000", {{"a.wav", adpcm()}}, "a.wav\n", "16000", sox_fix("a.wav", "a_16000.wav", "16000")},
+        // The file made for 8000 is there: the advice for 16000 leaves it.
+        Naming{"At16000BesideTheOneFor8000", {{"a.wav", adpcm()}, {"a_8000.wav", good()}}, "a.wav\n", "16000",
+               sox_fix("a.wav", "a_16000.wav", "16000")},
+        Naming{"ReplacingAFileThatExists", {{"a.wav", adpcm()}, {"a_8000.wav", good()}}, "a.wav\n", "8000",
+               sox_fix("a.wav", "a_8000.wav", "8000") + replaces("a_8000.wav")},
+        Naming{"ListedAfter", {{"a.wav", adpcm()}}, "a.wav\na_8000.wav\n", "8000",
+               sox_fix("a.wav", "a_8000_2.wav", "8000") + check_name},
+        Naming{"ListedBefore", {{"a.wav", adpcm()}}, "a_8000.wav\na.wav\n", "8000",
+               check_name + sox_fix("a.wav", "a_8000_2.wav", "8000")},
+        Naming{"TwoListed", {{"a.wav", adpcm()}}, "a_8000_2.wav\na.wav\na_8000.wav\n", "8000",
+               check_name + sox_fix("a.wav", "a_8000_3.wav", "8000") + check_name},
+        // Listed and there: the command writes another file, and replaces none.
+        Naming{"ListedAndThere", {{"a.wav", adpcm()}, {"a_8000.wav", adpcm()}}, "a.wav\na_8000.wav\n", "8000",
+               sox_fix("a.wav", "a_8000_2.wav", "8000") + sox_fix("a_8000.wav", "a_8000_8000.wav", "8000")},
+        Naming{"AtAnotherRateNotListed", {{"a.wav", adpcm()}}, "a.wav\na_16000.wav\n", "8000",
+               sox_fix("a.wav", "a_8000.wav", "8000") + check_name}),
+    [](const testing::TestParamInfo<Naming>& info) { return std::string(info.param.label); });
+
+// From a pipe the list is read once: the names before a clip count.
+TEST(FixedNamesFromAPipe, AvoidTheNamesReadBefore) {
+    if (wav2rom_on_windows()) GTEST_SKIP() << "the pipe is given through sh";
+    TempDir dir;
+    dir.write("a.wav", adpcm());
+    dir.write("list.txt", "a_8000.wav\na.wav\n");
+    ToolResult r = run_limited({"sh", "-c", "cat list.txt | exec \"$0\" /dev/stdin 8000 16", tool_path("ROMPLAN")},
+                               dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(advice(r.out), cp932(check_name + sox_fix("a.wav", "a_8000_2.wav", "8000")));
+}
+
+// The commands for two rates, run by sox, leave two files.
+TEST(FixedNamesRunBySox, KeepTheFileOfEachRate) {
+    if (wav2rom_on_windows()) GTEST_SKIP() << "the Windows build's commands are for PowerShell";
+    REQUIRE_TOOL("sox");
+    TempDir dir;
+    ToolResult made = run_limited({"sox", "-n", "-r", "16000", "-e", "ima-adpcm", "a.wav", "synth", "0.1", "sine",
+                                   "440"}, dir.path());
+    ASSERT_EQ(made.status, 0) << made.err;
+    dir.write("list.txt", "a.wav\n");
+    for (const char* rate : {"8000", "16000"}) {
+        ToolResult r = run_romplan({"list.txt", rate, "16"}, dir.path());
+        const std::string start = cp932("  対策:");
+        std::string line = line_starting_bytes(r.out, start);
+        ASSERT_GT(line.size(), start.size() + 2) << rate;
+        ToolResult sh = run_limited({"sh", "-c", line.substr(start.size(), line.size() - start.size() - 2)},
+                                    dir.path());
+        ASSERT_EQ(sh.status, 0) << sh.err;
+    }
+    for (const char* fixed : {"a_8000.wav", "a_16000.wav"}) {
+        dir.write("list.txt", std::string(fixed) + "\n");
+        const char* rate = fixed[2] == '8' ? "8000" : "16000";
+        ToolResult r = run_romplan({"list.txt", rate, "16"}, dir.path());
+        EXPECT_EQ(r.status, 0) << fixed << r.out;
+        EXPECT_EQ(line_starting(r.out, "  時間:").find(cp932("+0.0%")) != std::string::npos, true) << fixed;
+    }
+}
+
+// ---- romfix's command ----
+
+struct RomfixList {
+    const char* label;
+    Files files;
+    std::string list;
+    std::string on_linux, on_windows;  // the advice, UTF-8
+};
+
+void PrintTo(const RomfixList& l, std::ostream* os) { *os << l.label; }
+
+class RomfixAdvice : public testing::TestWithParam<RomfixList> {};
+
+// The command comes once, as the last line, for every clip romfix fixes.
+TEST_P(RomfixAdvice, IsOneCommandForTheListAtTheEnd) {
+    const RomfixList& l = GetParam();
+    TempDir dir;
+    ToolResult r = plan(dir, l.files, l.list, "8000");
+    const std::string& expected = wav2rom_on_windows() ? l.on_windows : l.on_linux;
+    EXPECT_EQ(advice(r.out), cp932(expected));
+    const std::string command = cp932("対策:romfix ");
+    std::size_t at = r.out.find(command);
+    if (expected.find("対策:romfix ") == std::string::npos) {
+        EXPECT_EQ(at, std::string::npos);
+        return;
+    }
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(r.out.find(command, at + 1), std::string::npos) << "more than once";
+    EXPECT_EQ(r.out.find('\n', at), r.out.size() - 1) << "not the last line";
+}
+
+const std::string romfix_command = "対策:romfix 'list.txt' 8000 'list_8000'\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RomfixAdvice,
+    testing::Values(
+        RomfixList{"SeveralClipsItFixes",
+                   {{"a.wav", bits24()}, {"b.wav", good()}, {"c.wav", float32()}, {"d.wav", off_rate()}},
+                   "a.wav\nb.wav\nc.wav\nd.wav\n",
+                   romfix_pointer + romfix_pointer + romfix_pointer + romfix_command,
+                   romfix_pointer + romfix_pointer + romfix_pointer + romfix_command},
+        // romfix would stop at the ADPCM file and the missing one: they are fixed first.
+        RomfixList{"BesideClipsItCannotRead",
+                   {{"a.wav", bits24()}, {"b.wav", adpcm()}},
+                   "a.wav\nb.wav\nmissing.wav\n",
+                   romfix_pointer + sox_fix("b.wav", "b_8000.wav", "8000") + check_name + romfix_first + romfix_command,
+                   romfix_pointer + sox_fix("b.wav", "b_8000.wav", "8000") + check_name + romfix_first + romfix_command},
+        // Only the Linux build's romfix reads MP3.
+        RomfixList{"Mp3",
+                   {{"a.wav", bits24()}, {"m.wav", mp3}},
+                   "a.wav\nm.wav\n",
+                   romfix_pointer + romfix_pointer + romfix_command,
+                   romfix_pointer + "  対策:sox -t mp3 'm.wav' -b 16 -e signed-integer -c 1 -r 8000 'm_8000.wav'\n" +
+                       romfix_first + romfix_command},
+        RomfixList{"OnlyClipsItCannotRead", {{"b.wav", adpcm()}}, "b.wav\nmissing.wav\n",
+                   sox_fix("b.wav", "b_8000.wav", "8000") + check_name,
+                   sox_fix("b.wav", "b_8000.wav", "8000") + check_name},
+        RomfixList{"NothingToFix", {{"b.wav", good()}}, "b.wav\nb.wav\n", "", ""}),
+    [](const testing::TestParamInfo<RomfixList>& info) { return std::string(info.param.label); });
+
+// ---- A name in the other encoding ----
+
+// 音声.wav in UTF-8 and in code page 932; 声.wav in both.
+const std::string onsei_utf8 = "\xE9\x9F\xB3\xE5\xA3\xB0.wav";
+const std::string onsei_cp932 = "\x89\xB9\x90\xBA.wav";
+const std::string koe_utf8 = "\xE5\xA3\xB0.wav";
+const std::string koe_cp932 = "\x90\xBA.wav";
+
+struct Coding {
+    const char* label;
+    std::string listed;  // the list's bytes for the name
+    std::string stored;  // the file's name as the file system holds it (UTF-8 under Wine)
+    std::string on_linux, on_windows;  // the advice, UTF-8 but for the names' bytes
+};
+
+void PrintTo(const Coding& c, std::ostream* os) { *os << c.label; }
+
+class OtherCoding : public testing::TestWithParam<Coding> {};
+
+// The advice's lines are code page 932 but for the names, which are the bytes.
+std::string hint(const std::string& stored) {
+    return "  注意:この名前のﾌｧｲﾙは無いが、同じ名前を" + stored + "で書いたﾌｧｲﾙがある (ﾘｽﾄとﾌｧｲﾙ名の文字ｺｰﾄﾞが違う)\n";
+}
+
+std::string renamed(const std::string& stored, const std::string& listed, const std::string& coding) {
+    return cp932(hint(coding)) + cp932("  対策:") + "mv -- '" + stored + "' '" + listed + "'\r\n" +
+           cp932("  対策:またはﾘｽﾄを" + coding + "で保存し直す\n");
+}
+
+std::string save_list(const std::string& coding, const std::string& target) {
+    return cp932(hint(coding) + "  対策:ﾘｽﾄを" + target + "で保存し直す\n");
+}
+
+// The tests' Wine runs in the ANSI code page 1252.
+const std::string ansi = "ANSIｺｰﾄﾞﾍﾟｰｼﾞ(1252)";
+
+TEST_P(OtherCoding, IsNamedWithTheRenameOrTheWayToSaveTheList) {
+    const Coding& c = GetParam();
+    TempDir dir;
+    if (!c.stored.empty()) write_file(dir / c.stored, good());
+    dir.write("list.txt", c.listed + "\n");
+    ToolResult r = run_romplan({"list.txt", "8000", "16"}, dir.path());
+    const std::string& expected = wav2rom_on_windows() ? c.on_windows : c.on_linux;
+    EXPECT_EQ(r.status, expected.empty() ? 0 : 1);
+    EXPECT_EQ(advice(r.out), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OtherCoding,
+    testing::Values(
+        Coding{"Cp932ListUtf8File", onsei_cp932, onsei_utf8, renamed(onsei_utf8, onsei_cp932, "UTF-8"),
+               save_list("CP932", ansi)},
+        Coding{"Utf8ListCp932File", koe_utf8, koe_cp932, renamed(koe_cp932, koe_utf8, "CP932"), cp932(check_name)},
+        Coding{"Utf8ListUtf8FileOnWindows", onsei_utf8, onsei_utf8, "", save_list("UTF-8", ansi)},
+        // A tab shows as <TAB>: no command, only the way to save the list. A
+        // Windows name holds no tab.
+        Coding{"NameWithATab", "\x89\xB9\t.wav", "\xE9\x9F\xB3\t.wav", save_list("UTF-8", "UTF-8"),
+               cp932(check_name)},
+        Coding{"NoSuchFileInEither", onsei_cp932, "", cp932(check_name), cp932(check_name)},
+        Coding{"Ascii", "a.wav", "", cp932(check_name), cp932(check_name)}),
+    [](const testing::TestParamInfo<Coding>& info) { return std::string(info.param.label); });
+
+// The rename, run by sh, makes the list right as it is.
+TEST(OtherCodingRename, MakesTheListNameTheFile) {
+    if (wav2rom_on_windows()) GTEST_SKIP() << "the Windows build advises saving the list";
+    TempDir dir;
+    write_file(dir / onsei_utf8, good());
+    dir.write("list.txt", onsei_cp932 + "\n");
+    ToolResult r = run_romplan({"list.txt", "8000", "16"}, dir.path());
+    const std::string start = cp932("  対策:mv ");
+    std::string line = line_starting_bytes(r.out, start);
+    ASSERT_NE(line, "") << r.out;
+    ToolResult sh = run_limited({"sh", "-c", line.substr(cp932("  対策:").size(), line.size() - cp932("  対策:").size() - 2)},
+                                dir.path());
+    ASSERT_EQ(sh.status, 0) << sh.err;
+    ToolResult again = run_romplan({"list.txt", "8000", "16"}, dir.path());
+    EXPECT_EQ(again.status, 0) << again.out;
+    EXPECT_EQ(line_starting(again.out, "  判定:"), cp932("  判定:変換できる\n"));
+}
+
+}  // namespace
