@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "../image/name_chars.hpp"
+#include "../image/shell_quote.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../text/romfix_messages.hpp"
 #include "list_paths.hpp"
-#include "shell_word.hpp"
+#include "shown_name.hpp"
 #include "state.hpp"
 
 namespace {
@@ -34,9 +36,15 @@ void write_new_list() {
     commit_output();
 }
 
+// Quoted for the build's shell (POSIX sh, or PowerShell on Windows); a folder
+// whose name does not show as its own bytes gets no command at all.
 void put_next_command() {
     std::string stem = folder_stem();
-    std::string command = "wav2rom " + shell_word(stem + ".hex") + " " + shell_word(stem + ".txt") +
-                          " " + shell_word(new_list_path()) + " " + std::to_string(fix_rate) + " 16";
+    if (!name_printable(new_list_path())) {
+        std::printf(msg_fix_list_no_command, shown_name(new_list_path()).c_str());
+        return;
+    }
+    std::string command = "wav2rom " + shell_quoted(stem + ".hex") + " " + shell_quoted(stem + ".txt") +
+                          " " + shell_quoted(new_list_path()) + " " + std::to_string(fix_rate) + " 16";
     std::printf(msg_fix_list_written, new_list_path(), command.c_str());
 }

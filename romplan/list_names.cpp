@@ -8,7 +8,7 @@
 #include "../text/report.hpp"
 #include "../text/romplan_messages.hpp"
 #include "../image/char_rules.hpp"
-#include "name_chars.hpp"
+#include "../image/name_chars.hpp"
 #include "state.hpp"
 #include "utf8_check.hpp"
 

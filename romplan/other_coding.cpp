@@ -14,8 +14,8 @@
 #include <iconv.h>
 
 #include "file_exists.hpp"
-#include "name_chars.hpp"
-#include "shell_quote.hpp"
+#include "../image/name_chars.hpp"
+#include "../image/shell_quote.hpp"
 #endif
 
 namespace {

@@ -1,6 +1,6 @@
 #include "path_parts.hpp"
 
-#include "name_chars.hpp"
+#include "../image/name_chars.hpp"
 
 std::size_t file_name_start(const std::string& path) {
     bool utf8 = name_in_utf8(path.data(), path.size());

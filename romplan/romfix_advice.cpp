@@ -5,9 +5,9 @@
 
 #include "../text/romplan_messages.hpp"
 #include "file_kind.hpp"
-#include "name_chars.hpp"
+#include "../image/name_chars.hpp"
 #include "path_parts.hpp"
-#include "shell_quote.hpp"
+#include "../image/shell_quote.hpp"
 #include "state.hpp"
 
 namespace {

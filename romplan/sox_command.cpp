@@ -7,9 +7,9 @@
 #include "file_exists.hpp"
 #include "file_kind.hpp"
 #include "listed_names.hpp"
-#include "name_chars.hpp"
+#include "../image/name_chars.hpp"
 #include "path_parts.hpp"
-#include "shell_quote.hpp"
+#include "../image/shell_quote.hpp"
 #include "state.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "../text/romplan_messages.hpp"
 #include "clip_open.hpp"
 #include "file_kind.hpp"
-#include "name_chars.hpp"
+#include "../image/name_chars.hpp"
 #include "state.hpp"
 
 namespace {

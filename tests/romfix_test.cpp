@@ -231,6 +231,19 @@ TEST(RomfixCommand, PastedIntoTheShellConvertsTheNewList) {
     EXPECT_TRUE(dir.exists(folder + ".txt"));
 }
 
+// A folder whose name holds a byte the console does not show as itself gets no
+// command: what the terminal would show is not what would run.
+TEST(RomfixCommand, IsNotShownForAFolderNamedWithAControlByte) {
+    TempDir dir;
+    dir.write("a.wav", stereo_tone(16000, 1600, 440));
+    dir.write("list.txt", "a.wav\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "out\x1b[2Jx"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << "a raw ESC reached the console";
+    EXPECT_NE(r.out.find(cp932("次のｺﾏﾝﾄﾞは示さない")), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("wav2rom "), std::string::npos) << r.out;
+}
+
 TEST(RomfixListPaths, TheNewListIsNeverTheInputList) {
     TempDir dir;
     std::filesystem::create_directories(dir / "out");

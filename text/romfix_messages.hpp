@@ -40,4 +40,5 @@ extern const char msg_fix_listout_close[];
 extern const char msg_fix_listout_rename[];
 extern const char msg_fix_totals[];
 extern const char msg_fix_list_written[];
+extern const char msg_fix_list_no_command[];
 extern const char msg_fix_no_list[];

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "../image/char_rules.hpp"
+#include "char_rules.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "../image/char_rules.hpp"
+#include "char_rules.hpp"
 
 namespace {
 
