@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../text/romplan_messages.hpp"
+#include "console_text.hpp"
 #include "file_kind.hpp"
 #include "name_chars.hpp"
 #include "shell_quote.hpp"
@@ -65,7 +66,7 @@ std::string resample_command() {
 // an invalid byte is not what the shell would take: such a name is never put
 // in a command.
 void put_command(std::string (*command)()) {
-    if (name_printable(clip_fname)) {
+    if (shown_as_itself(clip_fname)) {
         std::printf(msg_plan_fix_command, command().c_str());
     } else {
         std::printf(msg_plan_fix_rename, shown_name.c_str());

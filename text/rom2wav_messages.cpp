@@ -149,6 +149,10 @@ const char msg_clip_utf8[] = "%03u \357\275\261\357\276\204\357\276\236\357\276\
 const char msg_rom_done_cp932[] = "WAV\314\247\262\331\202\360%u\214\302\217o\227\315\202\265\202\334\202\265\202\275 \215\207\214v\273\335\314\337\331\220\224:%llu \215\207\214v\216\236\212\324:%llu.%03u\225b\r\n";
 const char msg_rom_done_utf8[] = "WAV\357\276\214\357\275\247\357\275\262\357\276\231\343\202\222%u\345\200\213\345\207\272\345\212\233\343\201\227\343\201\276\343\201\227\343\201\237 \345\220\210\350\250\210\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231\346\225\260:%llu \345\220\210\350\250\210\346\231\202\351\226\223:%llu.%03u\347\247\222\r\n";
 
+// ｺﾝｿｰﾙ出力(UTF-8)への変換ｴﾗｰ errno:%d\n  (the converter from code page 932 to the UTF-8 console failed; errno (on Windows GetLastError()))
+const char msg_rom_console_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\202\326\202\314\225\317\212\267\264\327\260 errno:%d\r\n";
+const char msg_rom_console_utf8[] = "\357\275\272\357\276\235\357\275\277\357\275\260\357\276\231\345\207\272\345\212\233(UTF-8)\343\201\270\343\201\256\345\244\211\346\217\233\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
+
 }  // namespace
 
 const char* rom_usage = rom_usage_cp932;
@@ -185,6 +189,7 @@ const char* msg_wavout_rename = msg_wavout_rename_cp932;
 const char* msg_rom_memory = msg_rom_memory_cp932;
 const char* msg_clip = msg_clip_cp932;
 const char* msg_rom_done = msg_rom_done_cp932;
+const char* msg_rom_console = msg_rom_console_cp932;
 
 void use_utf8_rom2wav_messages() {
     rom_usage = rom_usage_utf8;
@@ -221,4 +226,5 @@ void use_utf8_rom2wav_messages() {
     msg_rom_memory = msg_rom_memory_utf8;
     msg_clip = msg_clip_utf8;
     msg_rom_done = msg_rom_done_utf8;
+    msg_rom_console = msg_rom_console_utf8;
 }

@@ -36,6 +36,7 @@ extern const char* msg_wavout_rename;
 extern const char* msg_rom_memory;
 extern const char* msg_clip;
 extern const char* msg_rom_done;
+extern const char* msg_rom_console;
 
 // Points every text above at its UTF-8 bytes, for a UTF-8 console.
 void use_utf8_rom2wav_messages();

@@ -271,6 +271,10 @@ const char msg_plan_result_ok_utf8[] = "\347\265\220\346\236\234:wav2rom\343\201
 const char msg_plan_result_stop_cp932[] = "\214\213\211\312:wav2rom\202\315[%03u]\202\305\222\342\216~\202\267\202\351 \226\342\221\350\202\314\202\240\202\351\270\330\257\314\337:%u\214\302\r\n";
 const char msg_plan_result_stop_utf8[] = "\347\265\220\346\236\234:wav2rom\343\201\257[%03u]\343\201\247\345\201\234\346\255\242\343\201\231\343\202\213 \345\225\217\351\241\214\343\201\256\343\201\202\343\202\213\357\275\270\357\276\230\357\275\257\357\276\214\357\276\237:%u\345\200\213\r\n";
 
+// ｺﾝｿｰﾙ出力(UTF-8)への変換ｴﾗｰ errno:%d\n  (the converter from code page 932 to the UTF-8 console failed; errno (on Windows GetLastError()))
+const char msg_plan_console_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\202\326\202\314\225\317\212\267\264\327\260 errno:%d\r\n";
+const char msg_plan_console_utf8[] = "\357\275\272\357\276\235\357\275\277\357\275\260\357\276\231\345\207\272\345\212\233(UTF-8)\343\201\270\343\201\256\345\244\211\346\217\233\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
+
 }  // namespace
 
 const char* plan_usage = plan_usage_cp932;
@@ -338,6 +342,7 @@ const char* msg_plan_warn_image_size = msg_plan_warn_image_size_cp932;
 const char* msg_plan_warn_utf8 = msg_plan_warn_utf8_cp932;
 const char* msg_plan_result_ok = msg_plan_result_ok_cp932;
 const char* msg_plan_result_stop = msg_plan_result_stop_cp932;
+const char* msg_plan_console = msg_plan_console_cp932;
 
 void use_utf8_romplan_messages() {
     plan_usage = plan_usage_utf8;
@@ -405,4 +410,5 @@ void use_utf8_romplan_messages() {
     msg_plan_warn_utf8 = msg_plan_warn_utf8_utf8;
     msg_plan_result_ok = msg_plan_result_ok_utf8;
     msg_plan_result_stop = msg_plan_result_stop_utf8;
+    msg_plan_console = msg_plan_console_utf8;
 }

@@ -67,6 +67,7 @@ extern const char* msg_plan_warn_image_size;
 extern const char* msg_plan_warn_utf8;
 extern const char* msg_plan_result_ok;
 extern const char* msg_plan_result_stop;
+extern const char* msg_plan_console;
 
 // Points every text above at its UTF-8 bytes, for a UTF-8 console.
 void use_utf8_romplan_messages();
