@@ -3,6 +3,7 @@
 #include "../text/report.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "clip.hpp"
+#include "console_name.hpp"
 #include "script_reader.hpp"
 #include "state.hpp"
 
@@ -49,6 +50,7 @@ unsigned width_index(std::uint16_t bits) {
 void check_layout() {
     start_script();
     while (read_script_line()) {
+        feed_script_name(src_fname, src_len);
         for (unsigned k = 0; k < image_width_count; ++k) fit_line(k);
     }
     for (unsigned k = 0; k < image_width_count; ++k) fit_end(k);
