@@ -265,3 +265,31 @@ TEST(ConsoleCoding, Rom2wavNamesItsFilesInTheScriptsOneReading) {
 }
 
 }  // namespace
+
+namespace {
+
+// romplan reads a list's names ahead up to 16 MiB of pieces (each a length,
+// a line end and its bytes: two for a blank line); past that every name is
+// shown escaped, even one that came before the bound.
+TEST(ConsoleCoding, PastTheBoundOfTheReadingAheadNamesAreEscaped) {
+    if (wav2rom_on_windows()) GTEST_SKIP() << "a list of 17 MB takes minutes under Wine";
+    const Console utf8_row = consoles[1];
+    struct Case {
+        std::size_t blank_lines;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {8u << 20, "<0xE6><0x97><0xA5><0xE6><0x9C><0xAC>.wav"},  // 16 MiB of pieces and more
+        {(8u << 20) - 16, "日本.wav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blank_lines);
+        TempDir dir;
+        dir.write("list.txt", "日本.wav\n" + std::string(c.blank_lines, '\n'));
+        ToolResult r = run_on(utf8_row, romplan_path(), {"list.txt", "8000", "8"}, dir.path());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out.rfind("[001] 名前:" + c.shown + "\r\n", 0), 0u) << r.out.substr(0, 200);
+    }
+}
+
+}  // namespace
