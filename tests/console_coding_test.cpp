@@ -96,18 +96,31 @@ std::string in_console(bool utf8, const std::string& text) { return utf8 ? crlf(
         continue;                                                                     \
     }
 
-// Texts alone, whole: in UTF-8 they are the code page 932 bytes turned to UTF-8.
-TEST(ConsoleCoding, EachToolsUsageComesInTheConsolesEncoding) {
+// Texts alone, whole: in UTF-8 they are the code page 932 bytes turned to
+// UTF-8, wav2rom's own messages among romplan's too.
+TEST(ConsoleCoding, EachToolsTextsComeInTheConsolesEncoding) {
+    struct Run {
+        std::string tool;
+        std::vector<std::string> args;
+        int status;
+    };
+    const Run runs[] = {
+        {romplan_path(), {}, 9},                                 // the usage
+        {rom2wav_path(), {}, 9},
+        {romplan_path(), {"missing.txt", "8000", "8"}, 1},       // wav2rom's message about the list
+        {romplan_path(), {"missing.txt", "999", "8"}, 1},        // and about a setting
+        {rom2wav_path(), {"missing.hex", "s.txt", "7", "."}, 1},
+    };
     TempDir dir;
-    for (const std::string& tool : {romplan_path(), rom2wav_path()}) {
-        ToolResult reference = run_cp932(tool, {}, dir.path());
-        ASSERT_EQ(reference.status, 9) << tool;
-        ASSERT_EQ(reference.out.substr(0, 12), cp932("【ﾊﾟﾗﾒｰﾀ】\n")) << tool;
+    for (const Run& run : runs) {
+        ToolResult reference = run_cp932(run.tool, run.args, dir.path());
+        ASSERT_EQ(reference.status, run.status) << run.tool;
+        ASSERT_NE(utf8_of_cp932(reference.out), reference.out) << "no text beyond ASCII";
         for (const Console& c : consoles) {
             SKIP_MISSING_LOCALE(c);
-            SCOPED_TRACE(tool + " in " + c.label);
-            ToolResult r = run_on(c, tool, {}, dir.path());
-            EXPECT_EQ(r.status, 9);
+            SCOPED_TRACE(run.tool + " " + std::to_string(run.args.size()) + " in " + c.label);
+            ToolResult r = run_on(c, run.tool, run.args, dir.path());
+            EXPECT_EQ(r.status, run.status);
             EXPECT_EQ(r.out, utf8_console(c) ? utf8_of_cp932(reference.out) : reference.out);
             EXPECT_EQ(r.err, "");
         }
