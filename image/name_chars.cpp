@@ -58,12 +58,3 @@ bool name_printable(const char* name) {
     }
     return true;
 }
-
-std::string with_visible_name(const std::string& line, const char* marker, const char* name,
-                              const std::string& shown) {
-    if (name_printable(name)) return line;
-    std::string text = line;
-    std::size_t at = text.find(std::string(marker) + name);
-    if (at != std::string::npos) text.replace(at + std::strlen(marker), std::strlen(name), shown);
-    return text;
-}

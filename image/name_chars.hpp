@@ -2,7 +2,6 @@
 // names in: what of it a terminal would not show as it is.
 #pragma once
 #include <cstddef>
-#include <string>
 
 enum class CharKind {
     plain,    // shown as itself
@@ -29,8 +28,3 @@ NameChar name_char(const char* p, std::size_t left, bool utf8);
 // Whether every character of the name shows as itself: only then is the name
 // printed in a command, or repeated raw.
 bool name_printable(const char* name);
-
-// line with the name that follows marker in it in its visible form (shown),
-// where the name is not printable; otherwise line as it is.
-std::string with_visible_name(const std::string& line, const char* marker, const char* name,
-                              const std::string& shown);

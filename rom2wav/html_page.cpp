@@ -257,15 +257,20 @@ void clip_row(const PageClip& clip, bool with_level) {
     put_page_text("</td></tr>\n");
 }
 
-const OutputTexts page_out_texts = {msg_pageout_fopen, msg_pageout_fwrite, msg_pageout_close,
-                                    msg_pageout_rename};
+// Filled when used, as the texts point at the console's table once the run has
+// chosen it; kept, as the open output refers to it.
+const OutputTexts& page_out_texts() {
+    static OutputTexts texts;
+    texts = {msg_pageout_fopen, msg_pageout_fwrite, msg_pageout_close, msg_pageout_rename};
+    return texts;
+}
 
 }  // namespace
 
 // Written as it is made: a name that cannot be decoded is reported against the page.
 void put_page() {
     name_output("index.html");
-    open_output(page_out_texts);
+    open_output(page_out_texts());
     head();
     summary();
     memory_map();

@@ -3,6 +3,7 @@
 #include "../text/report.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "clip.hpp"
+#include "console_name.hpp"
 #include "script_reader.hpp"
 #include "state.hpp"
 

@@ -8,6 +8,7 @@
 #include "../text/options.hpp"
 #include "../text/report.hpp"
 #include "../text/rom2wav_messages.hpp"
+#include "console_name.hpp"
 #include "hex_reader.hpp"
 #include "html_page.hpp"
 #include "layout.hpp"
@@ -43,7 +44,7 @@ void load_image() {
 void report_clip() {
     std::uint64_t ms = rounded_ms(clip_samples, clip_rate);
     std::printf(msg_clip, line_no, clip_at, clip_samples, clip_rate, static_cast<unsigned>(ms / 1000),
-                static_cast<unsigned>(ms % 1000), out_fname);
+                static_cast<unsigned>(ms % 1000), console_path().c_str());
     ++clip_count;
     total_n += clip_samples;
     add_clip_time();
@@ -74,6 +75,7 @@ void finish() {
 
 int main(int argc, char** argv) {
     console_open();
+    choose_console();
     report_out_of_memory();
     take_options(argc, argv, "rom2wav", rom_usage);
     if (argc < 5) {

@@ -19,8 +19,13 @@ constexpr std::uint32_t block_samples = 8192;
 
 std::uint8_t out_block[block_samples * bytes_per_sample];
 
-const OutputTexts wav_texts = {msg_wavout_fopen, msg_wavout_fwrite, msg_wavout_close,
-                               msg_wavout_rename};
+// Filled when used, as the texts point at the console's table once the run has
+// chosen it; kept, as the open output refers to it.
+const OutputTexts& wav_texts() {
+    static OutputTexts texts;
+    texts = {msg_wavout_fopen, msg_wavout_fwrite, msg_wavout_close, msg_wavout_rename};
+    return texts;
+}
 
 void put_id(std::uint8_t* p, const char id[5]) { std::memcpy(p, id, 4); }
 
@@ -59,7 +64,7 @@ void put_samples() {
 }  // namespace
 
 void put_wav() {
-    open_output(wav_texts);
+    open_output(wav_texts());
     put_header();
     start_waveform();
     put_samples();

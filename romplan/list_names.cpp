@@ -9,6 +9,7 @@
 #include "../text/romplan_messages.hpp"
 #include "../image/char_rules.hpp"
 #include "../image/name_chars.hpp"
+#include "console_text.hpp"
 #include "state.hpp"
 #include "utf8_check.hpp"
 
@@ -18,11 +19,14 @@ constexpr char bom[] = "\xEF\xBB\xBF";  // Notepad's mark of a UTF-8 file
 
 // One piece of the list as the converter reads it; a failed read ends the run
 // with the converter's message.
-bool read_piece(ListPiece& piece) {
+bool read_list(ListPiece& piece) {
     bool got = read_list_piece(plan_fp, piece);
     if (std::ferror(plan_fp)) fail_errno(msg_list_fgets, plan_fname);
     return got;
 }
+
+// The pieces read ahead first, if any were.
+bool read_piece(ListPiece& piece) { return take_piece_ahead(piece) || read_list(piece); }
 
 // The converter's pieces in order, the one read ahead first.
 bool next_piece(ListPiece& piece) {
@@ -42,6 +46,13 @@ bool line_goes_on() {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
+// Every byte of a character beyond ASCII by its number, where the list's names
+// read as neither UTF-8 nor code page 932 on a UTF-8 console.
+bool escaped_beyond_ascii(const char* p, NameChar c) {
+    if (!console_utf8 || list_coding != NameCoding::escaped || c.kind == CharKind::control) return false;
+    return static_cast<unsigned char>(*p) >= 0x80;
+}
+
 void show_code(const char* format, unsigned code) {
     char text[16];
     std::snprintf(text, sizeof text, format, code);
@@ -51,6 +62,10 @@ void show_code(const char* format, unsigned code) {
 // A character as a reader can see it: a control, a hidden character or a byte
 // that starts no character of the name's encoding by its name or number.
 void show_char(const char* p, NameChar c, bool at_edge) {
+    if (escaped_beyond_ascii(p, c)) {
+        for (unsigned k = 0; k < c.size; ++k) show_code("<0x%02X>", static_cast<unsigned char>(p[k]));
+        return;
+    }
     switch (c.kind) {
         case CharKind::control:
             if (*p == '\t') {
@@ -91,6 +106,8 @@ void put_notes(bool has_bom, std::size_t lead, std::size_t trail) {
 
 }  // namespace
 
+void read_names_ahead() { read_list_ahead(read_list); }
+
 bool next_plan_name() {
     name_rest = name_cut;
     name_cut = false;
@@ -110,12 +127,14 @@ void put_name() {
     std::size_t trail = 0;
     while (trail < len - start - lead && is_blank(clip_fname[len - 1 - trail])) ++trail;
     shown_name = has_bom ? "<BOM>" : "";
-    bool utf8 = name_in_utf8(clip_fname, len);
+    bool utf8 = console_utf8 ? list_coding != NameCoding::cp932 : name_in_utf8(clip_fname, len);
     for (std::size_t i = start; i < len;) {
         NameChar c = name_char(clip_fname + i, len - i, utf8);
         show_char(clip_fname + i, c, i < start + lead || i >= len - trail);
         i += c.size;
     }
+    // The visible forms are ASCII: the whole line turns to UTF-8 at once.
+    if (console_utf8 && !utf8) shown_name = console_text(shown_name);
     std::printf(msg_plan_clip, clip_no, shown_name.c_str());
     put_notes(has_bom, lead, trail);
 }

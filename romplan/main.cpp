@@ -9,6 +9,7 @@
 #include "../text/options.hpp"
 #include "../text/report.hpp"
 #include "../text/romplan_messages.hpp"
+#include "console_text.hpp"
 #include "file_kind.hpp"
 #include "list_names.hpp"
 #include "listed_names.hpp"
@@ -86,12 +87,14 @@ void finish() {
 
 int main(int argc, char** argv) {
     console_open();
+    choose_console();
     take_options(argc, argv, "romplan", plan_usage);
     if (argc < 4) {
         std::fputs(plan_usage, stdout);
         std::exit(status_usage);
     }
     take_parameters(argv);
+    read_names_ahead();
     while (next_plan_name()) plan_clip();
     finish();
     return first_stop ? status_failure : 0;

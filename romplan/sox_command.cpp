@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../text/romplan_messages.hpp"
+#include "console_text.hpp"
 #include "file_exists.hpp"
 #include "file_kind.hpp"
 #include "listed_names.hpp"
@@ -58,7 +59,7 @@ bool sox_can_fix() {
 // an invalid byte is not what the shell would take: such a name is never put
 // in a command.
 void put_fix_command() {
-    if (!name_printable(clip_fname)) {
+    if (!shown_as_itself(clip_fname)) {
         std::printf(msg_plan_fix_rename, shown_name.c_str());
         return;
     }

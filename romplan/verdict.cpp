@@ -9,6 +9,7 @@
 #include "clip_open.hpp"
 #include "file_kind.hpp"
 #include "../image/name_chars.hpp"
+#include "console_text.hpp"
 #include "state.hpp"
 
 namespace {
@@ -41,10 +42,10 @@ std::FILE* opened() {
     set_failure_handler(throw_refusal);
     try {
         std::FILE* fp = open_clip();
-        set_failure_handler(nullptr);
+        set_failure_handler(console_failures());
         return fp;
     } catch (const Refusal& r) {
-        set_failure_handler(nullptr);
+        set_failure_handler(console_failures());
         verdict.message = r.message;
         return nullptr;
     }
@@ -67,8 +68,8 @@ void find_verdict() {
 
 void put_verdict() {
     // The name in the converter's lines shows as in the name line where raw it would not.
-    std::fputs(with_visible_name(verdict.line, ";", clip_fname, shown_name).c_str(), stdout);
-    std::fputs(with_visible_name(verdict.message, " fname:", clip_fname, shown_name).c_str(), stdout);
+    std::fputs(console_line(verdict.line, ";", clip_fname, shown_name).c_str(), stdout);
+    std::fputs(console_line(verdict.message, " fname:", clip_fname, shown_name).c_str(), stdout);
     if (verdict.message.empty()) {
         std::fputs(msg_plan_verdict_ok, stdout);
     } else if (verdict.capacity_refused) {

@@ -155,6 +155,8 @@ Running start_rom2wav(const TempDir& dir, const TempDir& capture, const Start& s
     if (out_fd < 0) out_fd = open(run.out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err_fd = open(run.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out_fd < 0 || err_fd < 0) throw std::runtime_error("cannot open the capture files");
+    // Set before the fork, where setenv() is safe: the messages are compared in code page 932.
+    if (setenv("WAV2ROM_CONSOLE", "cp932", 1) != 0) throw std::runtime_error("setenv failed");
     run.pid = fork();
     if (run.pid < 0) throw std::runtime_error("fork failed");
     if (run.pid == 0) become_rom2wav(dir.path().c_str(), argv.data(), start, out_fd, err_fd);

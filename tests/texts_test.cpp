@@ -67,6 +67,28 @@ TEST(Texts, AreMadeInCodePage932WithCrLfOrKeptInUtf8) {
     EXPECT_EQ(dir.read("two.hpp").find("msg_a"), std::string::npos);
 }
 
+// A console section: both encodings from the one line, the pointer at code
+// page 932 until the section's function turns every text to UTF-8.
+TEST(Texts, AConsoleSectionGivesBothEncodingsFromOneLine) {
+    REQUIRE_TOOL("iconv");
+    TempDir dir;
+    dir.write("t.texts",
+              "== con console Console texts.\n"
+              "msg_a\tｱ\\n\n"
+              "msg_b\tb\n");
+    ToolResult r = make_texts(dir / "t.texts", dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string cpp = dir.read("con.cpp"), hpp = dir.read("con.hpp");
+    for (const char* made : {"const char msg_a_cp932[] = \"\\261\\r\\n\";\n",
+                             "const char msg_a_utf8[] = \"\\357\\275\\261\\r\\n\";\n",
+                             "const char* msg_a = msg_a_cp932;\n", "const char* msg_b = msg_b_cp932;\n",
+                             "void use_utf8_con() {\n    msg_a = msg_a_utf8;\n    msg_b = msg_b_utf8;\n}\n"}) {
+        EXPECT_NE(cpp.find(made), std::string::npos) << made << "\n" << cpp;
+    }
+    EXPECT_NE(hpp.find("extern const char* msg_a;\nextern const char* msg_b;\n"), std::string::npos) << hpp;
+    EXPECT_NE(hpp.find("void use_utf8_con();\n"), std::string::npos) << hpp;
+}
+
 TEST(Texts, ATextCodePage932CannotHoldIsRefused) {
     REQUIRE_TOOL("iconv");
     TempDir dir;

@@ -1,10 +1,13 @@
-// rom2wav's console texts about its page, code page 932 bytes, each line ending in CR LF.
+// rom2wav's console texts about its page, code page 932 or UTF-8 as the console takes them, each line ending in CR LF.
 // Made from text/rom2wav.texts by text/make_texts: edit that file, not this one.
 #pragma once
 
-extern const char msg_pageout_fopen[];
-extern const char msg_pageout_fwrite[];
-extern const char msg_pageout_close[];
-extern const char msg_pageout_rename[];
-extern const char msg_pageout_iconv[];
-extern const char msg_pageout_mbtowc[];
+extern const char* msg_pageout_fopen;
+extern const char* msg_pageout_fwrite;
+extern const char* msg_pageout_close;
+extern const char* msg_pageout_rename;
+extern const char* msg_pageout_iconv;
+extern const char* msg_pageout_mbtowc;
+
+// Points every text above at its UTF-8 bytes, for a UTF-8 console.
+void use_utf8_page_messages();

@@ -50,7 +50,9 @@ bool in_ci();
     } while (0)
 
 // Runs argv in the folder, killed after limit_seconds (status_timed_out), so
-// a hang fails the test instead of blocking the suite.
+// a hang fails the test instead of blocking the suite. WAV2ROM_CONSOLE=cp932
+// is set for it: the tools print code page 932 whatever the tester's locale,
+// unless argv sets its own through env.
 ToolResult run_limited(const std::vector<std::string>& argv, const std::string& folder,
                        int limit_seconds = 120);
 

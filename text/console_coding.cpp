@@ -1,0 +1,80 @@
+#include "console_coding.hpp"
+
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <clocale>
+#include <langinfo.h>
+#endif
+
+namespace {
+
+constexpr unsigned utf8_code_page = 65001;
+
+bool same_word(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b) {
+        char x = *a >= 'A' && *a <= 'Z' ? static_cast<char>(*a - 'A' + 'a') : *a;
+        if (x != *b) return false;
+    }
+    return *a == *b;
+}
+
+// What the variable asks for; false when it asks nothing.
+bool setting_asks(const char* setting, ConsoleCoding& coding) {
+    if (!setting) return false;
+    if (same_word(setting, "utf-8")) {
+        coding = ConsoleCoding::utf8;
+        return true;
+    }
+    if (same_word(setting, "cp932")) {
+        coding = ConsoleCoding::cp932;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ConsoleCoding posix_console_coding(const char* setting, const char* codeset) {
+    ConsoleCoding coding = ConsoleCoding::cp932;
+    if (setting_asks(setting, coding)) return coding;
+    bool utf8 = codeset && (same_word(codeset, "utf-8") || same_word(codeset, "utf8"));
+    return utf8 ? ConsoleCoding::utf8 : ConsoleCoding::cp932;
+}
+
+ConsoleCoding windows_console_coding(const char* setting, bool output_is_console,
+                                     unsigned output_code_page) {
+    ConsoleCoding coding = ConsoleCoding::cp932;
+    if (setting_asks(setting, coding)) return coding;
+    bool utf8 = output_is_console && output_code_page == utf8_code_page;
+    return utf8 ? ConsoleCoding::utf8 : ConsoleCoding::cp932;
+}
+
+#ifdef _WIN32
+
+// A console answers GetConsoleMode(); a file, a pipe or NUL does not.
+ConsoleCoding console_coding() {
+    DWORD mode = 0;
+    bool console = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+    unsigned code_page = console ? GetConsoleOutputCP() : 0;
+    return windows_console_coding(std::getenv(console_variable), console, code_page);
+}
+
+#else
+
+// Only LC_CTYPE is taken from the environment, and only to read its codeset:
+// it goes back to "C" at once, so that nothing else the tools do (numbers'
+// decimal point, the classes of bytes) follows the locale.
+ConsoleCoding console_coding() {
+    const char* setting = std::getenv(console_variable);
+    ConsoleCoding coding = ConsoleCoding::cp932;
+    if (setting_asks(setting, coding)) return coding;
+    if (!std::setlocale(LC_CTYPE, "")) return ConsoleCoding::cp932;
+    coding = posix_console_coding(setting, nl_langinfo(CODESET));
+    if (!std::setlocale(LC_CTYPE, "C")) return ConsoleCoding::cp932;
+    return coding;
+}
+
+#endif

@@ -1,0 +1,95 @@
+#include "cp932_utf8.hpp"
+
+#include <cerrno>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+#endif
+
+namespace {
+
+constexpr char replacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+
+#ifdef _WIN32
+
+constexpr UINT cp932 = 932;
+
+// Code page 932 maps into the Basic Multilingual Plane only: no surrogates.
+void append_utf8(std::string& out, wchar_t w) {
+    auto c = static_cast<unsigned>(w);
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+// One character at a time, so that a rejected one costs only its first byte.
+bool utf8_from_cp932(const std::string& bytes, std::string& out, int& error) {
+    for (std::size_t k = 0; k < bytes.size();) {
+        int len = IsDBCSLeadByteEx(cp932, static_cast<BYTE>(bytes[k])) && k + 1 < bytes.size() ? 2 : 1;
+        wchar_t w[2];
+        int got = MultiByteToWideChar(cp932, MB_ERR_INVALID_CHARS, bytes.data() + k, len, w, 2);
+        if (got == 0) {
+            DWORD err = GetLastError();
+            if (err != ERROR_NO_UNICODE_TRANSLATION) {
+                error = static_cast<int>(err);
+                return false;
+            }
+            out += replacement;
+            ++k;
+            continue;
+        }
+        for (int i = 0; i < got; ++i) append_utf8(out, w[i]);
+        k += static_cast<std::size_t>(len);
+    }
+    return true;
+}
+
+#else
+
+}  // namespace
+
+bool utf8_from_cp932(const std::string& bytes, std::string& out, int& error) {
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        error = errno;
+        return false;
+    }
+    char* in = const_cast<char*>(bytes.data());  // iconv's interface; it only reads
+    std::size_t left = bytes.size();
+    char block[1024];
+    bool ok = true;
+    while (left > 0) {
+        char* to = block;
+        std::size_t room = sizeof block;
+        std::size_t done = iconv(cd, &in, &left, &to, &room);
+        out.append(block, static_cast<std::size_t>(to - block));
+        if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+        // An invalid sequence, or one cut off by the end of the name.
+        if (errno != EILSEQ && errno != EINVAL) {
+            error = errno;
+            ok = false;
+            break;
+        }
+        out += replacement;
+        ++in;
+        --left;
+    }
+    if (iconv_close(cd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    return ok;
+}
+
+#endif
