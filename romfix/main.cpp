@@ -8,6 +8,7 @@
 #include "../run/same_file.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../safe_output/platform.hpp"
+#include "../text/console_coding.hpp"
 #include "../text/options.hpp"
 #include "../text/report.hpp"
 #include "../text/romfix_messages.hpp"
@@ -64,6 +65,8 @@ void finish() {
 
 int main(int argc, char** argv) {
     console_open();
+    // The texts in the console's own encoding; a name stays the bytes the list gave.
+    if (console_coding() == ConsoleCoding::utf8) use_utf8_romfix_messages();
     quiet_errors();
     take_options(argc, argv, "romfix", fix_usage);
     if (argc < 4) {

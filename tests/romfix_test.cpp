@@ -50,6 +50,16 @@ std::vector<std::int16_t> mono_tone(std::uint32_t rate, unsigned frames, double 
     return samples;
 }
 
+// On a UTF-8 console the same texts in UTF-8, as the other tools print theirs.
+TEST(RomfixConsole, SpeaksUtf8WhereTheConsoleDoes) {
+    TempDir dir;
+    ToolResult cp932_run = run_romfix({}, dir.path());
+    ToolResult utf8_run = run_limited({"env", "WAV2ROM_CONSOLE=utf-8", tool_path("ROMFIX")}, dir.path());
+    EXPECT_EQ(utf8_run.status, 9);
+    EXPECT_EQ(utf8_run.out, utf8_of_cp932(cp932_run.out));
+    EXPECT_NE(utf8_run.out, cp932_run.out);
+}
+
 TEST(RomfixParameters, FewerThanThreeGiveTheUsageWithStatus9) {
     TempDir dir;
     const std::string usage = cp932(
