@@ -3,6 +3,7 @@
 // a terminal does not show as themselves.
 #pragma once
 #include <cstddef>
+#include <string>
 
 // The bytes of the valid code page 932 character at p, with left > 0 bytes
 // from p on: 1 for ASCII or a half-width katakana, 2 for a lead byte and its
@@ -31,3 +32,6 @@ bool is_control_byte(unsigned char c);
 // around them: the C1 controls and the format characters.
 bool is_c1_control(char32_t c);
 bool is_format_char(char32_t c);
+
+// Appends the UTF-8 form of the code point c (at most U+10FFFF, no surrogate).
+void put_utf8(std::string& out, char32_t c);

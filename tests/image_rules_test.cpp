@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../image/capacity.hpp"
+#include "../image/char_rules.hpp"
 #include "../image/cp932.hpp"
 #include "../image/duration.hpp"
 #include "../image/hex_record.hpp"
@@ -237,6 +238,22 @@ TEST(ImageRules, TheNamesOfAListAreReadOneWay) {
         NameCodings codings;
         for (const std::string& name : r.names) feed_name(codings, name.data(), name.size());
         EXPECT_EQ(coding_of(codings), r.coding) << r.names.size();
+    }
+}
+
+TEST(ImageRules, CodePointsAreWrittenInUtf8) {
+    struct Row {
+        char32_t code;
+        std::string bytes;
+    } rows[] = {
+        {0x41, "A"},          {0x7F, "\x7F"},          {0x80, "\xC2\x80"},
+        {0x7FF, "\xDF\xBF"},  {0x800, "\xE0\xA0\x80"}, {0xFF71, "\xEF\xBD\xB1"},
+        {0xFFFF, "\xEF\xBF\xBF"}, {0x10000, "\xF0\x90\x80\x80"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+    };
+    for (const Row& r : rows) {
+        std::string out;
+        put_utf8(out, r.code);
+        EXPECT_EQ(out, r.bytes) << std::hex << static_cast<unsigned>(r.code);
     }
 }
 

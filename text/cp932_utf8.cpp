@@ -4,6 +4,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "../image/char_rules.hpp"
 #else
 #include <iconv.h>
 #endif
@@ -16,20 +18,6 @@ constexpr char replacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
 constexpr UINT cp932 = 932;
 
-// Code page 932 maps into the Basic Multilingual Plane only: no surrogates.
-void append_utf8(std::string& out, wchar_t w) {
-    auto c = static_cast<unsigned>(w);
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 }  // namespace
 
@@ -49,7 +37,8 @@ bool utf8_from_cp932(const std::string& bytes, std::string& out, int& error) {
             ++k;
             continue;
         }
-        for (int i = 0; i < got; ++i) append_utf8(out, w[i]);
+        // Code page 932 maps into the Basic Multilingual Plane only: no surrogates.
+        for (int i = 0; i < got; ++i) put_utf8(out, static_cast<char32_t>(w[i]));
         k += static_cast<std::size_t>(len);
     }
     return true;
