@@ -2,7 +2,13 @@
 // reads back and romplan foresees all come from these.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <filesystem>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +19,7 @@
 #include "../image/duration.hpp"
 #include "../image/hex_record.hpp"
 #include "../image/list_rules.hpp"
+#include "../image/listed_file.hpp"
 #include "../image/name_coding.hpp"
 #include "../image/number.hpp"
 #include "../image/pair.hpp"
@@ -255,6 +262,36 @@ TEST(ImageRules, CodePointsAreWrittenInUtf8) {
         put_utf8(out, r.code);
         EXPECT_EQ(out, r.bytes) << std::hex << static_cast<unsigned>(r.code);
     }
+}
+
+// Told by the handle, never waiting: a FIFO without a writer opens at once.
+TEST(ImageRules, AListedNameOpensAsWhatItIs) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("listed-" + std::to_string(getpid()));
+    fs::create_directories(dir / "folder");
+    std::FILE* f = std::fopen((dir / "file.wav").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    ASSERT_EQ(mkfifo((dir / "fifo.wav").c_str(), 0600), 0);
+    struct Row {
+        std::string name;
+        ListedKind kind;
+        int error;
+    } rows[] = {
+        {(dir / "file.wav").string(), ListedKind::file, 0},
+        {(dir / "folder").string(), ListedKind::file, 0},
+        {(dir / "fifo.wav").string(), ListedKind::fifo, 0},
+        {"/dev/null", ListedKind::device, 0},
+        {(dir / "missing.wav").string(), ListedKind::not_opened, ENOENT},
+    };
+    for (const Row& r : rows) {
+        ListedOpen opened = open_listed(r.name.c_str());
+        EXPECT_EQ(opened.kind, r.kind) << r.name;
+        EXPECT_EQ(opened.error, r.error) << r.name;
+        EXPECT_EQ(opened.fd >= 0, r.kind != ListedKind::not_opened) << r.name;
+        if (opened.fd >= 0) close(opened.fd);
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace
