@@ -6,6 +6,7 @@
 #include "../text/rom2wav_messages.hpp"
 #include "../image/bytes.hpp"
 #include "../image/scale.hpp"
+#include "../image/wav_header.hpp"
 #include "clip.hpp"
 #include "../safe_output/output_file.hpp"
 #include "state.hpp"
@@ -13,8 +14,7 @@
 
 namespace {
 
-constexpr std::uint32_t header_size = 44;  // RIFF, WAVE, a 16-byte fmt chunk, data's head
-constexpr std::uint16_t bytes_per_sample = 2;
+constexpr std::uint16_t bytes_per_sample = mono16_sample_bytes;
 constexpr std::uint32_t block_samples = 8192;
 
 std::uint8_t out_block[block_samples * bytes_per_sample];
@@ -27,25 +27,10 @@ const OutputTexts& wav_texts() {
     return texts;
 }
 
-void put_id(std::uint8_t* p, const char id[5]) { std::memcpy(p, id, 4); }
-
 void put_header() {
-    std::uint32_t data_bytes = clip_samples * bytes_per_sample;
-    std::uint8_t h[header_size];
-    put_id(h, "RIFF");
-    put_le32(h + 4, header_size - 8 + data_bytes);
-    put_id(h + 8, "WAVE");
-    put_id(h + 12, "fmt ");
-    put_le32(h + 16, 16);
-    put_le16(h + 20, 1);  // linear PCM
-    put_le16(h + 22, 1);  // mono
-    put_le32(h + 24, clip_rate);
-    put_le32(h + 28, clip_rate * bytes_per_sample);
-    put_le16(h + 32, bytes_per_sample);
-    put_le16(h + 34, 16);
-    put_id(h + 36, "data");
-    put_le32(h + 40, data_bytes);
-    write_output(h, header_size);
+    std::uint8_t h[mono16_header_size];
+    put_mono16_header(h, clip_rate, clip_samples);
+    write_output(h, mono16_header_size);
 }
 
 // The stored value minus 0x8000, as two's complement bits, is the signed sample.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "../image/bytes.hpp"
+#include "../image/wav_header.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_failure.hpp"
@@ -15,8 +16,7 @@
 
 namespace {
 
-constexpr std::uint32_t header_size = 44;  // RIFF, WAVE, a 16-byte fmt chunk, data's head
-constexpr std::uint16_t bytes_per_sample = 2;
+constexpr std::uint16_t bytes_per_sample = mono16_sample_bytes;
 constexpr std::size_t block_samples = 8192;
 
 std::uint8_t out_block[block_samples * bytes_per_sample];
@@ -24,25 +24,10 @@ std::uint8_t out_block[block_samples * bytes_per_sample];
 const OutputTexts wav_texts = {msg_fix_wavout_fopen, msg_fix_wavout_fwrite, msg_fix_wavout_close,
                                msg_fix_wavout_rename};
 
-void put_id(std::uint8_t* p, const char id[5]) { std::memcpy(p, id, 4); }
-
 void put_header(std::uint32_t samples) {
-    std::uint32_t data_bytes = samples * bytes_per_sample;
-    std::uint8_t h[header_size];
-    put_id(h, "RIFF");
-    put_le32(h + 4, header_size - 8 + data_bytes);
-    put_id(h + 8, "WAVE");
-    put_id(h + 12, "fmt ");
-    put_le32(h + 16, 16);
-    put_le16(h + 20, 1);  // linear PCM
-    put_le16(h + 22, 1);  // mono
-    put_le32(h + 24, fix_rate);
-    put_le32(h + 28, fix_rate * bytes_per_sample);
-    put_le16(h + 32, bytes_per_sample);
-    put_le16(h + 34, 16);
-    put_id(h + 36, "data");
-    put_le32(h + 40, data_bytes);
-    write_output(h, header_size);
+    std::uint8_t h[mono16_header_size];
+    put_mono16_header(h, fix_rate, samples);
+    write_output(h, mono16_header_size);
 }
 
 // Digital silence stays silent: dither on it would be all wav2rom's level
