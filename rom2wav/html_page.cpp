@@ -259,10 +259,11 @@ void clip_row(const PageClip& clip, bool with_level) {
 
 // Filled when used, as the texts point at the console's table once the run has
 // chosen it; kept, as the open output refers to it.
+OutputTexts page_texts_of_run;
+
 const OutputTexts& page_out_texts() {
-    static OutputTexts texts;
-    texts = {msg_pageout_fopen, msg_pageout_fwrite, msg_pageout_close, msg_pageout_rename};
-    return texts;
+    page_texts_of_run = {msg_pageout_fopen, msg_pageout_fwrite, msg_pageout_close, msg_pageout_rename};
+    return page_texts_of_run;
 }
 
 }  // namespace

@@ -21,10 +21,11 @@ std::uint8_t out_block[block_samples * bytes_per_sample];
 
 // Filled when used, as the texts point at the console's table once the run has
 // chosen it; kept, as the open output refers to it.
+OutputTexts wav_out_texts;
+
 const OutputTexts& wav_texts() {
-    static OutputTexts texts;
-    texts = {msg_wavout_fopen, msg_wavout_fwrite, msg_wavout_close, msg_wavout_rename};
-    return texts;
+    wav_out_texts = {msg_wavout_fopen, msg_wavout_fwrite, msg_wavout_close, msg_wavout_rename};
+    return wav_out_texts;
 }
 
 void put_header() {
