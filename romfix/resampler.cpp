@@ -1,5 +1,7 @@
 #include "resampler.hpp"
 
+#include <cmath>
+
 #include "../text/romfix_messages.hpp"
 #include "clip_failure.hpp"
 
@@ -29,6 +31,11 @@ void Resampler::feed(const float* in, std::size_t n, std::vector<float>& out) {
                                           out_samples, out_block, &made);
         if (error) clip_fails(msg_fix_resampler, error);
         if (made > most_ - out.size()) clip_fails(msg_fix_too_long);
+        // Input near the end of the float range can overflow the filter's sums:
+        // such a sample is silence, as a non-finite input sample is.
+        for (std::size_t k = 0; k < made; ++k) {
+            if (!std::isfinite(out_samples[k])) out_samples[k] = 0.0f;
+        }
         out.insert(out.end(), out_samples, out_samples + made);
         taken += used;
         if (n == 0 ? made == 0 : taken == n && made < out_block) return;

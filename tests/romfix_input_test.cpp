@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -135,6 +136,29 @@ TEST(RomfixLength, AFileLyingAboutItsLengthGivesWhatItHolds) {
               (std::vector<std::string>{cp932("  時間:0.100秒(4410ｻﾝﾌﾟﾙ 44100Hz) 変換後:0.100秒(800ｻﾝﾌﾟﾙ 8000Hz)"),
                                         cp932("  時間:0.050秒(2199ｻﾝﾌﾟﾙ 44100Hz) 変換後:0.050秒(399ｻﾝﾌﾟﾙ 8000Hz)")}));
     EXPECT_EQ(fixed_samples(dir.read("out/lying_8000.wav"), 8000).size(), 800u);
+}
+
+// A float file the fuzzer made: 16,000 Hz samples of up to 1.8e38 beside NaNs,
+// whose resampled values pass the float range. Every sample written is still a
+// number (the sanitizer build stops on the conversion of anything else).
+TEST(RomfixLength, FloatsPastTheirRangeStillGiveSamples) {
+    const std::string hex =
+        "524946465400000057415645666d74201000000003000100803e000000f9ffe0"
+        "04002000646174613000001cd08ad39ad6aad9badccadfdae2eae5eb1aee2af1"
+        "3af4ff7f5afa6afdffffffff9b0605ffff05cb0fdb12524946468e0000005741"
+        "56456b494141414153540e000000494e464f494e414d01ffe4006100666d7420"
+        "100000000100010080481000007d000002000fed666d74201300000001000200"
+        "44ac00008858010002001000666d7420100000000100020044ac00008858";
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    }
+    TempDir dir;
+    dir.write("huge.wav", bytes);
+    dir.write("list.txt", "huge.wav\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(fixed_samples(dir.read("out/huge_8000.wav"), 8000).size(), 18u);
 }
 
 }  // namespace
