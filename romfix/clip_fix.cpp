@@ -15,6 +15,7 @@
 #include "converter_door.hpp"
 #include "new_wav.hpp"
 #include "resampler.hpp"
+#include "riff_sizes.hpp"
 #include "shown_name.hpp"
 #include "sound_source.hpp"
 
@@ -106,6 +107,7 @@ void put_gain(double gain) {
 }
 
 void convert_clip(const ClipEntry& clip, int fd) {
+    check_riff_sizes(fd);
     SoundSource source(fd);
     std::printf(msg_fix_format, source.container().c_str(), source.encoding().c_str(), source.rate(),
                 source.channels());

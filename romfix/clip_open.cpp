@@ -37,6 +37,8 @@ void close_clip(int fd) { _close(fd); }
 
 bool rewind_clip(int fd) { return _lseeki64(fd, 0, SEEK_SET) == 0; }
 
+bool seek_clip(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET) == offset; }
+
 long long clip_size(int fd) {
     struct _stati64 st;
     return _fstati64(fd, &st) == 0 ? static_cast<long long>(st.st_size) : -1;
@@ -49,6 +51,8 @@ long read_clip(int fd, void* bytes, unsigned n) { return _read(fd, bytes, n); }
 void close_clip(int fd) { close(fd); }
 
 bool rewind_clip(int fd) { return lseek(fd, 0, SEEK_SET) == 0; }
+
+bool seek_clip(int fd, long long offset) { return lseek(fd, offset, SEEK_SET) == offset; }
 
 long long clip_size(int fd) {
     struct stat st;

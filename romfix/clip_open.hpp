@@ -13,6 +13,9 @@ void close_clip(int fd);
 // Back to the file's first byte; false with errno set.
 bool rewind_clip(int fd);
 
+// To the byte at offset from the start; false with errno set.
+bool seek_clip(int fd, long long offset);
+
 // The file's size in bytes; -1 when it cannot be told.
 long long clip_size(int fd);
 

@@ -18,6 +18,15 @@
 
 namespace {
 
+// A fixture written as hexadecimal digits, as a hex dump shows it.
+std::string bytes_of_hex(const std::string& hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    }
+    return bytes;
+}
+
 std::string good_clip() {
     std::vector<std::int16_t> samples(4410 * 2, 1000);
     for (std::size_t i = 0; i < samples.size(); i += 7) samples[i] = -3000;
@@ -149,16 +158,34 @@ TEST(RomfixLength, FloatsPastTheirRangeStillGiveSamples) {
         "56456b494141414153540e000000494e464f494e414d01ffe4006100666d7420"
         "100000000100010080481000007d000002000fed666d74201300000001000200"
         "44ac00008858010002001000666d7420100000000100020044ac00008858";
-    std::string bytes;
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    }
     TempDir dir;
-    dir.write("huge.wav", bytes);
+    dir.write("huge.wav", bytes_of_hex(hex));
     dir.write("list.txt", "huge.wav\n");
     ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(fixed_samples(dir.read("out/huge_8000.wav"), 8000).size(), 18u);
+}
+
+// Another file of the fuzzer's, 108 bytes: inside its LIST chunk a fmt chunk
+// declares 0xFFFFFFF7 bytes, on which libsndfile's header walk never ended.
+// It is refused before libsndfile sees it, and the clip after it is fixed.
+TEST(RomfixLength, AChunkOf2GiBOrMoreAheadOfTheSamplesIsRefusedAtOnce) {
+    const std::string hex =
+        "524946468e000000574156454c495354ec000000494e464f494e414d02000000"
+        "6100666d7420f7ffffff01006800803e0000007d000002001000666d74201000"
+        "00000100020044ac000088580100020008004c49533ff75afa6afd7a008b039b"
+        "06ab09ae0ccb0fdb12eb15fb";
+    TempDir dir;
+    dir.write("loop.wav", bytes_of_hex(hex));
+    dir.write("good.wav", good_clip());
+    dir.write("list.txt", "loop.wav\ngood.wav\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path(), 30);
+    ASSERT_NE(r.status, status_timed_out) << "no end within 30 s";
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(report_lines(r.out, "  ｴﾗｰ:"),
+              (std::vector<std::string>{
+                  cp932("  ｴﾗｰ:dataﾁｬﾝｸの前のﾁｬﾝｸが2GiB以上を宣言している(libsndfileに渡さない)")}));
+    EXPECT_TRUE(dir.exists("out/good_8000.wav"));
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 
 #include "tool_run.hpp"
 
-inline ToolResult run_romfix(const std::vector<std::string>& args, const std::string& folder) {
-    return run_tool(tool_path("ROMFIX"), args, folder);
+inline ToolResult run_romfix(const std::vector<std::string>& args, const std::string& folder,
+                             int limit_seconds = 120) {
+    return run_tool(tool_path("ROMFIX"), args, folder, limit_seconds);
 }
 
 inline ToolResult run_romplan(const std::vector<std::string>& args, const std::string& folder) {

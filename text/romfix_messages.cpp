@@ -99,6 +99,10 @@ const char msg_fix_device_utf8[] = "  \357\275\264\357\276\227\357\275\260:\357\
 const char msg_fix_open_cp932[] = "  \264\327\260:\223\374\227\315\314\247\262\331\202\314open()\264\327\260 errno:%d\r\n";
 const char msg_fix_open_utf8[] = "  \357\275\264\357\276\227\357\275\260:\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231\343\201\256open()\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
 
+//   ｴﾗｰ:dataﾁｬﾝｸの前のﾁｬﾝｸが2GiB以上を宣言している(libsndfileに渡さない)\n  (a chunk ahead of the samples declares 2 GiB or more: not given to libsndfile, which would not end on it)
+const char msg_fix_chunk_size_cp932[] = "  \264\327\260:data\301\254\335\270\202\314\221O\202\314\301\254\335\270\202\2522GiB\210\310\217\343\202\360\220\351\214\276\202\265\202\304\202\242\202\351(libsndfile\202\311\223n\202\263\202\310\202\242)\r\n";
+const char msg_fix_chunk_size_utf8[] = "  \357\275\264\357\276\227\357\275\260:data\357\276\201\357\275\254\357\276\235\357\275\270\343\201\256\345\211\215\343\201\256\357\276\201\357\275\254\357\276\235\357\275\270\343\201\2142GiB\344\273\245\344\270\212\343\202\222\345\256\243\350\250\200\343\201\227\343\201\246\343\201\204\343\202\213(libsndfile\343\201\253\346\270\241\343\201\225\343\201\252\343\201\204)\r\n";
+
 //   ｴﾗｰ:libsndfileが読めない: %s\n  (libsndfile does not take the file: its own reason)
 const char msg_fix_refused_cp932[] = "  \264\327\260:libsndfile\202\252\223\307\202\337\202\310\202\242: %s\r\n";
 const char msg_fix_refused_utf8[] = "  \357\275\264\357\276\227\357\275\260:libsndfile\343\201\214\350\252\255\343\202\201\343\201\252\343\201\204: %s\r\n";
@@ -205,6 +209,7 @@ const char* msg_fix_output = msg_fix_output_cp932;
 const char* msg_fix_fifo = msg_fix_fifo_cp932;
 const char* msg_fix_device = msg_fix_device_cp932;
 const char* msg_fix_open = msg_fix_open_cp932;
+const char* msg_fix_chunk_size = msg_fix_chunk_size_cp932;
 const char* msg_fix_refused = msg_fix_refused_cp932;
 const char* msg_fix_read = msg_fix_read_cp932;
 const char* msg_fix_empty = msg_fix_empty_cp932;
@@ -247,6 +252,7 @@ void use_utf8_romfix_messages() {
     msg_fix_fifo = msg_fix_fifo_utf8;
     msg_fix_device = msg_fix_device_utf8;
     msg_fix_open = msg_fix_open_utf8;
+    msg_fix_chunk_size = msg_fix_chunk_size_utf8;
     msg_fix_refused = msg_fix_refused_utf8;
     msg_fix_read = msg_fix_read_utf8;
     msg_fix_empty = msg_fix_empty_utf8;

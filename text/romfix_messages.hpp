@@ -24,6 +24,7 @@ extern const char* msg_fix_output;
 extern const char* msg_fix_fifo;
 extern const char* msg_fix_device;
 extern const char* msg_fix_open;
+extern const char* msg_fix_chunk_size;
 extern const char* msg_fix_refused;
 extern const char* msg_fix_read;
 extern const char* msg_fix_empty;

@@ -1,0 +1,47 @@
+#include "riff_sizes.hpp"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "../image/bytes.hpp"
+#include "../text/romfix_messages.hpp"
+#include "clip_failure.hpp"
+#include "clip_open.hpp"
+
+namespace {
+
+// A header of more chunks than this is left to libsndfile as it is.
+constexpr unsigned chunks_checked = 4096;
+constexpr std::uint32_t largest_step = 0x7FFFFFFF;
+
+bool read_exactly(int fd, std::uint8_t* to, unsigned n) {
+    return read_clip(fd, to, n) == static_cast<long>(n);
+}
+
+// Each chunk from at up to end is skipped by its size and, after an odd one,
+// its pad byte, as libsndfile steps; the chunks inside a LIST chunk, which
+// libsndfile reads too, are checked alike. Stops at the data chunk.
+void check_chunks(int fd, long long at, long long end, unsigned& left) {
+    while (at + 8 <= end && left > 0) {
+        --left;
+        std::uint8_t head[12];
+        if (!seek_clip(fd, at) || !read_exactly(fd, head, sizeof head)) return;
+        if (is_id(head, "data")) return;
+        std::uint32_t size = le32(head + 4);
+        if (size > largest_step) clip_fails(msg_fix_chunk_size);
+        long long next = at + 8 + static_cast<long long>(size) + (size & 1);
+        if (is_id(head, "LIST")) check_chunks(fd, at + 12, next < end ? next : end, left);
+        at = next;
+    }
+}
+
+}  // namespace
+
+void check_riff_sizes(int fd) {
+    std::uint8_t head[12];
+    bool riff = read_exactly(fd, head, sizeof head) && is_id(head, "RIFF") && is_id(head + 8, "WAVE");
+    unsigned left = chunks_checked;
+    if (riff) check_chunks(fd, 12, clip_size(fd), left);
+    if (!rewind_clip(fd)) clip_fails(msg_fix_copy_read, errno);
+}

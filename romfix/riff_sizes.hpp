@@ -1,0 +1,9 @@
+// A check that keeps libsndfile in bounded time: it takes a RIFF chunk that
+// declares 2 GiB or more ahead of the samples as a step backwards, and walks
+// such a header for ever (a file the fuzzer made of 108 bytes did so).
+#pragma once
+
+// Refuses the clip on fd (a ClipFailure) when a chunk before its data chunk
+// declares 2 GiB or more; a file that is no RIFF file passes. The descriptor
+// is left at the file's start.
+void check_riff_sizes(int fd);
