@@ -16,19 +16,19 @@
 namespace {
 
 constexpr unsigned clips = 16;
-constexpr std::uint32_t clip_samples = 1000000;
+constexpr std::uint32_t bench_samples = 1000000;
 constexpr std::uint32_t block_samples = 8192;  // as the WAV writer hands them over
 constexpr char clip_path[] = "clip.wav";
 
 // 8-bit samples as the level stretch leaves them: each extreme once, the rest between.
 std::vector<std::uint8_t> wav_samples() {
-    std::vector<std::uint8_t> bytes(2 * clip_samples);
+    std::vector<std::uint8_t> bytes(2 * bench_samples);
     std::uint32_t r = 1;
-    for (std::uint32_t i = 0; i < clip_samples; ++i) {
+    for (std::uint32_t i = 0; i < bench_samples; ++i) {
         r = r * 1664525u + 1013904223u;
         auto stored = static_cast<std::uint8_t>(1 + (r >> 24) % 254);
         if (i == 0) stored = 0x00;
-        if (i == clip_samples / 2) stored = 0xFF;
+        if (i == bench_samples / 2) stored = 0xFF;
         bytes[2 * i] = 0;  // the 8 bits the width drops
         bytes[2 * i + 1] = static_cast<std::uint8_t>(stored ^ 0x80);  // signed, as in the WAV file
     }
@@ -37,15 +37,15 @@ std::vector<std::uint8_t> wav_samples() {
 
 void take_clip(unsigned k, const std::vector<std::uint8_t>& bytes) {
     line_no = k + 1;
-    clip_at = k * clip_samples;
-    clip_samples = clip_samples;
+    clip_at = k * bench_samples;
+    clip_samples = bench_samples;
     clip_rate = 8000;
     src_fname = clip_path;
     src_len = sizeof clip_path - 1;
     name_output("001_clip.wav");
     start_waveform();
-    for (std::uint32_t i = 0; i < clip_samples; i += block_samples) {
-        std::uint32_t n = clip_samples - i < block_samples ? clip_samples - i : block_samples;
+    for (std::uint32_t i = 0; i < bench_samples; i += block_samples) {
+        std::uint32_t n = bench_samples - i < block_samples ? bench_samples - i : block_samples;
         add_to_waveform(bytes.data() + 2 * i, n);
     }
     end_waveform();
@@ -60,7 +60,7 @@ void page_large(benchmark::State& state) {
     hexin_fname = "large.hex";
     scriptin_fname = "large.txt";
     image_bits = 8;
-    image_top = clips * clip_samples;
+    image_top = clips * bench_samples;
     for (auto _ : state) {
         page_clips.clear();
         page_rest.clear();
