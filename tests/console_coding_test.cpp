@@ -197,15 +197,6 @@ TEST(ConsoleCoding, RomplanShowsEveryNameOfAListOneWay) {
     }
 }
 
-// An ADPCM file, which sox can fix and romfix does not read: its fix is a command of its own.
-std::string adpcm_wav() {
-    Wav wav;
-    wav.format = 2;
-    wav.bits = 4;
-    wav.data = std::string(30, '\x10');
-    return wav_bytes(wav);
-}
-
 // A command names the file's real bytes: on a UTF-8 console a name shown as
 // other bytes gets the advice to rename instead.
 TEST(ConsoleCoding, ACommandOnlyWhereTheNameShowsAsItsOwnBytes) {

@@ -11,10 +11,6 @@ inline ToolResult run_romfix(const std::vector<std::string>& args, const std::st
     return run_tool(tool_path("ROMFIX"), args, folder, limit_seconds);
 }
 
-inline ToolResult run_romplan(const std::vector<std::string>& args, const std::string& folder) {
-    return run_tool(tool_path("ROMPLAN"), args, folder);
-}
-
 // The lines of romfix's report that start with the UTF-8 text, each without its CR LF.
 std::vector<std::string> report_lines(const std::string& out, const std::string& utf8_start);
 

@@ -17,19 +17,6 @@ namespace {
 
 using Files = std::vector<std::pair<std::string, std::string>>;  // name, bytes
 
-ToolResult run_romplan(const std::vector<std::string>& args, const std::string& folder) {
-    return run_tool(tool_path("ROMPLAN"), args, folder);
-}
-
-// An ADPCM file: sox reads it, romfix does not, so its fix is sox's command.
-std::string adpcm() {
-    Wav wav;
-    wav.format = 2;
-    wav.bits = 4;
-    wav.data = std::string(30, '\x10');
-    return wav_bytes(wav);
-}
-
 std::string bits24() {
     Wav wav;
     wav.bits = 24;
@@ -112,23 +99,23 @@ TEST_P(FixedNames, CarryTheRateNeverNameAListedFileAndTellWhatTheyReplace) {
 INSTANTIATE_TEST_SUITE_P(
     Table, FixedNames,
     testing::Values(
-        Naming{"At8000", {{"a.wav", adpcm()}}, "a.wav\n", "8000", sox_fix("a.wav", "a_8000.wav", "8000")},
-        Naming{"At16000", {{"a.wav", adpcm()}}, "a.wav\n", "16000", sox_fix("a.wav", "a_16000.wav", "16000")},
+        Naming{"At8000", {{"a.wav", adpcm_wav()}}, "a.wav\n", "8000", sox_fix("a.wav", "a_8000.wav", "8000")},
+        Naming{"At16000", {{"a.wav", adpcm_wav()}}, "a.wav\n", "16000", sox_fix("a.wav", "a_16000.wav", "16000")},
         // The file made for 8000 is there: the advice for 16000 leaves it.
-        Naming{"At16000BesideTheOneFor8000", {{"a.wav", adpcm()}, {"a_8000.wav", good()}}, "a.wav\n", "16000",
+        Naming{"At16000BesideTheOneFor8000", {{"a.wav", adpcm_wav()}, {"a_8000.wav", good()}}, "a.wav\n", "16000",
                sox_fix("a.wav", "a_16000.wav", "16000")},
-        Naming{"ReplacingAFileThatExists", {{"a.wav", adpcm()}, {"a_8000.wav", good()}}, "a.wav\n", "8000",
+        Naming{"ReplacingAFileThatExists", {{"a.wav", adpcm_wav()}, {"a_8000.wav", good()}}, "a.wav\n", "8000",
                sox_fix("a.wav", "a_8000.wav", "8000") + replaces("a_8000.wav")},
-        Naming{"ListedAfter", {{"a.wav", adpcm()}}, "a.wav\na_8000.wav\n", "8000",
+        Naming{"ListedAfter", {{"a.wav", adpcm_wav()}}, "a.wav\na_8000.wav\n", "8000",
                sox_fix("a.wav", "a_8000_2.wav", "8000") + check_name},
-        Naming{"ListedBefore", {{"a.wav", adpcm()}}, "a_8000.wav\na.wav\n", "8000",
+        Naming{"ListedBefore", {{"a.wav", adpcm_wav()}}, "a_8000.wav\na.wav\n", "8000",
                check_name + sox_fix("a.wav", "a_8000_2.wav", "8000")},
-        Naming{"TwoListed", {{"a.wav", adpcm()}}, "a_8000_2.wav\na.wav\na_8000.wav\n", "8000",
+        Naming{"TwoListed", {{"a.wav", adpcm_wav()}}, "a_8000_2.wav\na.wav\na_8000.wav\n", "8000",
                check_name + sox_fix("a.wav", "a_8000_3.wav", "8000") + check_name},
         // Listed and there: the command writes another file, and replaces none.
-        Naming{"ListedAndThere", {{"a.wav", adpcm()}, {"a_8000.wav", adpcm()}}, "a.wav\na_8000.wav\n", "8000",
+        Naming{"ListedAndThere", {{"a.wav", adpcm_wav()}, {"a_8000.wav", adpcm_wav()}}, "a.wav\na_8000.wav\n", "8000",
                sox_fix("a.wav", "a_8000_2.wav", "8000") + sox_fix("a_8000.wav", "a_8000_8000.wav", "8000")},
-        Naming{"AtAnotherRateNotListed", {{"a.wav", adpcm()}}, "a.wav\na_16000.wav\n", "8000",
+        Naming{"AtAnotherRateNotListed", {{"a.wav", adpcm_wav()}}, "a.wav\na_16000.wav\n", "8000",
                sox_fix("a.wav", "a_8000.wav", "8000") + check_name}),
     [](const testing::TestParamInfo<Naming>& info) { return std::string(info.param.label); });
 
@@ -136,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FixedNamesFromAPipe, AvoidTheNamesReadBefore) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "the pipe is given through sh";
     TempDir dir;
-    dir.write("a.wav", adpcm());
+    dir.write("a.wav", adpcm_wav());
     dir.write("list.txt", "a_8000.wav\na.wav\n");
     ToolResult r = run_limited({"sh", "-c", "cat list.txt | exec \"$0\" /dev/stdin 8000 16", tool_path("ROMPLAN")},
                                dir.path());
@@ -214,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                    romfix_pointer + romfix_pointer + romfix_pointer + romfix_command},
         // romfix would stop at the ADPCM file and the missing one: they are fixed first.
         RomfixList{"BesideClipsItCannotRead",
-                   {{"a.wav", bits24()}, {"b.wav", adpcm()}},
+                   {{"a.wav", bits24()}, {"b.wav", adpcm_wav()}},
                    "a.wav\nb.wav\nmissing.wav\n",
                    romfix_pointer + sox_fix("b.wav", "b_8000.wav", "8000") + check_name + romfix_first + romfix_command,
                    romfix_pointer + sox_fix("b.wav", "b_8000.wav", "8000") + check_name + romfix_first + romfix_command},
@@ -225,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                    romfix_pointer + romfix_pointer + romfix_command,
                    romfix_pointer + "  対策:sox -t mp3 'm.wav' -b 16 -e signed-integer -c 1 -r 8000 'm_8000.wav'\n" +
                        romfix_first + romfix_command},
-        RomfixList{"OnlyClipsItCannotRead", {{"b.wav", adpcm()}}, "b.wav\nmissing.wav\n",
+        RomfixList{"OnlyClipsItCannotRead", {{"b.wav", adpcm_wav()}}, "b.wav\nmissing.wav\n",
                    sox_fix("b.wav", "b_8000.wav", "8000") + check_name,
                    sox_fix("b.wav", "b_8000.wav", "8000") + check_name},
         RomfixList{"NothingToFix", {{"b.wav", good()}}, "b.wav\nb.wav\n", "", ""}),

@@ -18,10 +18,6 @@
 
 namespace {
 
-ToolResult run_romplan(const std::vector<std::string>& args, const std::string& folder) {
-    return run_tool(tool_path("ROMPLAN"), args, folder);
-}
-
 // What a build prints for one name.
 struct Fix {
     enum Kind { command, rename, unopened } kind;
@@ -85,15 +81,6 @@ void write_listed(const TempDir& dir, const std::string& name, const std::string
     write_file(path.string(), bytes);
 }
 
-// sox reads it, romfix does not.
-std::string adpcm() {
-    Wav wav;
-    wav.format = 2;
-    wav.bits = 4;
-    wav.data = std::string(30, '\x10');
-    return wav_bytes(wav);
-}
-
 ToolResult plan_of(const TempDir& dir, const std::string& name, const std::string& bytes, const char* rate) {
     write_listed(dir, name, bytes);
     dir.write("list.txt", name + "\n");
@@ -107,7 +94,7 @@ class FixCommands : public testing::TestWithParam<Row> {};
 TEST_P(FixCommands, AreQuotedForTheBuildsShellOrWithheld) {
     const Row& row = GetParam();
     TempDir dir;
-    ToolResult r = plan_of(dir, row.name, adpcm(), "8000");
+    ToolResult r = plan_of(dir, row.name, adpcm_wav(), "8000");
     EXPECT_EQ(r.status, 1);
     const std::string shown = name_shown(row);
     EXPECT_EQ(line_starting_bytes(r.out, "[001] "), "[001] " + cp932("名前:") + shown + "\r\n");
@@ -126,7 +113,7 @@ TEST_P(FixCommands, GiveShTheFilesAsTheyAre) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "the Windows build's commands are for PowerShell";
     if (row.on_linux.kind != Fix::command) GTEST_SKIP() << "no command for this name";
     TempDir dir;
-    ToolResult r = plan_of(dir, row.name, adpcm(), "8000");
+    ToolResult r = plan_of(dir, row.name, adpcm_wav(), "8000");
     const std::string start = cp932("  対策:");
     std::string line = line_starting_bytes(r.out, start);
     ASSERT_GT(line.size(), start.size() + 2);
@@ -134,7 +121,7 @@ TEST_P(FixCommands, GiveShTheFilesAsTheyAre) {
     const std::string sox = "sox() { cat -- \"$3\" >got.wav && : >\"${10}\"; }\n";
     ToolResult sh = run_limited({"sh", "-c", sox + pasted}, dir.path());
     EXPECT_EQ(sh.status, 0) << sh.err;
-    EXPECT_EQ(dir.read("got.wav"), adpcm());
+    EXPECT_EQ(dir.read("got.wav"), adpcm_wav());
     std::string fixed_name = row.name.substr(0, row.name.size() - 4) + "_8000.wav";
     EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"list.txt", row.name, fixed_name, "got.wav"}))
         << "the command ran more, or named another file";

@@ -26,8 +26,8 @@ namespace {
 // fails here instead of blocking the suite.
 constexpr int hang_limit_seconds = 30;
 
-ToolResult run_romplan(const std::vector<std::string>& args, const std::string& folder) {
-    return run_tool(tool_path("ROMPLAN"), args, folder, hang_limit_seconds);
+ToolResult romplan_in_time(const std::vector<std::string>& args, const std::string& folder) {
+    return run_romplan(args, folder, hang_limit_seconds);
 }
 
 // The native romplan started through sh, for the runs that need a pipe.
@@ -71,7 +71,7 @@ const std::string device_report = cp932(
 void expect_unread(const TempDir& dir, const std::string& name, const std::string& report) {
     dir.write("a.wav", good_clip());
     dir.write("list.txt", name + "\na.wav\n");
-    ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
+    ToolResult r = romplan_in_time({"list.txt", "8000", "8"}, dir.path());
     EXPECT_EQ(r.status, 1) << name << "\n" << r.out;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(lines_between(r.out, "[001]", "[002]"), "[001] " + cp932("名前:") + name + "\r\n" + report)
@@ -196,7 +196,7 @@ TEST(RomplanInput, WindowsDeviceNamesAreDevicesOnlyThere) {
         list += std::string(n.name) + "\n";
     }
     dir.write("list.txt", list);
-    ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
+    ToolResult r = romplan_in_time({"list.txt", "8000", "8"}, dir.path());
     EXPECT_EQ(r.err, "");
     unsigned number = 0;
     for (const Name& n : names) {
@@ -240,7 +240,7 @@ TEST_P(ListFromAPipe, GivesTheReportOfTheFile) {
     dir.write("tail.wav", mono16(16000, {1, 2, 3, 4}));
     dir.write("list.txt", c.list);
     make_fifo(dir, "p");
-    ToolResult file = run_romplan({"list.txt", "8000", "8"}, dir.path());
+    ToolResult file = romplan_in_time({"list.txt", "8000", "8"}, dir.path());
     EXPECT_EQ(count_of(file.out, cp932("  注意:254ﾊﾞｲﾄを超える行")), c.cut_notes) << file.out;
     EXPECT_EQ(count_of(file.out, cp932("fgets()")), 0u);
     ToolResult piped = run_romplan_sh("cat list.txt | exec \"$0\" /dev/stdin 8000 8", dir.path());
@@ -304,7 +304,7 @@ TEST_P(FormatLine, AgreesWithTheVerdictAndWithWav2rom) {
     TempDir dir;
     dir.write("a.wav", f.wav);
     dir.write("list.txt", "a.wav\n");
-    ToolResult plan = run_romplan({"list.txt", "8000", "16"}, dir.path());
+    ToolResult plan = romplan_in_time({"list.txt", "8000", "16"}, dir.path());
     ConvertRun run = convert(dir, "a.wav\n", "8000", "16");
     EXPECT_EQ(line_starting(plan.out, "  形式:"), cp932(f.kind));
     EXPECT_EQ(plan.status, f.converts ? 0 : 1);

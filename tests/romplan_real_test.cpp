@@ -10,10 +10,6 @@
 
 namespace {
 
-ToolResult run_romplan(const std::vector<std::string>& args, const std::string& folder) {
-    return run_tool(tool_path("ROMPLAN"), args, folder);
-}
-
 // One line of UTF-8 text as the tools print it, its line end included.
 std::string line_text(const std::string& utf8) { return cp932(utf8 + "\n"); }
 

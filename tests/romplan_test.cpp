@@ -18,10 +18,6 @@ namespace {
 
 using Files = std::vector<std::pair<std::string, std::string>>;  // name, bytes
 
-ToolResult run_romplan(const std::vector<std::string>& args, const std::string& folder) {
-    return run_tool(tool_path("ROMPLAN"), args, folder);
-}
-
 // n frames of 16-bit samples at rate, a ramp over most of the range.
 std::string ramp16(std::uint32_t rate, std::size_t n, std::uint16_t channels = 1) {
     std::vector<std::int16_t> s;

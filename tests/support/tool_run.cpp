@@ -146,6 +146,11 @@ ToolResult run_wav2rom(const std::vector<std::string>& args, const std::string& 
     return run_tool(tool_path("WAV2ROM"), args, folder, limit_seconds);
 }
 
+ToolResult run_romplan(const std::vector<std::string>& args, const std::string& folder,
+                       int limit_seconds) {
+    return run_tool(tool_path("ROMPLAN"), args, folder, limit_seconds);
+}
+
 ToolResult run_rom2wav(const std::vector<std::string>& args, const std::string& folder,
                        int limit_seconds) {
     return run_tool(tool_path("ROM2WAV"), args, folder, limit_seconds);

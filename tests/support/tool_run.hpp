@@ -71,6 +71,10 @@ ToolResult run_tool_through(const std::string& runner, const std::string& tool,
 ToolResult run_wav2rom(const std::vector<std::string>& args, const std::string& folder,
                        int limit_seconds = 120);
 
+// romplan (named by ROMPLAN) run in the folder with its parameters.
+ToolResult run_romplan(const std::vector<std::string>& args, const std::string& folder,
+                       int limit_seconds = 120);
+
 // rom2wav (named by ROM2WAV) run in the folder with its parameters.
 ToolResult run_rom2wav(const std::vector<std::string>& args, const std::string& folder,
                        int limit_seconds = 120);

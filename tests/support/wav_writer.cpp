@@ -43,3 +43,11 @@ std::string mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples)
     wav.data = pcm16(samples);
     return wav_bytes(wav);
 }
+
+std::string adpcm_wav() {
+    Wav wav;
+    wav.format = 2;
+    wav.bits = 4;
+    wav.data = std::string(30, '\x10');
+    return wav_bytes(wav);
+}

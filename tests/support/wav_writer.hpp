@@ -33,3 +33,7 @@ std::string wav_bytes(const Wav& wav);
 
 // A mono 16-bit PCM file of these samples at this rate.
 std::string mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples);
+
+// A short ADPCM file (format tag 2, 4 bits): sox reads it, romfix does
+// not, so romplan's fix for it is a sox command of its own.
+std::string adpcm_wav();
