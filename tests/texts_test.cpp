@@ -35,7 +35,9 @@ TEST(Texts, EveryMadeFileIsCurrent) {
                 << "text/" << name << " is not what " << entry.path().filename()
                 << " makes: run bash text/make_texts " << entry.path().filename();
         }
-        EXPECT_GT(files, 0u) << entry.path();
+        // text/shared.texts makes no file: the other sources take its texts.
+        bool shared = entry.path().filename() == "shared.texts";
+        EXPECT_EQ(files > 0, !shared) << entry.path();
     }
     EXPECT_GT(sources, 0u);
 }
@@ -87,6 +89,53 @@ TEST(Texts, AConsoleSectionGivesBothEncodingsFromOneLine) {
     }
     EXPECT_NE(hpp.find("extern const char* msg_a;\nextern const char* msg_b;\n"), std::string::npos) << hpp;
     EXPECT_NE(hpp.find("void use_utf8_con();\n"), std::string::npos) << hpp;
+}
+
+// A shared text, written once, made by each section that takes it in that
+// section's own encoding: fixed code page 932, or a pointer of the console's.
+TEST(Texts, ASharedTextIsMadeInEachSectionThatTakesIt) {
+    REQUIRE_TOOL("iconv");
+    TempDir dir;
+    dir.write("shared.texts",
+              "# the file's own\n"
+              "== shared shared Shared texts.\n"
+              "# the shared note\n"
+              "both\tｱ%u\\n\n");
+    dir.write("t.texts",
+              "== fixed cp932 Fixed texts.\n"
+              "msg_a\t@both\n"
+              "== con console Console texts.\n"
+              "# its own note\n"
+              "msg_b\t@both\n");
+    ToolResult r = make_texts(dir / "t.texts", dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string fixed = dir.read("fixed.cpp"), con = dir.read("con.cpp");
+    EXPECT_NE(fixed.find("// ｱ%u\\n  (the shared note; shared: both)\n"
+                         "const char msg_a[] = \"\\261%u\\r\\n\";\n"),
+              std::string::npos)
+        << fixed;
+    for (const char* made : {"// ｱ%u\\n  (its own note; shared: both)\n",
+                             "const char msg_b_cp932[] = \"\\261%u\\r\\n\";\n",
+                             "const char msg_b_utf8[] = \"\\357\\275\\261%u\\r\\n\";\n",
+                             "void use_utf8_con() {\n    msg_b = msg_b_utf8;\n}\n"}) {
+        EXPECT_NE(con.find(made), std::string::npos) << made << "\n" << con;
+    }
+    ToolResult own = make_texts(dir / "shared.texts", dir);
+    EXPECT_EQ(own.status, 0) << own.err;
+    EXPECT_FALSE(fs::exists(dir / "shared.cpp"));
+}
+
+TEST(Texts, ASharedTextThatIsNotThereOrNotCodePage932IsRefused) {
+    REQUIRE_TOOL("iconv");
+    TempDir dir;
+    dir.write("shared.texts", "== shared shared Shared texts.\nboth\t\xF0\x9F\x98\x80\n");
+    dir.write("t.texts", "== con console Console texts.\nmsg_a\t@neither\n");
+    ToolResult missing = make_texts(dir / "t.texts", dir);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("msg_a: no shared text neither"), std::string::npos) << missing.err;
+    ToolResult shared = make_texts(dir / "shared.texts", dir);
+    EXPECT_EQ(shared.status, 1);
+    EXPECT_NE(shared.err.find("both is not all cp932"), std::string::npos) << shared.err;
 }
 
 TEST(Texts, ATextCodePage932CannotHoldIsRefused) {

@@ -22,7 +22,7 @@ const char msg_hex_fopen[] = "\217o\227\315\314\247\262\331(\262\335\303\331HEX)
 // 出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n
 const char msg_script_fopen[] = "\217o\227\315\314\247\262\331(vos_mac\275\270\330\314\337\304)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
 
-// 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n
+// 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n  (shared: list_fopen)
 const char msg_list_fopen[] = "\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)が入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)と同じﾌｧｲﾙである fname:%s\n  (P1 names the list)
@@ -34,7 +34,7 @@ const char msg_script_is_list[] = "\217o\227\315\314\247\262\331(vos_mac\275\270
 // 出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)が出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)と同じﾌｧｲﾙである fname:%s\n  (P2 names the HEX file)
 const char msg_script_is_hex[] = "\217o\227\315\314\247\262\331(vos_mac\275\270\330\314\337\304)\202\252\217o\227\315\314\247\262\331(\262\335\303\331HEX)\202\306\223\257\202\266\314\247\262\331\202\305\202\240\202\351 fname:%s\r\n";
 
-// 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:%s errno:%d\n
+// 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:%s errno:%d\n  (shared: list_fgets)
 const char msg_list_fgets[] = "\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\314fgets()\264\327\260 fname:%s errno:%d\r\n";
 
 // 入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:%s errno:%d\n
@@ -55,7 +55,7 @@ const char msg_script_close[] = "\217o\227\315\314\247\262\331(vos_mac\275\270\3
 // HEXﾌｧｲﾙに%uﾊﾞｲﾄ出力しました\n  (so many bytes were written to the HEX file)
 const char msg_done[] = "HEX\314\247\262\331\202\311%u\312\336\262\304\217o\227\315\202\265\202\334\202\265\202\275\r\n";
 
-// 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のclose()ｴﾗｰ fname:%s errno:%d\n
+// 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のclose()ｴﾗｰ fname:%s errno:%d\n  (shared: list_close)
 const char msg_list_close[] = "\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\314close()\264\327\260 fname:%s errno:%d\r\n";
 
 // 入力(WAV)ﾌｧｲﾙのfread()ｴﾗｰ fname:%s errno:%d\n  (the one WAV message with (WAV) before ﾌｧｲﾙ)
