@@ -18,20 +18,32 @@ else()
   find_program(GZIP_PROGRAM gzip REQUIRED)
 endif()
 
-# Each text of text/NAME.texts as the variable text_<its name>, for the man
-# page, which so quotes the one source the tool's bytes are made from: the line
-# end that closes a text dropped, the others real, written for roff.
-function(load_texts name)
-  set(source ${PROJECT_SOURCE_DIR}/text/${name}.texts)
-  if(NOT EXISTS ${source})
-    return()
-  endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
-  file(STRINGS ${source} lines ENCODING UTF-8 REGEX "^[A-Za-z0-9_]+\t")
-  foreach(line IN LISTS lines)
-    string(REGEX MATCH "^([A-Za-z0-9_]+)\t(.*)$" entry "${line}")
-    set(text_name ${CMAKE_MATCH_1})
-    string(REGEX REPLACE "\\\\n$" "" text "${CMAKE_MATCH_2}")
+# Each text of every text/*.texts source as the variable text_<its name>, for
+# the man pages, which so quote the one source the tools' bytes are made from:
+# a text a section takes from text/shared.texts ("@NAME") is that text, and a
+# page may list another tool's texts (romplan's lists wav2rom's). The line end
+# that closes a text is dropped, the others are real, written for roff.
+function(load_texts)
+  file(GLOB sources ${PROJECT_SOURCE_DIR}/text/*.texts)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
+  set(names "")
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} lines ENCODING UTF-8 REGEX "^[A-Za-z0-9_]+\t")
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "^([A-Za-z0-9_]+)\t(.*)$" entry "${line}")
+      if(CMAKE_MATCH_1 IN_LIST names)
+        message(FATAL_ERROR "${source}: ${CMAKE_MATCH_1} is named twice in text/")
+      endif()
+      list(APPEND names ${CMAKE_MATCH_1})
+      set(raw_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+    endforeach()
+  endforeach()
+  foreach(text_name IN LISTS names)
+    set(text "${raw_${text_name}}")
+    if(text MATCHES "^@([A-Za-z0-9_]+)$")
+      set(text "${raw_${CMAKE_MATCH_1}}")
+    endif()
+    string(REGEX REPLACE "\\\\n$" "" text "${text}")
     string(REPLACE "\\n" "\n" text "${text}")
     # As roff takes it: a minus sign, not a hyphen, where the tool prints '-';
     # and an unseen break point after each の, as a tag wider than the page
@@ -43,11 +55,11 @@ function(load_texts name)
 endfunction()
 
 # install_tool(NAME MESSAGES...): the program NAME and its page man/NAME.1.in,
-# with the version and the texts of text/NAME.texts filled in, as
+# with the version and the texts of text/ filled in, as
 # build/man/NAME.1. MESSAGES names the text/ files of the tool's console texts,
 # which the tests look up in the page.
 function(install_tool name)
-  load_texts(${name})
+  load_texts()
   set(page ${PROJECT_BINARY_DIR}/man/${name}.1)
   configure_file(${PROJECT_SOURCE_DIR}/man/${name}.1.in ${page} @ONLY)
   install(TARGETS ${name} RUNTIME DESTINATION ${tool_bin_dir})
