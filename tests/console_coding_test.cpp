@@ -14,6 +14,7 @@
 
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST(ConsoleCoding, RomplanShowsEveryNameOfAListOneWay) {
                 std::string line = number_of(i) + in_console(utf8, "名前:") + shown + "\r\n";
                 EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
                 if (wav2rom_on_windows()) continue;  // its errno for such names is its own
-                std::string message = in_console(utf8, "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:") + shown + " errno:2\r\n";
+                std::string message = filled(in_console(utf8, wording("msg_wav_fopen")), shown.c_str(), 2);
                 EXPECT_NE(r.out.find(message), std::string::npos) << message << "\n" << r.out;
             }
             std::string result = in_console(utf8, "結果:wav2romは[001]で停止する 問題のあるｸﾘｯﾌﾟ:") +

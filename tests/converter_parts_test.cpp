@@ -16,6 +16,7 @@
 #include "convert_run.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST(ConverterDoors, TheCapacityCheckFollowsTheLine) {
     EXPECT_TRUE(v.header_passed);
     EXPECT_FALSE(v.level_known);
     EXPECT_EQ(v.line, script_line(0x1000000 - 15, 16, 8000, "clip.wav"));
-    EXPECT_EQ(v.message, cp932("合計ﾊﾞｲﾄ数が0x1000000を超えた\n"));
+    EXPECT_EQ(v.message, said("msg_capacity"));
 }
 
 // A refusal leaves nothing behind that lets the next clip pass or fail.

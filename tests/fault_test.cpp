@@ -20,6 +20,7 @@
 #include "real_tools.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(Fault, SameFileListedTwiceIsStoredTwice) {
     ToolResult r = run_files(dir, "o.hex", "s.txt", "list.txt");
     EXPECT_EQ(r.status, 0);
     std::string lines = script_line(0, 259, 8000, "clip.wav") + script_line(259, 259, 8000, "clip.wav");
-    EXPECT_EQ(r.out, lines + cp932("HEXﾌｧｲﾙに518ﾊﾞｲﾄ出力しました\n"));
+    EXPECT_EQ(r.out, lines + done_text(518));
     EXPECT_EQ(hex_read_back(dir, "o.hex"), wav.data + wav.data + std::string(10, '\xFF'));
 }
 
@@ -63,16 +64,12 @@ TEST(Fault, FfmpegWavCutAtEveryByteOfItsHeaderEndsWithAMessage) {
     header += 8;
     ASSERT_NE(wav.substr(0, header).find("LIST"), std::string::npos);
     std::set<std::string> messages;
-    for (const char* what : {"RIFFﾍｯﾀﾞｴﾗｰ", "WAVEﾍｯﾀﾞｴﾗｰ", "ﾁｬﾝｸ識別子が規定外である",
-                             "fmtﾁｬﾝｸﾊﾞｲﾄ数が18(ﾘﾆｱPCM)でない", "ﾌｫｰﾏｯﾄIDが1(ﾘﾆｱPCM)でない",
-                             "ﾁｬﾝﾈﾙ数が1(ﾓﾉﾗﾙ)か2(ｽﾃﾚｵ)でない", "ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが0である",
-                             "ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが100kを超えている",
-                             "ｻﾝﾌﾟﾙ当たりﾋﾞｯﾄ数が8(ﾋﾞｯﾄ)または16(ﾋﾞｯﾄ)でない",
-                             "ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ指定値より小さい"}) {
-        messages.insert(cp932("入力ﾌｧｲﾙ(WAV)の" + std::string(what) + " fname:ff.wav\n"));
+    for (const char* what : {"msg_riff", "msg_wave", "msg_chunk_id", "msg_fmt_size", "msg_format_id",
+                             "msg_channels", "msg_rate_zero", "msg_rate_100k", "msg_sample_bits", "msg_rate_low"}) {
+        messages.insert(said(what, "ff.wav"));
     }
-    messages.insert(cp932("入力ﾌｧｲﾙ(WAV)のfseek()ｴﾗｰ fname:ff.wav errno:22\n"));
-    const std::string capacity = cp932("合計ﾊﾞｲﾄ数が0x1000000を超えた\n");
+    messages.insert(said("msg_wav_fseek", "ff.wav", 22));
+    const std::string capacity = said("msg_capacity");
     dir.write("list.txt", "ff.wav\n");
     for (std::size_t cut = 0; cut < header; ++cut) {
         SCOPED_TRACE("cut after " + std::to_string(cut) + " bytes");
@@ -112,7 +109,7 @@ TEST(Fault, ShortFileDeclaringNearlyFourGibFinishes) {
     // scale: a flat clip, stored as 0.
     const std::uint32_t count = 10737418;
     EXPECT_EQ(r.out, script_line(0, count, 1000, "long.wav") +
-                         cp932("HEXﾌｧｲﾙに10737418ﾊﾞｲﾄ出力しました\n"));
+                         done_text(10737418));
     std::string hex = dir.read("o.hex");
     std::size_t records = (count + 15) / 16, segments = (count + 65535) / 65536;
     EXPECT_EQ(hex.size(), records * 45 + segments * 17 + 13);

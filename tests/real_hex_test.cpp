@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "convert_run.hpp"
 #include "real_tools.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
@@ -89,7 +90,7 @@ TEST(RealHex, LargestImageTheCapacityAdmitsAtEightBitsLoadsWhole) {
     ToolResult r = run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path());
     ASSERT_EQ(r.status, 0) << r.out;
     std::string line = "\t\tvos_mac\t0x000000,0x1000000,08000\t;full.wav\r\n";
-    EXPECT_EQ(r.out, line + cp932("HEXﾌｧｲﾙに16777216ﾊﾞｲﾄ出力しました\n"));
+    EXPECT_EQ(r.out, line + done_text(16777216));
     EXPECT_TRUE(hex_read_back(dir, "o.hex") == data);
 }
 

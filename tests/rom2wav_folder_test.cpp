@@ -15,6 +15,7 @@
 #include "convert_run.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace fs = std::filesystem;
 
@@ -61,10 +62,7 @@ std::string clip_line(unsigned number, const std::string& fname) {
 // lasts a quarter of a millisecond.
 std::string done_line(unsigned files) {
     unsigned ms = (files + 2) / 4;
-    char seconds[16];
-    std::snprintf(seconds, sizeof seconds, "%u.%03u", ms / 1000, ms % 1000);
-    return "WAVﾌｧｲﾙを" + std::to_string(files) + "個出力しました 合計ｻﾝﾌﾟﾙ数:" +
-           std::to_string(2 * files) + " 合計時間:" + seconds + "秒\n";
+    return worded("msg_rom_done", files, 2ULL * files, static_cast<unsigned long long>(ms / 1000), ms % 1000);
 }
 
 // The UTF-8 console text with the CP932 bytes of a name put where "%s" stands.

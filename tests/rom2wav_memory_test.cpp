@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tool_run.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(Rom2wavMemory, FiftyThousandClipsNeedUnderEightMiBMoreThanOne) {
     EXPECT_EQ(r.status, 0) << last_line(r.out);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(last_line(r.out),
-              cp932("WAVﾌｧｲﾙを50000個出力しました 合計ｻﾝﾌﾟﾙ数:0 合計時間:0.000秒\n"));
+              said("msg_rom_done", 50000u, 0ULL, 0ULL, 0u));
     EXPECT_EQ(names_in(dir / "out").size(), many_clips + 1);
     std::string page = dir.read("out/index.html");
     EXPECT_EQ(count_of(page, "<audio "), 1000u);

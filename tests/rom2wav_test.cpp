@@ -11,6 +11,7 @@
 #include "image_clips.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -87,8 +88,8 @@ TEST(Rom2wav, ConsoleShowsEachClipThenTheTotal) {
               cp932("001 ｱﾄﾞﾚｽ:0x000000 ｻﾝﾌﾟﾙ数:11025 ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ:11025[sps] 時間:1.000秒 "
                     "fname:out/001_a.wav\n"
                     "002 ｱﾄﾞﾚｽ:0x005622 ｻﾝﾌﾟﾙ数:2000 ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ:11025[sps] 時間:0.181秒 "
-                    "fname:out/002_b.wav\n"
-                    "WAVﾌｧｲﾙを2個出力しました 合計ｻﾝﾌﾟﾙ数:13025 合計時間:1.181秒\n"));
+                    "fname:out/002_b.wav\n") +
+                  said("msg_rom_done", 2u, 13025ULL, 1ULL, 181u));
 }
 
 // Both sox and soxi read the files rom2wav writes, independently of its tests.
@@ -420,7 +421,7 @@ TEST(Rom2wav, AnEmptyScriptWritesOnlyThePage) {
     TempDir dir;
     ToolResult r = run_on(dir, {end_record, ""}, "16");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, cp932("WAVﾌｧｲﾙを0個出力しました 合計ｻﾝﾌﾟﾙ数:0 合計時間:0.000秒\n"));
+    EXPECT_EQ(r.out, said("msg_rom_done", 0u, 0ULL, 0ULL, 0u));
     EXPECT_EQ(names_in(dir / "out"), std::set<std::string>{"index.html"});
 }
 

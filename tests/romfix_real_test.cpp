@@ -10,6 +10,7 @@
 
 #include "romfix_run.hpp"
 #include "tool_run.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -67,7 +68,9 @@ void check_at(const TempDir& dir, const RealFile& f, const std::string& rate, co
     expect_same_duration(report_lines(fixed.out, "  時間:"));
     ToolResult plan = run_romplan({out + "/list.txt", rate, bits}, dir.path());
     EXPECT_EQ(plan.status, 0) << plan.out;
-    EXPECT_EQ(report_lines(plan.out, "  判定:"), std::vector<std::string>{cp932("  判定:変換できる")}) << plan.out;
+    const std::string converts = said("msg_plan_verdict_ok");
+    EXPECT_EQ(report_lines(plan.out, "  判定:"), std::vector<std::string>{converts.substr(0, converts.find("\r\n"))})
+        << plan.out;
     EXPECT_EQ(report_lines(plan.out, "  警告:速さ").size(), 0u) << plan.out;
     std::vector<std::string> times = report_lines(plan.out, "  時間:");
     ASSERT_EQ(times.size(), 1u) << plan.out;

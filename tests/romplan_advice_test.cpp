@@ -12,6 +12,7 @@
 
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -295,7 +296,7 @@ TEST(OtherCodingRename, MakesTheListNameTheFile) {
     ASSERT_EQ(sh.status, 0) << sh.err;
     ToolResult again = run_romplan({"list.txt", "8000", "16"}, dir.path());
     EXPECT_EQ(again.status, 0) << again.out;
-    EXPECT_EQ(line_starting(again.out, "  判定:"), cp932("  判定:変換できる\n"));
+    EXPECT_EQ(line_starting(again.out, "  判定:"), said("msg_plan_verdict_ok"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -98,9 +99,11 @@ TEST_P(FixCommands, AreQuotedForTheBuildsShellOrWithheld) {
     EXPECT_EQ(r.status, 1);
     const std::string shown = name_shown(row);
     EXPECT_EQ(line_starting_bytes(r.out, "[001] "), "[001] " + cp932("名前:") + shown + "\r\n");
+    // An unopened name's message up to its errno, which is the platform's.
+    std::string unopened = said("msg_wav_fopen", shown.c_str(), 0);
     std::string message = expected(row).kind == Fix::unopened
-                              ? cp932("入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:") + shown + " errno:"
-                              : cp932("入力ﾌｧｲﾙ(WAV)のﾌｫｰﾏｯﾄIDが1(ﾘﾆｱPCM)でない fname:") + shown + "\r\n";
+                              ? unopened.substr(0, unopened.rfind("errno:") + 6)
+                              : said("msg_format_id", shown.c_str());
     EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
     EXPECT_EQ(line_starting_bytes(r.out, cp932("  対策:")), fix_line(expected(row)));
     EXPECT_EQ(stray_controls(r.out), "");

@@ -19,6 +19,7 @@
 #include "convert_run.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -46,9 +47,10 @@ std::string lines_between(const std::string& out, const std::string& from, const
     return out.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-const std::string good_clip_block =
-    "[002] " + cp932("名前:a.wav\n") + "\t\tvos_mac\t0x000000,0x000008,08000\t;a.wav\r\n" +
-    cp932("  判定:変換できる\n");
+std::string good_clip_block() {
+    return "[002] " + cp932("名前:a.wav\n") + "\t\tvos_mac\t0x000000,0x000008,08000\t;a.wav\r\n" +
+           said("msg_plan_verdict_ok");
+}
 
 const std::string stop_line = "  判定:wav2romはここで停止する (以降のｸﾘｯﾌﾟはこの行が無いものとして配置)\n";
 
@@ -76,7 +78,7 @@ void expect_unread(const TempDir& dir, const std::string& name, const std::strin
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(lines_between(r.out, "[001]", "[002]"), "[001] " + cp932("名前:") + name + "\r\n" + report)
         << name;
-    EXPECT_EQ(lines_between(r.out, "[002]", cp932("  形式:")), good_clip_block) << name;
+    EXPECT_EQ(lines_between(r.out, "[002]", cp932("  形式:")), good_clip_block()) << name;
     EXPECT_NE(r.out.find(cp932("結果:wav2romは[001]で停止する 問題のあるｸﾘｯﾌﾟ:1個\n")), std::string::npos)
         << name;
 }
@@ -143,7 +145,7 @@ TEST(RomplanInput, ASocketGivesWav2romsOpenMessage) {
     ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     close(s);
     ConvertRun run = convert(dir, "s\n");
-    const std::string message = cp932("入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:s errno:6\n");
+    const std::string message = said("msg_wav_fopen", "s", 6);
     EXPECT_EQ(run.result.out, message);
     expect_unread(dir, "s", message + cp932(stop_line + "  対策:上の名前(ｶﾚﾝﾄﾌｫﾙﾀﾞからの相対ﾊﾟｽ)を確認する\n"));
 }
@@ -158,10 +160,10 @@ TEST(RomplanInput, Wav2romStopsOnAFifoAsTheReportSays) {
     struct Case {
         const char* what;
         std::string wav;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {"a plain clip", good_clip(), "入力ﾌｧｲﾙ(WAV)のftell()ｴﾗｰ fname:f errno:29\n"},
-        {"a LIST chunk before the samples", wav_bytes(listed), "入力ﾌｧｲﾙ(WAV)のfseek()ｴﾗｰ fname:f errno:29\n"},
+        {"a plain clip", good_clip(), said("msg_wav_ftell", "f", 29)},
+        {"a LIST chunk before the samples", wav_bytes(listed), said("msg_wav_fseek", "f", 29)},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -173,7 +175,7 @@ TEST(RomplanInput, Wav2romStopsOnAFifoAsTheReportSays) {
                                     tool_path("WAV2ROM"), "o.hex", "s.txt", "list.txt", "8000", "8"},
                                    dir.path(), hang_limit_seconds);
         EXPECT_EQ(r.status, 1) << c.what;
-        EXPECT_EQ(r.out, cp932(c.message)) << c.what;
+        EXPECT_EQ(r.out, c.message) << c.what;
     }
 }
 
@@ -207,7 +209,7 @@ TEST(RomplanInput, WindowsDeviceNamesAreDevicesOnlyThere) {
         std::string block = lines_between(r.out, head, number == std::size(names) ? cp932("合計") : next);
         bool device = n.device && wav2rom_on_windows();
         EXPECT_EQ(block.find(device_report) != std::string::npos, device) << n.name << "\n" << block;
-        EXPECT_EQ(block.find(cp932("  判定:変換できる\n")) != std::string::npos, !device) << n.name;
+        EXPECT_EQ(block.find(said("msg_plan_verdict_ok")) != std::string::npos, !device) << n.name;
     }
 }
 
@@ -289,7 +291,7 @@ const std::string samples = chunk("data", pcm16(std::vector<std::int16_t>(600, 1
 struct Format {
     const char* name;
     std::string wav;
-    const char* kind;  // the format line, UTF-8
+    std::string kind;  // the format line, UTF-8
     bool converts;
 };
 
@@ -309,7 +311,7 @@ TEST_P(FormatLine, AgreesWithTheVerdictAndWithWav2rom) {
     EXPECT_EQ(line_starting(plan.out, "  形式:"), cp932(f.kind));
     EXPECT_EQ(plan.status, f.converts ? 0 : 1);
     EXPECT_EQ(run.result.status, plan.status);
-    EXPECT_EQ(plan.out.find(cp932("  判定:変換できる\n")) != std::string::npos, f.converts);
+    EXPECT_EQ(plan.out.find(said("msg_plan_verdict_ok")) != std::string::npos, f.converts);
     const std::string& foreseen = f.converts ? run.script : run.result.out;
     EXPECT_FALSE(foreseen.empty());
     EXPECT_NE(plan.out.find(foreseen), std::string::npos) << "romplan:\n" << plan.out << "wav2rom:\n" << foreseen;
@@ -321,31 +323,31 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FormatLine,
     testing::Values(
         Format{"TwoFmtChunksTheSecondUsed", riff(fmt(8000) + fmt(22050) + samples),
-               "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", true},
+               wav_kind(22050, 1, 16, "msg_plan_word_pcm"), true},
         Format{"SixtyFourEmptyListsBeforeFmt", riff(lists(64) + fmt(11025) + samples),
-               "  形式:WAV 11025Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", true},
+               wav_kind(11025, 1, 16, "msg_plan_word_pcm"), true},
         Format{"FiveThousandListsBeforeStereo", riff(lists(5000) + fmt(16000, 2) + lists(3) + samples),
-               "  形式:WAV 16000Hz 2ﾁｬﾝﾈﾙ(ｽﾃﾚｵ) 16ﾋﾞｯﾄ 整数PCM\n", true},
+               wav_kind(16000, 2, 16, "msg_plan_word_pcm"), true},
         Format{"EightBitAfterSixteen", riff(fmt(8000) + fmt(8000, 1, 8) + samples),
-               "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 8ﾋﾞｯﾄ 整数PCM\n", true},
+               wav_kind(8000, 1, 8, "msg_plan_word_pcm"), true},
         Format{"TheRefusedSecondFmt", riff(fmt(8000) + fmt(8000, 3) + samples),
-               "  形式:WAV 8000Hz 3ﾁｬﾝﾈﾙ 16ﾋﾞｯﾄ 整数PCM\n", false},
+               wav_kind(8000, 3, 16, "msg_plan_word_pcm"), false},
         Format{"TheRefusedFirstFmtNotTheLaterOne", riff(fmt(0) + fmt(8000) + samples),
-               "  形式:WAV 0Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", false},
+               wav_kind(0, 1, 16, "msg_plan_word_pcm"), false},
         // Refused at its last byte: the bits end the fmt chunk.
         Format{"TheRefusedBitsNotTheLaterFmt", riff(fmt(8000, 1, 24) + fmt(8000) + samples),
-               "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 24ﾋﾞｯﾄ 整数PCM\n", false},
+               wav_kind(8000, 1, 24, "msg_plan_word_pcm"), false},
         Format{"TheLastFmtBeforeTheData", riff(fmt(16000) + fmt(7000) + samples),
-               "  形式:WAV 7000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", false},
+               wav_kind(7000, 1, 16, "msg_plan_word_pcm"), false},
         Format{"ListsBefore24Bits", riff(lists(100) + fmt(8000, 1, 24) + samples),
-               "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 24ﾋﾞｯﾄ 整数PCM\n", false},
+               wav_kind(8000, 1, 24, "msg_plan_word_pcm"), false},
         Format{"NoFmtAfterTheLists", riff(lists(100) + samples + fmt(8000)),
-               "  形式:WAVだがfmtﾁｬﾝｸが見つからない\n", false},
+               wording("msg_plan_kind_wav_no_fmt"), false},
         // Past a chunk wav2rom refuses by its name the walk looks 64 chunks further.
         Format{"FmtTheSixtyFourthChunkPastTheRefusal", riff(junk + lists(63) + fmt(8000) + samples),
-               "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", false},
+               wav_kind(8000, 1, 16, "msg_plan_word_pcm"), false},
         Format{"FmtTheSixtyFifthChunkPastTheRefusal", riff(junk + lists(64) + fmt(8000) + samples),
-               "  形式:WAVだがfmtﾁｬﾝｸが見つからない\n", false}),
+               wording("msg_plan_kind_wav_no_fmt"), false}),
     [](const testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });
 
 }  // namespace

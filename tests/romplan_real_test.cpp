@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tool_run.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -20,7 +21,7 @@ struct RealFile {
     const char* name;
     std::vector<std::string> make;  // writes in.wav (from m.mp3 for the MP3 one)
     const char* rate;               // P2
-    const char* kind;               // the format line, UTF-8
+    std::string kind;               // the format line, UTF-8
     bool refused;
     Advice advice;
 };
@@ -52,9 +53,9 @@ TEST_P(RomplanRealFiles, AreDescribedAndTheSuggestedCommandFixesThem) {
     dir.write("list.txt", "in.wav\n");
     ToolResult plan = run_romplan({"list.txt", f.rate, "16"}, dir.path());
     EXPECT_EQ(plan.status, f.refused ? 1 : 0) << plan.out;
-    EXPECT_EQ(line_starting(plan.out, "  形式:"), line_text(f.kind));
+    EXPECT_EQ(line_starting(plan.out, "  形式:"), cp932(f.kind));
     if (!f.refused) {
-        EXPECT_EQ(line_starting(plan.out, "  判定:"), line_text("  判定:変換できる"));
+        EXPECT_EQ(line_starting(plan.out, "  判定:"), said("msg_plan_verdict_ok"));
     }
     std::string fix = line_starting(plan.out, "  対策:");
     std::string romfix = line_starting(plan.out, "対策:romfix");
@@ -76,7 +77,7 @@ TEST_P(RomplanRealFiles, AreDescribedAndTheSuggestedCommandFixesThem) {
     dir.write("list.txt", std::string("in_") + f.rate + ".wav\n");
     ToolResult again = run_romplan({"list.txt", f.rate, "16"}, dir.path());
     EXPECT_EQ(again.status, 0) << again.out;
-    EXPECT_EQ(line_starting(again.out, "  判定:"), line_text("  判定:変換できる"));
+    EXPECT_EQ(line_starting(again.out, "  判定:"), said("msg_plan_verdict_ok"));
     EXPECT_EQ(line_starting(again.out, "  警告:速さ"), "") << "the fixed file still plays off its rate";
 }
 
@@ -84,30 +85,30 @@ INSTANTIATE_TEST_SUITE_P(
     Tools, RomplanRealFiles,
     testing::Values(
         RealFile{"Sox24Bit", sox_tone({"-r", "16000", "-b", "24"}), "8000",
-                 "  形式:WAV 16000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 24ﾋﾞｯﾄ 整数PCM (拡張形式)", true, Advice::romfix},
+                 wav_kind(16000, 1, 24, "msg_plan_word_pcm", true), true, Advice::romfix},
         RealFile{"SoxFloat", sox_tone({"-r", "22050", "-e", "floating-point", "-b", "32"}), "8000",
-                 "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 32ﾋﾞｯﾄ 浮動小数点", true, Advice::romfix},
+                 wav_kind(22050, 1, 32, "msg_plan_word_float"), true, Advice::romfix},
         RealFile{"SoxThreeChannels", sox_tone({"-r", "16000", "-b", "16", "-c", "3"}), "16000",
-                 "  形式:WAV 16000Hz 3ﾁｬﾝﾈﾙ 16ﾋﾞｯﾄ 整数PCM (拡張形式)", true, Advice::romfix},
+                 wav_kind(16000, 3, 16, "msg_plan_word_pcm", true), true, Advice::romfix},
         RealFile{"SoxALaw", sox_tone({"-r", "8000", "-e", "a-law"}), "8000",
-                 "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 8ﾋﾞｯﾄ A-law", true, Advice::romfix},
+                 wav_kind(8000, 1, 8, "msg_plan_word_alaw"), true, Advice::romfix},
         RealFile{"SoxMuLaw", sox_tone({"-r", "8000", "-e", "u-law"}), "4000",
-                 "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 8ﾋﾞｯﾄ μ-law", true, Advice::romfix},
+                 wav_kind(8000, 1, 8, "msg_plan_word_mulaw"), true, Advice::romfix},
         RealFile{"SoxImaAdpcm", sox_tone({"-r", "16000", "-e", "ima-adpcm"}), "8000",
-                 "  形式:WAV 16000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 4ﾋﾞｯﾄ ADPCM", true, Advice::sox},
+                 wav_kind(16000, 1, 4, "msg_plan_word_adpcm"), true, Advice::sox},
         RealFile{"SoxMsAdpcm", sox_tone({"-r", "22050", "-e", "ms-adpcm"}), "16000",
-                 "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 4ﾋﾞｯﾄ ADPCM", true, Advice::sox},
+                 wav_kind(22050, 1, 4, "msg_plan_word_adpcm"), true, Advice::sox},
         RealFile{"FfmpegWithListChunk",
                  {"ffmpeg", "-v", "error", "-nostdin", "-f", "lavfi", "-i",
                   "sine=frequency=440:sample_rate=22050:duration=0.2", "-c:a", "pcm_s16le", "in.wav"},
-                 "16000", "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM", false, Advice::romfix},
+                 "16000", wav_kind(22050, 1, 16, "msg_plan_word_pcm"), false, Advice::romfix},
         RealFile{"FfmpegAtAnEvenRatio",
                  {"ffmpeg", "-v", "error", "-nostdin", "-f", "lavfi", "-i",
                   "sine=frequency=440:sample_rate=48000:duration=0.2", "-ac", "2", "-c:a", "pcm_u8", "in.wav"},
-                 "8000", "  形式:WAV 48000Hz 2ﾁｬﾝﾈﾙ(ｽﾃﾚｵ) 8ﾋﾞｯﾄ 整数PCM", false, Advice::none},
+                 "8000", wav_kind(48000, 2, 8, "msg_plan_word_pcm"), false, Advice::none},
         RealFile{"EspeakSpeech", {"espeak-ng", "-w", "in.wav", "ready"}, "8000",
-                 "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM", false, Advice::romfix},
-        RealFile{"Mp3NamedWav", {"cp", "m.mp3", "in.wav"}, "8000", "  形式:MP3", true, Advice::romfix}),
+                 wav_kind(22050, 1, 16, "msg_plan_word_pcm"), false, Advice::romfix},
+        RealFile{"Mp3NamedWav", {"cp", "m.mp3", "in.wav"}, "8000", wording("msg_plan_kind_mp3"), true, Advice::romfix}),
     [](const testing::TestParamInfo<RealFile>& info) { return std::string(info.param.name); });
 
 }  // namespace

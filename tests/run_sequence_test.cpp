@@ -11,6 +11,7 @@
 #include "hex_decoder.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST(RunSequence, TypicalRunOfTwoClipsHoldsBothInOrder) {
     std::string lines = "\t\tvos_mac\t0x000000,0x001f40,08000\t;first.wav\r\n"
                         "\t\tvos_mac\t0x001f40,0x001f40,08000\t;second.wav\r\n";
     EXPECT_EQ(run.script, lines);
-    EXPECT_EQ(run.result.out, lines + cp932("HEXﾌｧｲﾙに16000ﾊﾞｲﾄ出力しました\n"));
+    EXPECT_EQ(run.result.out, lines + done_text(16000));
     EXPECT_EQ(run.result.err, "");
     DecodedHex hex = decode_hex(run.hex);
     ASSERT_EQ(hex.error, "");
@@ -325,28 +326,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:dir errno:21\n",
                     "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:dir errno:13\n", true, false},
         OpenFailure{"ListMissing", {"o.hex", "s.txt", "nolist.txt", "8000", "8"}, "a.wav\n", "",
-                    "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:nolist.txt errno:2\n", "", false, false},
+                    worded("msg_list_fopen", "nolist.txt", 2), "", false, false},
         OpenFailure{"ListMissingAndHexInMissingFolder", {"nodir/o.hex", "s.txt", "nolist.txt", "8000", "8"},
-                    "a.wav\n", "", "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:nolist.txt errno:2\n", "",
+                    "a.wav\n", "", worded("msg_list_fopen", "nolist.txt", 2), "",
                     false, false},
         OpenFailure{"ListIsAFolder", {"o.hex", "s.txt", "dir", "8000", "8"}, "a.wav\n", "",
-                    "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:dir errno:21\n",
-                    "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:dir errno:13\n", true, true},
+                    worded("msg_list_fgets", "dir", 21),
+                    worded("msg_list_fopen", "dir", 13), true, true},
         OpenFailure{"WavMissingAfterAGoodOne", usual_args, "a.wav\nnope.wav\na.wav\n", line_a,
-                    "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:nope.wav errno:2\n", "", true, true},
+                    worded("msg_wav_fopen", "nope.wav", 2), "", true, true},
         OpenFailure{"WavIsAFolderAfterAGoodOne", usual_args, "a.wav\ndir\n", line_a,
                     "入力(WAV)ﾌｧｲﾙのfread()ｴﾗｰ fname:dir errno:21\n",
-                    "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:dir errno:13\n", true, true},
+                    worded("msg_wav_fopen", "dir", 13), true, true},
         OpenFailure{"FileUsedAsTheFolderOfAWav", usual_args, "list.txt/a.wav\n", "",
-                    "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:list.txt/a.wav errno:20\n",
-                    "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:list.txt/a.wav errno:2\n", true, true}),
+                    worded("msg_wav_fopen", "list.txt/a.wav", 20),
+                    worded("msg_wav_fopen", "list.txt/a.wav", 2), true, true}),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
 
 // A slip of the hand never empties the list nor mixes the outputs: each named
 // file keeps its bytes, or holds only what the run wrote before it stopped.
 TEST(SlipsOfTheHand, LeaveTheListAndOtherFilesAsTheyWere) {
     const std::string list = "a.wav\n";
-    const std::string done = cp932("HEXﾌｧｲﾙに4ﾊﾞｲﾄ出力しました\n");
+    const std::string done = done_text(4);
     struct Case {
         const char* what;
         std::vector<std::string> args;
@@ -371,7 +372,7 @@ TEST(SlipsOfTheHand, LeaveTheListAndOtherFilesAsTheyWere) {
          "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)が出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)と同じﾌｧｲﾙである fname:hard.txt\n",
          {{"out.txt", ""}}, {}, true},
         {"a missing list", {"o.hex", "s.txt", "nolist.txt", "8000", "8"},
-         "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:nolist.txt errno:2\n",
+         worded("msg_list_fopen", "nolist.txt", 2),
          {{"o.hex", "old image"}, {"s.txt", "old script"}}, {}, false},
         {"a device as both outputs", {"/dev/null", "/dev/null", "list.txt", "8000", "8"}, "",
          {{"list.txt", list}}, {}, true},

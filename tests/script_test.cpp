@@ -8,10 +8,9 @@
 #include "hex_decoder.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace {
-
-const std::string capacity_text = "合計ﾊﾞｲﾄ数が0x1000000を超えた\n";
 
 // n samples of 16-bit mono at 8000, spanning the range.
 std::string clip16(std::size_t n) {
@@ -112,7 +111,7 @@ TEST_P(CapacityRejections, StopAfterTheClipsLine) {
     }
     ConvertRun run = convert(dir, list, "8000", row.bits);
     EXPECT_EQ(run.result.status, 1);
-    EXPECT_EQ(run.result.out, row.lines + cp932(capacity_text));
+    EXPECT_EQ(run.result.out, row.lines + said("msg_capacity"));
     EXPECT_EQ(run.result.err, "");
     EXPECT_EQ(run.script, row.lines);
     EXPECT_TRUE(run.hex_made);

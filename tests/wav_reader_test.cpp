@@ -10,6 +10,7 @@
 #include "../image/widths.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -175,7 +176,7 @@ std::string expected_for_cut(std::size_t cut) {
     std::string size_bytes = le32(200).substr(0, cut - 52) + std::string("data").substr(cut - 52);
     std::uint32_t size = 0;
     for (int k = 3; k >= 0; --k) size = size << 8 | static_cast<std::uint8_t>(size_bytes[k]);
-    return script_line(0, size / 2, 8000, "cut.wav") + cp932("合計ﾊﾞｲﾄ数が0x1000000を超えた\n");
+    return script_line(0, size / 2, 8000, "cut.wav") + said("msg_capacity");
 }
 
 // Each cut is a row: the file up to that byte, and the message it must give.

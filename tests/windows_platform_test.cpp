@@ -9,6 +9,7 @@
 #include "convert_run.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST(Platform, NamesWindowsCannotHold) {
         ToolResult r = run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path());
         if (wav2rom_on_windows()) {
             EXPECT_EQ(r.status, 1);
-            EXPECT_EQ(r.out, cp932("入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:") + name + cp932(" errno:22\n"));
+            EXPECT_EQ(r.out, said("msg_wav_fopen", name, 22));
         } else {
             EXPECT_EQ(r.status, 0);
             EXPECT_EQ(r.out, script_line(0, 4, 8000, name) + done_text(4));

@@ -1,4 +1,5 @@
 #include "convert_run.hpp"
+#include "wording.hpp"
 
 #include <cstdio>
 
@@ -21,7 +22,7 @@ std::string script_line(std::uint32_t address, std::uint32_t count, unsigned rat
 }
 
 std::string done_text(std::uint32_t bytes) {
-    return cp932("HEXﾌｧｲﾙに" + std::to_string(bytes) + "ﾊﾞｲﾄ出力しました\n");
+    return said("msg_done", static_cast<unsigned>(bytes));
 }
 
 std::string padded(const std::string& image) {

@@ -1,0 +1,94 @@
+// The tools' texts as written apart from text/*.texts (see wording.hpp):
+// every text of wav2rom, whose texts are fixed; of the other tools, the texts
+// their tests expect.
+#include "wording.hpp"
+
+#include <gtest/gtest.h>
+
+const std::vector<ToolWording>& tool_wording() {
+    static const std::vector<ToolWording> table = {
+        {"wav2rom",
+         {{"usage",
+           "【ﾊﾟﾗﾒｰﾀ】\n"
+           "P1:出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のﾊﾟｽ名\n"
+           "P2:出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のﾊﾟｽ名\n"
+           "P3:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名\n"
+           "P4:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)\n"
+           "P5:変換後の量子化ﾋﾞｯﾄ数(8･12･16の何れか)\n"},
+          {"msg_rate_range", "変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps]が(1000～44100)の範囲でない P4:%u\n"},
+          {"msg_bits_value", "変換後の量子化ﾋﾞｯﾄ数が8･12･16の何れかでない P5:%u\n"},
+          {"msg_hex_fopen", "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_script_fopen", "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_list_fopen", "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_hex_is_list", "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)が入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)と同じﾌｧｲﾙである fname:%s\n"},
+          {"msg_script_is_list", "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)が入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)と同じﾌｧｲﾙである fname:%s\n"},
+          {"msg_script_is_hex", "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)が出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)と同じﾌｧｲﾙである fname:%s\n"},
+          {"msg_list_fgets", "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_wav_fopen", "入力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_wav_fseek", "入力ﾌｧｲﾙ(WAV)のfseek()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_wav_close", "入力ﾌｧｲﾙ(WAV)のclose()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_hex_close", "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のclose()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_script_close", "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のclose()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_done", "HEXﾌｧｲﾙに%uﾊﾞｲﾄ出力しました\n"},
+          {"msg_list_close", "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のclose()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_wav_fread", "入力(WAV)ﾌｧｲﾙのfread()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_riff", "入力ﾌｧｲﾙ(WAV)のRIFFﾍｯﾀﾞｴﾗｰ fname:%s\n"},
+          {"msg_wave", "入力ﾌｧｲﾙ(WAV)のWAVEﾍｯﾀﾞｴﾗｰ fname:%s\n"},
+          {"msg_fmt_size", "入力ﾌｧｲﾙ(WAV)のfmtﾁｬﾝｸﾊﾞｲﾄ数が18(ﾘﾆｱPCM)でない fname:%s\n"},
+          {"msg_format_id", "入力ﾌｧｲﾙ(WAV)のﾌｫｰﾏｯﾄIDが1(ﾘﾆｱPCM)でない fname:%s\n"},
+          {"msg_channels", "入力ﾌｧｲﾙ(WAV)のﾁｬﾝﾈﾙ数が1(ﾓﾉﾗﾙ)か2(ｽﾃﾚｵ)でない fname:%s\n"},
+          {"msg_rate_zero", "入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが0である fname:%s\n"},
+          {"msg_rate_100k", "入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが100kを超えている fname:%s\n"},
+          {"msg_sample_bits", "入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾙ当たりﾋﾞｯﾄ数が8(ﾋﾞｯﾄ)または16(ﾋﾞｯﾄ)でない fname:%s\n"},
+          {"msg_data_zero", "入力ﾌｧｲﾙ(WAV)の波形ﾃﾞｰﾀﾊﾞｲﾄ数が0である fname:%s\n"},
+          {"msg_no_fmt", "入力ﾌｧｲﾙ(WAV)のdataﾁｬﾝｸの前にfmtﾁｬﾝｸが無い fname:%s\n"},
+          {"msg_rate_low", "入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ指定値より小さい fname:%s\n"},
+          {"msg_wav_ftell", "入力ﾌｧｲﾙ(WAV)のftell()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_chunk_id", "入力ﾌｧｲﾙ(WAV)のﾁｬﾝｸ識別子が規定外である fname:%s\n"},
+          {"msg_script_fprintf", "出力ﾌｧｲﾙ(vosmacｽｸﾘﾌﾟﾄ)のfprintf()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_capacity", "合計ﾊﾞｲﾄ数が0x1000000を超えた\n"},
+          {"msg_hex_fprintf", "出力(txt)ﾌｧｲﾙのfprintf()ｴﾗｰ fname:%s errno:%d\n"},
+         }},
+        {"rom2wav",
+         {
+             {"msg_rom_done", "WAVﾌｧｲﾙを%u個出力しました 合計ｻﾝﾌﾟﾙ数:%llu 合計時間:%llu.%03u秒\n"},
+         }},
+        {"romplan",
+         {
+             {"msg_plan_verdict_ok", "  判定:変換できる\n"},
+             {"msg_plan_kind_wav", "  形式:WAV %uHz %uﾁｬﾝﾈﾙ%s %uﾋﾞｯﾄ %s%s\n"},
+             {"msg_plan_word_mono", "(ﾓﾉﾗﾙ)"},
+             {"msg_plan_word_stereo", "(ｽﾃﾚｵ)"},
+             {"msg_plan_word_none", ""},
+             {"msg_plan_word_pcm", "整数PCM"},
+             {"msg_plan_word_float", "浮動小数点"},
+             {"msg_plan_word_alaw", "A-law"},
+             {"msg_plan_word_mulaw", "μ-law"},
+             {"msg_plan_word_adpcm", "ADPCM"},
+             {"msg_plan_word_extensible", " (拡張形式)"},
+             {"msg_plan_kind_wav_no_fmt", "  形式:WAVだがfmtﾁｬﾝｸが見つからない\n"},
+             {"msg_plan_kind_mp3", "  形式:MP3\n"},
+         }},
+    };
+    return table;
+}
+
+std::string wording(const std::string& name) {
+    for (const ToolWording& tool : tool_wording()) {
+        for (const Wording& row : tool.rows) {
+            if (row.name == name) return row.utf8;
+        }
+    }
+    ADD_FAILURE() << name << " is not in tests/support/wording.cpp";
+    return "";
+}
+
+std::string wav_kind(unsigned rate, unsigned channels, unsigned bits, const std::string& format_word,
+                     bool extensible) {
+    const char* channel_word = channels == 1   ? "msg_plan_word_mono"
+                               : channels == 2 ? "msg_plan_word_stereo"
+                                               : "msg_plan_word_none";
+    return worded("msg_plan_kind_wav", rate, channels, wording(channel_word).c_str(), bits,
+                  wording(format_word).c_str(),
+                  wording(extensible ? "msg_plan_word_extensible" : "msg_plan_word_none").c_str());
+}
