@@ -91,8 +91,7 @@ TEST(ConverterDoors, AHeaderIsJudgedAlone) {
     ASSERT_NE(fp, nullptr);
     v = judge_header(fp, "clip.wav", 22050);
     std::fclose(fp);
-    EXPECT_EQ(v.message,
-              cp932("入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ指定値より小さい fname:clip.wav\n"));
+    EXPECT_EQ(v.message, said("msg_rate_low", "clip.wav"));
 }
 
 // An odd count at 12 bits, kept at 8 and 16: the counts at every width at once.
@@ -114,15 +113,14 @@ TEST(ConverterDoors, RefusalsAreTheMessagesTheConsoleWouldShow) {
     Wav three = wav_of(8000, {1, 2, 3, 4, 5, 6});
     three.channels = 3;
     ClipVerdict v = judged(dir, wav_bytes(three), 0, 8000, 8);
-    EXPECT_EQ(v.message, cp932("入力ﾌｧｲﾙ(WAV)のﾁｬﾝﾈﾙ数が1(ﾓﾉﾗﾙ)か2(ｽﾃﾚｵ)でない fname:clip.wav\n"));
+    EXPECT_EQ(v.message, said("msg_channels", "clip.wav"));
     EXPECT_FALSE(v.header_passed);
     EXPECT_EQ(v.line, "");
     // The walk stopped in the fmt chunk: after its channel count.
     EXPECT_EQ(v.stopped_at, 12 + 8 + 4);
 
     v = judged(dir, mono16(4000, {1, 2}), 0, 8000, 8);
-    EXPECT_EQ(v.message,
-              cp932("入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ指定値より小さい fname:clip.wav\n"));
+    EXPECT_EQ(v.message, said("msg_rate_low", "clip.wav"));
 }
 
 // The line comes before the capacity check, and the check counts from the address given.

@@ -14,6 +14,7 @@
 #include "real_tools.hpp"
 #include "../image/widths.hpp"
 #include "tool_run.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -164,17 +165,8 @@ struct Refused {
     const char* name;
     std::vector<std::string> make;  // writes in.wav
     std::uint32_t rate;             // P4
-    const char* message;            // UTF-8, fname:%s left for the path
+    const char* message;            // the text wav2rom refuses in.wav with
 };
-
-const char fmt_size_message[] = "入力ﾌｧｲﾙ(WAV)のfmtﾁｬﾝｸﾊﾞｲﾄ数が18(ﾘﾆｱPCM)でない fname:in.wav\n";
-const char format_id_message[] = "入力ﾌｧｲﾙ(WAV)のﾌｫｰﾏｯﾄIDが1(ﾘﾆｱPCM)でない fname:in.wav\n";
-const char channels_message[] = "入力ﾌｧｲﾙ(WAV)のﾁｬﾝﾈﾙ数が1(ﾓﾉﾗﾙ)か2(ｽﾃﾚｵ)でない fname:in.wav\n";
-const char rate_100k_message[] = "入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが100kを超えている fname:in.wav\n";
-const char sample_bits_message[] =
-    "入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾙ当たりﾋﾞｯﾄ数が8(ﾋﾞｯﾄ)または16(ﾋﾞｯﾄ)でない fname:in.wav\n";
-const char rate_low_message[] =
-    "入力ﾌｧｲﾙ(WAV)のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ指定値より小さい fname:in.wav\n";
 
 void PrintTo(const Refused& row, std::ostream* os) { *os << row.name; }
 
@@ -190,7 +182,7 @@ TEST_P(RealWavRefused, StopsWithTheMessageOfTheCheckItFails) {
     ToolResult r = run_wav2rom(
         {"o.hex", "s.txt", "list.txt", std::to_string(row.rate), "8"}, dir.path());
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, cp932(row.message));
+    EXPECT_EQ(r.out, said(row.message, "in.wav"));
     EXPECT_EQ(dir.read("s.txt"), "");
     EXPECT_EQ(dir.read("o.hex"), "");
 }
@@ -199,27 +191,27 @@ INSTANTIATE_TEST_SUITE_P(
     Tools, RealWavRefused,
     testing::Values(
         // sox writes an extensible format chunk (40 bytes) for more than 16 bits or 2 channels.
-        Refused{"Sox24Bit", sox({"-r", "8000", "-b", "24"}, "0.01 sine 440"), 8000, fmt_size_message},
+        Refused{"Sox24Bit", sox({"-r", "8000", "-b", "24"}, "0.01 sine 440"), 8000, "msg_fmt_size"},
         Refused{"Sox24BitPlainHeader", sox({"-r", "8000", "-b", "24", "-t", "wavpcm"}, "0.01 sine 440"),
-                8000, sample_bits_message},
+                8000, "msg_sample_bits"},
         Refused{"Sox32BitFloat", sox({"-r", "8000", "-b", "32", "-e", "floating-point"}, "0.01 sine 440"),
-                8000, format_id_message},
+                8000, "msg_format_id"},
         Refused{"SoxThreeChannels", sox({"-r", "8000", "-b", "16", "-c", "3"}, "0.01 sine 440"), 8000,
-                fmt_size_message},
+                "msg_fmt_size"},
         Refused{"SoxThreeChannelsPlainHeader",
                 sox({"-r", "8000", "-b", "16", "-c", "3", "-t", "wavpcm"}, "0.01 sine 440"), 8000,
-                channels_message},
-        Refused{"SoxRate100001", sox({"-r", "100001", "-b", "16"}, "0.01 sine 440"), 8000, rate_100k_message},
-        Refused{"SoxRate192000", sox({"-r", "192000", "-b", "16"}, "0.01 sine 440"), 8000, rate_100k_message},
-        Refused{"SoxALaw", sox({"-r", "8000", "-e", "a-law"}, "0.01 sine 440"), 8000, format_id_message},
-        Refused{"SoxMuLaw", sox({"-r", "8000", "-e", "u-law"}, "0.01 sine 440"), 8000, format_id_message},
+                "msg_channels"},
+        Refused{"SoxRate100001", sox({"-r", "100001", "-b", "16"}, "0.01 sine 440"), 8000, "msg_rate_100k"},
+        Refused{"SoxRate192000", sox({"-r", "192000", "-b", "16"}, "0.01 sine 440"), 8000, "msg_rate_100k"},
+        Refused{"SoxALaw", sox({"-r", "8000", "-e", "a-law"}, "0.01 sine 440"), 8000, "msg_format_id"},
+        Refused{"SoxMuLaw", sox({"-r", "8000", "-e", "u-law"}, "0.01 sine 440"), 8000, "msg_format_id"},
         Refused{"SoxRateBelowTarget", sox({"-r", "8000", "-b", "16"}, "0.01 sine 440"), 16000,
-                rate_low_message},
-        Refused{"Ffmpeg24Bit", ffmpeg("8000", "1", "pcm_s24le"), 8000, fmt_size_message},
-        Refused{"Ffmpeg32BitFloat", ffmpeg("8000", "1", "pcm_f32le"), 8000, fmt_size_message},
-        Refused{"FfmpegThreeChannels", ffmpeg("8000", "3", "pcm_s16le"), 8000, fmt_size_message},
-        Refused{"FfmpegALaw", ffmpeg("8000", "1", "pcm_alaw"), 8000, format_id_message},
-        Refused{"FfmpegMuLaw", ffmpeg("8000", "1", "pcm_mulaw"), 8000, format_id_message}),
+                "msg_rate_low"},
+        Refused{"Ffmpeg24Bit", ffmpeg("8000", "1", "pcm_s24le"), 8000, "msg_fmt_size"},
+        Refused{"Ffmpeg32BitFloat", ffmpeg("8000", "1", "pcm_f32le"), 8000, "msg_fmt_size"},
+        Refused{"FfmpegThreeChannels", ffmpeg("8000", "3", "pcm_s16le"), 8000, "msg_fmt_size"},
+        Refused{"FfmpegALaw", ffmpeg("8000", "1", "pcm_alaw"), 8000, "msg_format_id"},
+        Refused{"FfmpegMuLaw", ffmpeg("8000", "1", "pcm_mulaw"), 8000, "msg_format_id"}),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 // A sine normalised to full scale by sox, at the target rate so that no

@@ -70,17 +70,44 @@ std::size_t characters(const std::string& utf8) {
     return count;
 }
 
-// The longest run of a text between its printf fields, its line ends and the
-// labels of its fields: what a test that spells the text with its fields
-// filled in holds of it.
-std::string longest_piece(const std::string& text) {
+// The runs of a text between its printf fields, its line ends and the labels
+// of its fields: what a test that spells the text with its fields filled in
+// holds of it.
+std::vector<std::string> pieces_of(const std::string& text) {
     static const std::regex between(
         R"(\\n|%[-+ #0]*[0-9]*(\.[0-9]+)?(hh|h|ll|l|z)?[diouxXcsp%]| fname:| errno:| line:)");
-    std::string longest;
+    std::vector<std::string> pieces;
     for (std::sregex_token_iterator piece(text.begin(), text.end(), between, -1), end; piece != end; ++piece) {
-        if (characters(piece->str()) > characters(longest)) longest = piece->str();
+        if (piece->length() > 0) pieces.push_back(piece->str());
     }
-    return longest;
+    return pieces;
+}
+
+std::string longest(const std::vector<std::string>& pieces) {
+    std::string found;
+    for (const std::string& piece : pieces) {
+        if (characters(piece) > characters(found)) found = piece;
+    }
+    return found;
+}
+
+// What is looked for of a text: its longest piece; or, where a file's role
+// starts a piece ("入力ﾌｧｲﾙ(WAV)の..."), the longest part after the role that
+// no other text holds, since a test may spell the role apart.
+std::string key_of(const Text& text, const std::vector<Text>& texts) {
+    std::vector<std::string> pieces = pieces_of(text.text), own;
+    for (const std::string& piece : pieces) {
+        std::size_t role = piece.find(")の");
+        if (role == std::string::npos) continue;
+        std::string after = piece.substr(role + std::string(")の").size());
+        bool elsewhere = false;
+        for (const Text& other : texts) {
+            elsewhere = elsewhere || (other.name != text.name && other.text.find(after) != std::string::npos);
+        }
+        if (!elsewhere) own.push_back(after);
+    }
+    std::string after_role = longest(own);
+    return characters(after_role) >= shortest_counted ? after_role : longest(pieces);
 }
 
 class TextSpread : public ::testing::Test {
@@ -106,7 +133,7 @@ protected:
 TEST_F(TextSpread, EveryTextStandsInAtMostFourFiles) {
     for (const Text& text : texts) {
         if (text.text.rfind("@", 0) == 0) continue;
-        std::string piece = longest_piece(text.text);
+        std::string piece = key_of(text, texts);
         if (characters(piece) < shortest_counted) continue;
         std::vector<std::string> holders;
         for (const auto& [file, bytes] : files) {
