@@ -11,6 +11,7 @@
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 #include "wording.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -42,24 +43,23 @@ std::string fmt18() {
 
 const std::string data4 = chunk("data", pcm16(four));
 
-std::string wav_error(const std::string& what) { return "入力ﾌｧｲﾙ(WAV)の" + what + " fname:bad.wav\n"; }
+// A refusal of bad.wav, in UTF-8.
+std::string wav_error(const std::string& text) { return worded(text, "bad.wav"); }
 
-std::string fseek_error() {
-    return "入力ﾌｧｲﾙ(WAV)のfseek()ｴﾗｰ fname:bad.wav errno:" + std::to_string(EINVAL) + "\n";
-}
+std::string fseek_error() { return worded("msg_wav_fseek", "bad.wav", EINVAL); }
 
-const std::string riff_error = wav_error("RIFFﾍｯﾀﾞｴﾗｰ");
-const std::string wave_error = wav_error("WAVEﾍｯﾀﾞｴﾗｰ");
-const std::string fmt_size_error = wav_error("fmtﾁｬﾝｸﾊﾞｲﾄ数が18(ﾘﾆｱPCM)でない");
-const std::string format_error = wav_error("ﾌｫｰﾏｯﾄIDが1(ﾘﾆｱPCM)でない");
-const std::string channel_error = wav_error("ﾁｬﾝﾈﾙ数が1(ﾓﾉﾗﾙ)か2(ｽﾃﾚｵ)でない");
-const std::string rate_zero_error = wav_error("ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが0である");
-const std::string rate_100k_error = wav_error("ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが100kを超えている");
-const std::string bits_error = wav_error("ｻﾝﾌﾟﾙ当たりﾋﾞｯﾄ数が8(ﾋﾞｯﾄ)または16(ﾋﾞｯﾄ)でない");
-const std::string data_zero_error = wav_error("波形ﾃﾞｰﾀﾊﾞｲﾄ数が0である");
-const std::string no_fmt_error = wav_error("dataﾁｬﾝｸの前にfmtﾁｬﾝｸが無い");
-const std::string rate_low_error = wav_error("ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ指定値より小さい");
-const std::string chunk_error = wav_error("ﾁｬﾝｸ識別子が規定外である");
+const std::string riff_error = wav_error("msg_riff");
+const std::string wave_error = wav_error("msg_wave");
+const std::string fmt_size_error = wav_error("msg_fmt_size");
+const std::string format_error = wav_error("msg_format_id");
+const std::string channel_error = wav_error("msg_channels");
+const std::string rate_zero_error = wav_error("msg_rate_zero");
+const std::string rate_100k_error = wav_error("msg_rate_100k");
+const std::string bits_error = wav_error("msg_sample_bits");
+const std::string data_zero_error = wav_error("msg_data_zero");
+const std::string no_fmt_error = wav_error("msg_no_fmt");
+const std::string rate_low_error = wav_error("msg_rate_low");
+const std::string chunk_error = wav_error("msg_chunk_id");
 
 struct Rejection {
     std::string name;
@@ -155,23 +155,21 @@ std::string cut_header_wav() {
     return wav_bytes(wav);
 }
 
-std::string wav_message(const std::string& what) {
-    return cp932("入力ﾌｧｲﾙ(WAV)の" + what + " fname:cut.wav\n");
-}
+std::string wav_message(const std::string& text) { return said(text, "cut.wav"); }
 
 std::string expected_for_cut(std::size_t cut) {
-    if (cut < 4) return wav_message("RIFFﾍｯﾀﾞｴﾗｰ");
-    if (cut < 12) return wav_message("WAVEﾍｯﾀﾞｴﾗｰ");
-    if (cut < 16) return wav_message("ﾁｬﾝｸ識別子が規定外である");
-    if (cut < 20) return wav_message("fmtﾁｬﾝｸﾊﾞｲﾄ数が18(ﾘﾆｱPCM)でない");
+    if (cut < 4) return wav_message("msg_riff");
+    if (cut < 12) return wav_message("msg_wave");
+    if (cut < 16) return wav_message("msg_chunk_id");
+    if (cut < 20) return wav_message("msg_fmt_size");
     // The size 16 still stands where the format tag should be.
-    if (cut == 20) return wav_message("ﾌｫｰﾏｯﾄIDが1(ﾘﾆｱPCM)でない");
+    if (cut == 20) return wav_message("msg_format_id");
     // Any part of the fields after the tag leaves a bit count that is no 8 or 16,
     // until the first byte of the bits field itself (16, with the alignment's 0 above it).
-    if (cut < 35) return wav_message("ｻﾝﾌﾟﾙ当たりﾋﾞｯﾄ数が8(ﾋﾞｯﾄ)または16(ﾋﾞｯﾄ)でない");
+    if (cut < 35) return wav_message("msg_sample_bits");
     // The name "LIST" read again as the size skips 1.4 GB twice, past 2^31 - 1.
-    if (cut == 40) return cp932("入力ﾌｧｲﾙ(WAV)のfseek()ｴﾗｰ fname:cut.wav errno:22\n");
-    if (cut < 52) return wav_message("ﾁｬﾝｸ識別子が規定外である");
+    if (cut == 40) return said("msg_wav_fseek", "cut.wav", 22);
+    if (cut < 52) return wav_message("msg_chunk_id");
     // A part of the data size over "data": some 1.6 GB, far beyond the capacity.
     std::string size_bytes = le32(200).substr(0, cut - 52) + std::string("data").substr(cut - 52);
     std::uint32_t size = 0;
