@@ -15,10 +15,7 @@
 
 namespace {
 
-const std::string usage_text =
-    "【ﾊﾟﾗﾒｰﾀ】\nP1:出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のﾊﾟｽ名\nP2:出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のﾊﾟｽ名\n"
-    "P3:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名\nP4:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)\n"
-    "P5:変換後の量子化ﾋﾞｯﾄ数(8･12･16の何れか)\n";
+const std::string usage_text = wording("usage");
 
 std::string rate_error(const std::string& value) {
     return "変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps]が(1000～44100)の範囲でない P4:" + value + "\n";
@@ -316,15 +313,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, OpenFailures,
     ::testing::Values(
         OpenFailure{"HexInMissingFolder", {"nodir/o.hex", "s.txt", "list.txt", "8000", "8"}, "a.wav\n", "",
-                    "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:nodir/o.hex errno:2\n", "", false, false},
+                    worded("msg_hex_fopen", "nodir/o.hex", 2), "", false, false},
         OpenFailure{"HexIsAFolder", {"dir", "s.txt", "list.txt", "8000", "8"}, "a.wav\n", "",
-                    "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:dir errno:21\n",
-                    "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:dir errno:13\n", false, false},
+                    worded("msg_hex_fopen", "dir", 21),
+                    worded("msg_hex_fopen", "dir", 13), false, false},
         OpenFailure{"ScriptInMissingFolder", {"o.hex", "nodir/s.txt", "list.txt", "8000", "8"}, "a.wav\n", "",
-                    "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:nodir/s.txt errno:2\n", "", true, false},
+                    worded("msg_script_fopen", "nodir/s.txt", 2), "", true, false},
         OpenFailure{"ScriptIsAFolder", {"o.hex", "dir", "list.txt", "8000", "8"}, "a.wav\n", "",
-                    "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:dir errno:21\n",
-                    "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:dir errno:13\n", true, false},
+                    worded("msg_script_fopen", "dir", 21),
+                    worded("msg_script_fopen", "dir", 13), true, false},
         OpenFailure{"ListMissing", {"o.hex", "s.txt", "nolist.txt", "8000", "8"}, "a.wav\n", "",
                     worded("msg_list_fopen", "nolist.txt", 2), "", false, false},
         OpenFailure{"ListMissingAndHexInMissingFolder", {"nodir/o.hex", "s.txt", "nolist.txt", "8000", "8"},
@@ -336,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailure{"WavMissingAfterAGoodOne", usual_args, "a.wav\nnope.wav\na.wav\n", line_a,
                     worded("msg_wav_fopen", "nope.wav", 2), "", true, true},
         OpenFailure{"WavIsAFolderAfterAGoodOne", usual_args, "a.wav\ndir\n", line_a,
-                    "入力(WAV)ﾌｧｲﾙのfread()ｴﾗｰ fname:dir errno:21\n",
+                    worded("msg_wav_fread", "dir", 21),
                     worded("msg_wav_fopen", "dir", 13), true, true},
         OpenFailure{"FileUsedAsTheFolderOfAWav", usual_args, "list.txt/a.wav\n", "",
                     worded("msg_wav_fopen", "list.txt/a.wav", 20),
@@ -357,19 +354,19 @@ TEST(SlipsOfTheHand, LeaveTheListAndOtherFilesAsTheyWere) {
         bool posix_only;  // links, and /dev/null
     } cases[] = {
         {"the list as P1", {"list.txt", "s.txt", "list.txt", "8000", "8"},
-         "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)が入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)と同じﾌｧｲﾙである fname:list.txt\n",
+         worded("msg_hex_is_list", "list.txt"),
          {{"list.txt", list}}, {"s.txt"}, false},
         {"the list as P2", {"o.hex", "list.txt", "list.txt", "8000", "8"},
-         "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)が入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)と同じﾌｧｲﾙである fname:list.txt\n",
+         worded("msg_script_is_list", "list.txt"),
          {{"list.txt", list}}, {"o.hex"}, false},
         {"the list as P1 through a link", {"link.txt", "s.txt", "list.txt", "8000", "8"},
-         "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)が入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)と同じﾌｧｲﾙである fname:link.txt\n",
+         worded("msg_hex_is_list", "link.txt"),
          {{"list.txt", list}}, {"s.txt"}, true},
         {"one file as both outputs", {"out.txt", "out.txt", "list.txt", "8000", "8"},
-         "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)が出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)と同じﾌｧｲﾙである fname:out.txt\n",
+         worded("msg_script_is_hex", "out.txt"),
          {{"out.txt", ""}, {"list.txt", list}}, {}, false},
         {"both outputs through a hard link", {"out.txt", "hard.txt", "list.txt", "8000", "8"},
-         "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)が出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)と同じﾌｧｲﾙである fname:hard.txt\n",
+         worded("msg_script_is_hex", "hard.txt"),
          {{"out.txt", ""}}, {}, true},
         {"a missing list", {"o.hex", "s.txt", "nolist.txt", "8000", "8"},
          worded("msg_list_fopen", "nolist.txt", 2),
@@ -466,14 +463,14 @@ INSTANTIATE_TEST_SUITE_P(
     DevFull, FullDevice,
     ::testing::Values(
         FullOutput{"HexOfAnEmptyImageFailsAtClose", true, 0, 0, true,
-                   "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のclose()ｴﾗｰ fname:/dev/full errno:28\n"},
+                   worded("msg_hex_close", "/dev/full", 28)},
         // Some 180 KB of HEX text, beyond any stream buffer.
         FullOutput{"HexOfManyRecordsFailsInTheWrite", true, 1, 64000, false,
-                   "出力(txt)ﾌｧｲﾙのfprintf()ｴﾗｰ fname:/dev/full errno:28\n"},
+                   worded("msg_hex_fprintf", "/dev/full", 28)},
         FullOutput{"ScriptOfOneLineFailsAtClose", false, 1, 100, true,
-                   "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のclose()ｴﾗｰ fname:/dev/full errno:28\n"},
+                   worded("msg_script_close", "/dev/full", 28)},
         FullOutput{"ScriptOfManyLinesFailsInTheWrite", false, 400, 4, false,
-                   "出力ﾌｧｲﾙ(vosmacｽｸﾘﾌﾟﾄ)のfprintf()ｴﾗｰ fname:/dev/full errno:28\n"}),
+                   worded("msg_script_fprintf", "/dev/full", 28)}),
     [](const ::testing::TestParamInfo<FullOutput>& info) { return info.param.name; });
 
 // A complete run whose console lines are lost must not end in success.
