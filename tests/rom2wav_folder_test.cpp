@@ -129,7 +129,7 @@ const Hostile hostile_names[] = {
          fs::create_symlink("../elsewhere", d / "out/001_a.wav");
      },
      written,
-     Outcome{1, "出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:out/001_a.wav errno:13\n",
+     Outcome{1, worded("msg_wavout_rename", "out/001_a.wav", 13),
              {"001_a.wav -> ../elsewhere"}},
      with_inputs({"elsewhere"})},
     {"a hard link to a file outside",
@@ -142,7 +142,7 @@ const Hostile hostile_names[] = {
     {"a FIFO",
      [](const TempDir& d) { ASSERT_EQ(mkfifo((d / "out/001_a.wav").c_str(), 0644), 0); },
      written,
-     Outcome{1, "出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:out/001_a.wav errno:13\n", {"001_a.wav"}},
+     Outcome{1, worded("msg_wavout_rename", "out/001_a.wav", 13), {"001_a.wav"}},
      inputs},
     {"a taken temporary name, a link to a file outside",
      [](const TempDir& d) {
@@ -156,8 +156,8 @@ const Hostile hostile_names[] = {
          fs::create_directory(d / "out/001_a.wav");
          d.write("out/001_a.wav/inner", "keep");
      },
-     {1, "出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:out/001_a.wav errno:21\n", {"001_a.wav"}},
-     Outcome{1, "出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:out/001_a.wav errno:13\n", {"001_a.wav"}},
+     {1, worded("msg_wavout_rename", "out/001_a.wav", 21), {"001_a.wav"}},
+     Outcome{1, worded("msg_wavout_rename", "out/001_a.wav", 13), {"001_a.wav"}},
      inputs},
 };
 
@@ -253,7 +253,7 @@ TEST(Rom2wavFolder, AReadOnlyFolderIsRefusedNamingTheFile) {
                                           dir.path(), 30);
     fs::permissions(dir / "out", fs::perms::owner_all);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, cp932("出力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:out/001_a.wav errno:13\n"));
+    EXPECT_EQ(r.out, said("msg_wavout_fopen", "out/001_a.wav", 13));
     EXPECT_EQ(r.err, "");
     EXPECT_TRUE(entries(dir / "out").empty());
     EXPECT_EQ(entries(dir.path()), inputs);

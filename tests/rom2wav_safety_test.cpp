@@ -22,6 +22,7 @@
 #include "hex_text.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace fs = std::filesystem;
 
@@ -189,15 +190,15 @@ constexpr rlim_t file_limit = 8192;
 struct Limited {
     const char* what;
     Job job;
-    const char* message;  // UTF-8
+    std::string message;  // UTF-8
     bool page_only;       // the WAV files fit: only the page passes the limit
 };
 
 // One clip of 8192 samples is a WAV file of 16,428 bytes; 64 clips of one sample
 // are WAV files of 46 bytes and a page of far more than 8 KiB.
 const Limited limited[] = {
-    {"a WAV file", {1, 8192}, "出力ﾌｧｲﾙ(WAV)のfwrite()ｴﾗｰ fname:out/001_c.wav errno:27\n", false},
-    {"the page", {64, 1}, "出力ﾌｧｲﾙ(HTML)のfwrite()ｴﾗｰ fname:out/index.html errno:27\n", true},
+    {"a WAV file", {1, 8192}, worded("msg_wavout_fwrite", "out/001_c.wav", 27), false},
+    {"the page", {64, 1}, worded("msg_pageout_fwrite", "out/index.html", 27), true},
 };
 
 TEST(Rom2wavSafety, AFileSizeLimitGivesTheWritesMessage) {

@@ -13,6 +13,7 @@
 #include "convert_run.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -323,7 +324,7 @@ TEST(Romplan, HelpAndVersionAlone) {
         {{"--version"}, 0, std::string("romplan ") + PROJECT_VERSION + "\r\n"},
         {{"--help", "8000"}, 9, usage},
         {{"--version", "8000", "8"}, 1,
-         cp932("入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:--version errno:2\n")},
+         said("msg_list_fopen", "--version", 2)},
     };
     for (const Case& c : cases) {
         ToolResult r = run_romplan(c.args, dir.path());

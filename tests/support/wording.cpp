@@ -52,6 +52,10 @@ const std::vector<ToolWording>& tool_wording() {
         {"rom2wav",
          {
              {"msg_rom_done", "WAVﾌｧｲﾙを%u個出力しました 合計ｻﾝﾌﾟﾙ数:%llu 合計時間:%llu.%03u秒\n"},
+             {"msg_wavout_fopen", "出力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:%s errno:%d\n"},
+             {"msg_wavout_fwrite", "出力ﾌｧｲﾙ(WAV)のfwrite()ｴﾗｰ fname:%s errno:%d\n"},
+             {"msg_wavout_rename", "出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:%s errno:%d\n"},
+             {"msg_pageout_fwrite", "出力ﾌｧｲﾙ(HTML)のfwrite()ｴﾗｰ fname:%s errno:%d\n"},
          }},
         {"romplan",
          {
