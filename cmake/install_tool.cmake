@@ -43,10 +43,12 @@ function(load_texts name)
 endfunction()
 
 # install_tool(NAME MESSAGES...): the program NAME and its page man/NAME.1.in,
-# with the version and the texts of text/NAME.texts filled in, as
+# with the version and the texts of text/NAME.texts and of the tool shell
+# (text/shell.texts, the parameters the tools share) filled in, as
 # build/man/NAME.1. MESSAGES names the text/ files of the tool's console texts,
 # which the tests look up in the page.
 function(install_tool name)
+  load_texts(shell)
   load_texts(${name})
   set(page ${PROJECT_BINARY_DIR}/man/${name}.1)
   configure_file(${PROJECT_SOURCE_DIR}/man/${name}.1.in ${page} @ONLY)

@@ -13,12 +13,15 @@
 
 #include "state.hpp"
 
-// The console texts of one kind of output file; each takes the final path and errno.
+// The console texts of one kind of output file; each takes the final path and
+// errno. Such a failure ends the run, even inside a tool's ClipFailures guard.
+// Each is the address of the tool's text, read only when it is printed: the
+// texts follow the console's choice, made after these are set.
 struct OutputTexts {
-    const char* create;  // the temporary file cannot be made
-    const char* write;
-    const char* close;
-    const char* rename;  // the complete file cannot take its final name
+    const char* const* create;  // the temporary file cannot be made
+    const char* const* write;
+    const char* const* close;
+    const char* const* rename;  // the complete file cannot take its final name
 };
 
 // Takes folder for the files to come; false when it is no folder they can go into.

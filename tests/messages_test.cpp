@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../text/messages.hpp"
+#include "../text/shell_messages.hpp"
 #include "tool_run.hpp"
 
 namespace {
@@ -30,8 +31,9 @@ const Message wav2rom_messages[] = {
             "P3:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名\n"
             "P4:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)\n"
             "P5:変換後の量子化ﾋﾞｯﾄ数(8･12･16の何れか)\n"),
-    MESSAGE(msg_rate_range, "変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps]が(1000～44100)の範囲でない P4:%u\n"),
-    MESSAGE(msg_bits_value, "変換後の量子化ﾋﾞｯﾄ数が8･12･16の何れかでない P5:%u\n"),
+    // The first field is the parameter's number: wav2rom's P4 and P5.
+    MESSAGE(msg_rate_range, "変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps]が(1000～44100)の範囲でない P%u:%u\n"),
+    MESSAGE(msg_bits_value, "変換後の量子化ﾋﾞｯﾄ数が8･12･16の何れかでない P%u:%u\n"),
     MESSAGE(msg_hex_fopen, "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:%s errno:%d\n"),
     MESSAGE(msg_script_fopen, "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n"),
     MESSAGE(msg_list_fopen, "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n"),

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,6 +59,30 @@ TEST(RomfixConsole, SpeaksUtf8WhereTheConsoleDoes) {
     EXPECT_EQ(utf8_run.status, 9);
     EXPECT_EQ(utf8_run.out, utf8_of_cp932(cp932_run.out));
     EXPECT_NE(utf8_run.out, cp932_run.out);
+}
+
+// Every text is taken after the console's choice, the output file's too: with
+// every temporary name of the folder taken, the fopen() message ends a UTF-8
+// report in UTF-8, as the same run's code page 932 report turned to UTF-8.
+TEST(RomfixConsole, EveryLineOfAFailedRunIsInTheConsolesEncoding) {
+    TempDir dir;
+    dir.write("a.wav", stereo_tone(16000, 1600, 440));
+    dir.write("list.txt", "a.wav\n");
+    std::filesystem::create_directory(dir / "out");
+    for (unsigned n = 0; n < 0x1000; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "out/~%X.tmp", n);
+        dir.write(name, "");
+    }
+    ToolResult cp932_run = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    ToolResult utf8_run =
+        run_limited({"env", "WAV2ROM_CONSOLE=utf-8", tool_path("ROMFIX"), "list.txt", "8000", "out"}, dir.path());
+    EXPECT_EQ(cp932_run.status, 1);
+    EXPECT_NE(cp932_run.out.find(cp932("出力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:out/a_8000.wav errno:17\n")),
+              std::string::npos)
+        << cp932_run.out;
+    EXPECT_EQ(utf8_run.status, 1);
+    EXPECT_EQ(utf8_run.out, utf8_of_cp932(cp932_run.out));
 }
 
 TEST(RomfixParameters, FewerThanThreeGiveTheUsageWithStatus9) {
