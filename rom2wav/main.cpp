@@ -22,7 +22,8 @@ using shell::fail_errno;
 
 namespace {
 
-const shell::Tool rom2wav_tool = {"rom2wav", 4, &rom_usage, take_console, report_out_of_memory, nullptr, 0};
+const shell::Tool rom2wav_tool = {
+    "rom2wav", 4, &rom_synopsis, &rom_usage, take_console, report_out_of_memory, nullptr, 0};
 
 // The width read as the converter reads its bit count, so the two accept the same texts.
 void take_parameters(char** parameters) {

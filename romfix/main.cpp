@@ -26,7 +26,8 @@ void take_console(const shell::ConsoleChoice& choice) {
     if (choice.coding == shell::ConsoleCoding::utf8) use_utf8_romfix_messages();
 }
 
-const shell::Tool romfix_tool = {"romfix", 3, &fix_usage, take_console, quiet_errors, nullptr, 0};
+const shell::Tool romfix_tool = {
+    "romfix", 3, &fix_synopsis, &fix_usage, take_console, quiet_errors, nullptr, 0};
 
 // RATE is read and checked as wav2rom reads its P4.
 void take_parameters(char** parameters) {

@@ -25,7 +25,8 @@ using shell::fail_errno;
 
 namespace {
 
-const shell::Tool romplan_tool = {"romplan", 3, &plan_usage, take_console, nullptr, nullptr, 0};
+const shell::Tool romplan_tool = {
+    "romplan", 3, &plan_synopsis, &plan_usage, take_console, nullptr, nullptr, 0};
 
 // The list as wav2rom takes it: P1 here is wav2rom's P3, P2 and P3 its P4 and
 // P5, refused in wav2rom's words as wav2rom would refuse them.

@@ -70,8 +70,6 @@ void write_output(const void* bytes, std::size_t n) {
     }
 }
 
-void drop_output() { drop_pending(); }
-
 void commit_output() {
     std::FILE* fp = out_fp;
     out_fp = nullptr;

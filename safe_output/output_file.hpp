@@ -39,8 +39,5 @@ void open_output(const OutputTexts& texts);
 // Appends the bytes to the open output.
 void write_output(const void* bytes, std::size_t n);
 
-// Closes the output and removes it, for a file given up while the run goes on.
-void drop_output();
-
 // Closes the output and renames it over out_fname, replacing whatever stands there.
 void commit_output();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../text/shell_usage.hpp"
 #include "console.hpp"
 #include "start.hpp"
 
@@ -20,7 +21,11 @@ const Option* row_named(const char* arg, const Option* table, std::size_t rows) 
 
 }  // namespace
 
-void put_usage(const Tool& tool) { std::fputs(*tool.usage, stdout); }
+void put_usage(const Tool& tool) {
+    std::printf("%s %s\r\n", tool.name, *tool.synopsis);
+    std::fputs(*tool.usage, stdout);
+    std::printf(usage_more, tool.name);
+}
 
 void answer_alone(int argc, char** argv, const Tool& tool) {
     if (argc != 2) return;

@@ -22,7 +22,8 @@ void answer_alone(int argc, char** argv, const Tool& tool);
 // (each followed by its value) and returns the index of the first parameter.
 int take_named(int argc, char** argv, const Option* table, std::size_t rows);
 
-// The usage: the tool's parameters, as its texts give them.
+// The usage, one layout for every tool: its name and synopsis, its
+// parameters, and where to read more (--help and its man page).
 void put_usage(const Tool& tool);
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "../text/shell_messages.hpp"
+#include "../text/shell_usage.hpp"
 #include "failure.hpp"
 
 namespace shell {
@@ -11,7 +12,10 @@ namespace shell {
 char** start(int argc, char** argv, const Tool& tool) {
     console_open();
     ConsoleChoice choice = console_choice();
-    if (choice.coding == ConsoleCoding::utf8) use_utf8_shell_messages();
+    if (choice.coding == ConsoleCoding::utf8) {
+        use_utf8_shell_messages();
+        use_utf8_shell_usage();
+    }
     tool.take_console(choice);
     if (tool.prepare) tool.prepare();
     answer_alone(argc, argv, tool);

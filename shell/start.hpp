@@ -11,10 +11,12 @@
 
 namespace shell {
 
+// A tool's texts are given by their addresses, read once they are turned.
 struct Tool {
-    const char* name;        // as --version names it
-    int parameters;          // how many it needs
-    const char* const* usage;  // the address of its usage text, read once the texts are turned
+    const char* name;             // as --version and the usage name it
+    int parameters;               // how many it needs
+    const char* const* synopsis;  // its parameters' names, after its own in the usage
+    const char* const* usage;     // its parameters, one line each
     // Its texts and its own ways turned to the console's choice.
     void (*take_console)(const ConsoleChoice& choice);
     // What it sets before any work can fail, or null: rom2wav's out-of-memory

@@ -88,8 +88,10 @@ TEST(RomfixConsole, EveryLineOfAFailedRunIsInTheConsolesEncoding) {
 TEST(RomfixParameters, FewerThanThreeGiveTheUsageWithStatus9) {
     TempDir dir;
     const std::string usage = cp932(
+        "romfix list-file rate out-folder\n"
         "【ﾊﾟﾗﾒｰﾀ】\nP1:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名(wav2romのP3)\n"
-        "P2:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)(wav2romのP4)\nP3:出力ﾌｫﾙﾀﾞのﾊﾟｽ名(無ければ作る。親ﾌｫﾙﾀﾞは必要)\n");
+        "P2:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)(wav2romのP4)\nP3:出力ﾌｫﾙﾀﾞのﾊﾟｽ名(無ければ作る。親ﾌｫﾙﾀﾞは必要)\n"
+        "--help(-h):この表示 --version:ﾊﾞｰｼﾞｮﾝ 詳しくはman romfix\n");
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {"list.txt"}, {"list.txt", "8000"}}) {
         ToolResult r = run_romfix(args, dir.path());

@@ -17,6 +17,10 @@ const char rom_usage_utf8[] =
     "P3:\345\244\211\346\217\233\345\276\214\343\201\256\351\207\217\345\255\220\345\214\226\357\276\213\357\276\236\357\275\257\357\276\204\346\225\260(8\357\275\24512\357\275\24516\343\201\256\344\275\225\343\202\214\343\201\213)\r\n"
     "P4:\345\207\272\345\212\233\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236(WAV)\343\201\256\357\276\212\357\276\237\357\275\275\345\220\215\r\n";
 
+// hex-file script-file bits folder  (the parameters' names after the command's, the first line of the usage)
+const char rom_synopsis_cp932[] = "hex-file script-file bits folder";
+const char rom_synopsis_utf8[] = "hex-file script-file bits folder";
+
 // 出力ﾌｫﾙﾀﾞ(WAV)が存在しない fname:%s\n  (P4 is not an existing folder)
 const char msg_rom_folder_cp932[] = "\217o\227\315\314\253\331\300\336(WAV)\202\252\221\266\215\335\202\265\202\310\202\242 fname:%s\r\n";
 const char msg_rom_folder_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236(WAV)\343\201\214\345\255\230\345\234\250\343\201\227\343\201\252\343\201\204 fname:%s\r\n";
@@ -152,6 +156,7 @@ const char msg_rom_console_utf8[] = "\357\275\272\357\276\235\357\275\277\357\27
 }  // namespace
 
 const char* rom_usage = rom_usage_cp932;
+const char* rom_synopsis = rom_synopsis_cp932;
 const char* msg_rom_folder = msg_rom_folder_cp932;
 const char* msg_rom_signals = msg_rom_signals_cp932;
 const char* msg_hexin_fopen = msg_hexin_fopen_cp932;
@@ -188,6 +193,7 @@ const char* msg_rom_console = msg_rom_console_cp932;
 
 void use_utf8_rom2wav_messages() {
     rom_usage = rom_usage_utf8;
+    rom_synopsis = rom_synopsis_utf8;
     msg_rom_folder = msg_rom_folder_utf8;
     msg_rom_signals = msg_rom_signals_utf8;
     msg_hexin_fopen = msg_hexin_fopen_utf8;
