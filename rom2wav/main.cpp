@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "../image/duration.hpp"
+#include "../safe_output/output_file.hpp"
 #include "../shell/failure.hpp"
-#include "../shell/folder.hpp"
 #include "../shell/parameters.hpp"
 #include "../shell/start.hpp"
 #include "../text/rom2wav_messages.hpp"
@@ -31,7 +31,7 @@ void take_parameters(char** parameters) {
     scriptin_fname = parameters[1];
     image_bits = shell::read_width(parameters[2], 3);
     wav_dir = parameters[3];
-    shell::take_folder(wav_dir, {nullptr, msg_rom_folder, msg_rom_signals});
+    take_output_folder(wav_dir, {nullptr, msg_rom_folder, msg_rom_signals});
 }
 
 void load_image() {

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "../run/same_file.hpp"
+#include "../safe_output/output_file.hpp"
 #include "../shell/failure.hpp"
-#include "../shell/folder.hpp"
 #include "../shell/parameters.hpp"
 #include "../shell/start.hpp"
 #include "../text/romfix_messages.hpp"
@@ -50,7 +50,7 @@ void read_list() {
 void prepare_folder() {
     name_new_files();
     make_list_paths();
-    shell::take_folder(fix_dir, {msg_fix_folder_make, msg_fix_folder, msg_fix_signals});
+    take_output_folder(fix_dir, {msg_fix_folder_make, msg_fix_folder, msg_fix_signals});
 }
 
 void finish() {

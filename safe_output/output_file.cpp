@@ -46,6 +46,12 @@ bool set_output_folder(const char* folder) {
     return true;
 }
 
+void take_output_folder(const char* folder, const FolderTexts& texts) {
+    if (texts.make && !make_folder(folder)) shell::fail_errno(texts.make, folder);
+    if (!set_output_folder(folder)) shell::fail(texts.missing, folder);
+    if (!guard_signals()) shell::fail_errno(texts.signals, folder);
+}
+
 unsigned output_name_room() { return out_name_room; }
 
 void name_output(const char* name) {

@@ -27,6 +27,19 @@ struct OutputTexts {
 // Takes folder for the files to come; false when it is no folder they can go into.
 bool set_output_folder(const char* folder);
 
+// The console texts of the output folder parameter, in the tool's words;
+// each takes the folder's path (and errno where a call failed).
+struct FolderTexts {
+    const char* make;     // the folder could not be made; null: it must exist
+    const char* missing;  // it is no folder files can go into
+    const char* signals;  // the signals that would leave a temporary file cannot be caught
+};
+
+// The folder parameter of a tool that writes into it, before any file: made
+// when the texts say so, taken as set_output_folder() takes it, and the
+// signals caught; a failure ends the run with the tool's text.
+void take_output_folder(const char* folder, const FolderTexts& texts);
+
 // The most characters (and bytes) a name may have in the folder.
 unsigned output_name_room();
 
