@@ -10,8 +10,10 @@
 
 #include "../image/hex_record.hpp"
 #include "../run/state.hpp"
+#include "../shell/failure.hpp"
 #include "../text/messages.hpp"
-#include "../text/report.hpp"
+
+using shell::fail_errno;
 
 namespace {
 

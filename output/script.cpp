@@ -4,8 +4,10 @@
 
 #include "../image/script_line.hpp"
 #include "../run/state.hpp"
+#include "../shell/failure.hpp"
 #include "../text/messages.hpp"
-#include "../text/report.hpp"
+
+using shell::fail_errno;
 
 void put_script() {
     const ScriptLine line = script_line(hex_ad, data_n, cnv_rate, w_fname);

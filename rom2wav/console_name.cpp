@@ -5,12 +5,13 @@
 #include "../image/char_rules.hpp"
 #include "../image/name_coding.hpp"
 #include "../safe_output/state.hpp"
-#include "../text/console_coding.hpp"
+#include "../shell/failure.hpp"
 #include "../text/cp932_utf8.hpp"
 #include "../text/page_messages.hpp"
-#include "../text/report.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "state.hpp"
+
+using shell::fail;
 
 namespace {
 
@@ -51,8 +52,8 @@ std::string shown_cp932(const std::string& bytes) {
 
 }  // namespace
 
-void choose_console() {
-    if (console_coding() != ConsoleCoding::utf8) return;
+void take_console(const shell::ConsoleChoice& choice) {
+    if (choice.coding != shell::ConsoleCoding::utf8) return;
     console_utf8 = true;
     use_utf8_rom2wav_messages();
     use_utf8_page_messages();

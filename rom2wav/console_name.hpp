@@ -4,8 +4,10 @@
 #pragma once
 #include <string>
 
-// Chooses the console's encoding and turns rom2wav's texts to it.
-void choose_console();
+#include "../shell/console.hpp"
+
+// Turns rom2wav's texts, and its way of showing names, to the console's choice.
+void take_console(const shell::ConsoleChoice& choice);
 
 // The path of the WAV file being written as this console shows it: as it is
 // in code page 932; in UTF-8 its name read as the script's names read, every

@@ -2,9 +2,11 @@
 
 #include "../text/cp932_utf8.hpp"
 #include "../text/page_messages.hpp"
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
 #include "../safe_output/state.hpp"
 #include "state.hpp"
+
+using shell::fail;
 
 std::string cp932_to_utf8(const std::string& bytes) {
     std::string out;

@@ -4,10 +4,13 @@
 #include <cstring>
 
 #include "../image/hex_record.hpp"
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "line_reader.hpp"
 #include "state.hpp"
+
+using shell::fail;
+using shell::fail_errno;
 
 namespace {
 

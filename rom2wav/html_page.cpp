@@ -6,7 +6,6 @@
 #include "../image/duration.hpp"
 #include "../text/page_messages.hpp"
 #include "../text/page_texts.hpp"
-#include "../text/report.hpp"
 #include "../safe_output/output_file.hpp"
 #include "clip.hpp"
 #include "page_name.hpp"
@@ -257,21 +256,15 @@ void clip_row(const PageClip& clip, bool with_level) {
     put_page_text("</td></tr>\n");
 }
 
-// Filled when used, as the texts point at the console's table once the run has
-// chosen it; kept, as the open output refers to it.
-OutputTexts page_texts_of_run;
-
-const OutputTexts& page_out_texts() {
-    page_texts_of_run = {msg_pageout_fopen, msg_pageout_fwrite, msg_pageout_close, msg_pageout_rename};
-    return page_texts_of_run;
-}
+const OutputTexts page_out_texts = {&msg_pageout_fopen, &msg_pageout_fwrite, &msg_pageout_close,
+                                    &msg_pageout_rename};
 
 }  // namespace
 
 // Written as it is made: a name that cannot be decoded is reported against the page.
 void put_page() {
     name_output("index.html");
-    open_output(page_out_texts());
+    open_output(page_out_texts);
     head();
     summary();
     memory_map();

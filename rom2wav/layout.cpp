@@ -1,11 +1,13 @@
 #include "layout.hpp"
 
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "clip.hpp"
 #include "console_name.hpp"
 #include "script_reader.hpp"
 #include "state.hpp"
+
+using shell::fail;
 
 namespace {
 

@@ -1,7 +1,10 @@
 #include "line_reader.hpp"
 
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
 #include "state.hpp"
+
+using shell::fail;
+using shell::fail_errno;
 
 namespace {
 

@@ -1,19 +1,16 @@
 // rom2wav: an Intel HEX image and its vos_mac script back to one WAV file per clip.
 #include <cstdio>
-#include <cstdlib>
 
 #include "../image/duration.hpp"
-#include "../image/number.hpp"
-#include "../image/widths.hpp"
-#include "../text/options.hpp"
-#include "../text/report.hpp"
+#include "../safe_output/output_file.hpp"
+#include "../shell/failure.hpp"
+#include "../shell/parameters.hpp"
+#include "../shell/start.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "console_name.hpp"
 #include "hex_reader.hpp"
 #include "html_page.hpp"
 #include "layout.hpp"
-#include "../safe_output/output_file.hpp"
-#include "../safe_output/platform.hpp"
 #include "out_of_memory.hpp"
 #include "script_reader.hpp"
 #include "state.hpp"
@@ -21,17 +18,20 @@
 #include "wav_name.hpp"
 #include "wav_output.hpp"
 
+using shell::fail_errno;
+
 namespace {
 
-// Read as the converter reads its bit count, so the two accept the same texts.
-void take_parameters(char** argv) {
-    hexin_fname = argv[1];
-    scriptin_fname = argv[2];
-    image_bits = static_cast<std::uint16_t>(parse_int(argv[3]));
-    if (!is_image_width(image_bits)) fail(msg_rom_bits, static_cast<unsigned>(image_bits));
-    wav_dir = argv[4];
-    if (!set_output_folder(wav_dir)) fail(msg_rom_folder, wav_dir);
-    if (!guard_signals()) fail_errno(msg_rom_signals, wav_dir);
+const shell::Tool rom2wav_tool = {
+    "rom2wav", 4, &rom_synopsis, &rom_usage, take_console, report_out_of_memory, nullptr, 0};
+
+// The width read as the converter reads its bit count, so the two accept the same texts.
+void take_parameters(char** parameters) {
+    hexin_fname = parameters[0];
+    scriptin_fname = parameters[1];
+    image_bits = shell::read_width(parameters[2], 3);
+    wav_dir = parameters[3];
+    take_output_folder(wav_dir, {nullptr, msg_rom_folder, msg_rom_signals});
 }
 
 void load_image() {
@@ -68,21 +68,13 @@ void finish() {
     std::uint64_t ms = total_ms();
     std::printf(msg_rom_done, clip_count, static_cast<unsigned long long>(total_n),
                 static_cast<unsigned long long>(ms / 1000), static_cast<unsigned>(ms % 1000));
-    console_close();
+    shell::console_close();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    console_open();
-    choose_console();
-    report_out_of_memory();
-    take_options(argc, argv, "rom2wav", rom_usage);
-    if (argc < 5) {
-        std::fputs(rom_usage, stdout);
-        std::exit(status_usage);
-    }
-    take_parameters(argv);
+    take_parameters(shell::start(argc, argv, rom2wav_tool));
     load_image();
     write_clips();
     put_page();

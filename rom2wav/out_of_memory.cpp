@@ -2,10 +2,12 @@
 
 #include <new>
 
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "../safe_output/state.hpp"
 #include "state.hpp"
+
+using shell::fail;
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "../image/duration.hpp"
 #include "../image/widths.hpp"
+#include "../shell/failure.hpp"
 #include "../text/page_texts.hpp"
-#include "../text/report.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "clip.hpp"
 #include "layout.hpp"
@@ -14,6 +14,8 @@
 #include "script_reader.hpp"
 #include "state.hpp"
 #include "total_time.hpp"
+
+using shell::fail;
 
 namespace {
 

@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "../text/page_messages.hpp"
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
 #include "../safe_output/output_file.hpp"
 #include "state.hpp"
+
+using shell::fail_errno;
 
 namespace {
 

@@ -1,10 +1,13 @@
 #include "script_reader.hpp"
 
 #include "../image/script_line.hpp"
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "line_reader.hpp"
 #include "state.hpp"
+
+using shell::fail;
+using shell::fail_errno;
 
 static_assert(script_longest_line <= hex_max_line, "the line buffer holds the longest script line");
 

@@ -19,14 +19,7 @@ constexpr std::uint32_t block_samples = 8192;
 
 std::uint8_t out_block[block_samples * bytes_per_sample];
 
-// Filled when used, as the texts point at the console's table once the run has
-// chosen it; kept, as the open output refers to it.
-OutputTexts wav_out_texts;
-
-const OutputTexts& wav_texts() {
-    wav_out_texts = {msg_wavout_fopen, msg_wavout_fwrite, msg_wavout_close, msg_wavout_rename};
-    return wav_out_texts;
-}
+const OutputTexts wav_texts = {&msg_wavout_fopen, &msg_wavout_fwrite, &msg_wavout_close, &msg_wavout_rename};
 
 void put_header() {
     std::uint8_t h[mono16_header_size];
@@ -50,7 +43,7 @@ void put_samples() {
 }  // namespace
 
 void put_wav() {
-    open_output(wav_texts());
+    open_output(wav_texts);
     put_header();
     start_waveform();
     put_samples();

@@ -9,8 +9,8 @@
 
 #include "../image/capacity.hpp"
 #include "../image/duration.hpp"
+#include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
-#include "clip_failure.hpp"
 #include "clip_open.hpp"
 #include "converter_door.hpp"
 #include "new_wav.hpp"
@@ -18,6 +18,8 @@
 #include "riff_sizes.hpp"
 #include "shown_name.hpp"
 #include "sound_source.hpp"
+
+using shell::fail;
 
 namespace {
 
@@ -73,7 +75,7 @@ void copy_clip(const ClipEntry& clip, int fd, const TakenAsIs& as_is) {
 void check_declared_length(const SoundSource& source) {
     if (source.frames() < 0) return;
     long double after = static_cast<long double>(source.frames()) * fix_rate / source.rate();
-    if (after > static_cast<long double>(most_samples) + 1) clip_fails(msg_fix_too_long);
+    if (after > static_cast<long double>(most_samples) + 1) fail(msg_fix_too_long);
 }
 
 std::uint64_t resample(SoundSource& source, std::vector<float>& out) {
@@ -84,7 +86,7 @@ std::uint64_t resample(SoundSource& source, std::vector<float>& out) {
         resampler.feed(mono_block, n, out);
     }
     resampler.feed(nullptr, 0, out);
-    if (out.empty()) clip_fails(msg_fix_empty);
+    if (out.empty()) fail(msg_fix_empty);
     return frames;
 }
 
@@ -130,7 +132,7 @@ void fix_file(const ClipEntry& clip) {
         copy_clip(clip, file.fd(), as_is);
         return;
     }
-    if (!rewind_clip(file.fd())) clip_fails(msg_fix_copy_read, errno);
+    if (!rewind_clip(file.fd())) fail(msg_fix_copy_read, errno);
     convert_clip(clip, file.fd());
 }
 
@@ -139,9 +141,10 @@ void fix_file(const ClipEntry& clip) {
 void fix_clip(unsigned number, const ClipEntry& clip) {
     std::printf(msg_fix_clip, number, shown_name(clip.name).c_str());
     try {
+        shell::ClipFailures guard;
         fix_file(clip);
         std::printf(msg_fix_output, shown_name(clip.list_path).c_str());
-    } catch (const ClipFailure& failure) {
+    } catch (const shell::Failure& failure) {
         std::fputs(failure.message.c_str(), stdout);
         ++failed_clips;
     }

@@ -9,22 +9,24 @@
 #endif
 
 #include "../image/listed_file.hpp"
+#include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
-#include "clip_failure.hpp"
+
+using shell::fail;
 
 namespace {
 
 // A FIFO or a device: closed without a byte read.
 [[noreturn]] void refuse(int fd, const char* msg) {
     if (fd >= 0) close_clip(fd);
-    clip_fails(msg);
+    fail(msg);
 }
 
 }  // namespace
 
 int open_clip(const std::string& name) {
     ListedOpen opened = open_listed(name.c_str());
-    if (opened.kind == ListedKind::not_opened) clip_fails(msg_fix_open, opened.error);
+    if (opened.kind == ListedKind::not_opened) fail(msg_fix_open, opened.error);
     if (opened.kind == ListedKind::fifo) refuse(opened.fd, msg_fix_fifo);
     // A folder goes on to libsndfile, whose read fails and says so.
     if (opened.kind == ListedKind::device) refuse(opened.fd, msg_fix_device);

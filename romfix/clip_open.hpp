@@ -4,7 +4,7 @@
 
 // A descriptor on the clip's file, positioned at its start, blocking reads.
 // A FIFO or a device is closed unread, and a name that does not open is
-// reported: each as a ClipFailure.
+// reported: each fails the clip.
 int open_clip(const std::string& name);
 
 // Closes what open_clip gave; a failed close of a file only read loses nothing.

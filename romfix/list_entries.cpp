@@ -3,9 +3,11 @@
 #include <cstddef>
 
 #include "../image/list_rules.hpp"
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "state.hpp"
+
+using shell::fail_errno;
 
 namespace {
 

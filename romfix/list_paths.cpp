@@ -6,9 +6,11 @@
 
 #include "../image/list_rules.hpp"
 #include "../safe_output/platform.hpp"
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "state.hpp"
+
+using shell::fail;
 
 namespace fs = std::filesystem;
 

@@ -1,16 +1,12 @@
 // romfix: every clip of a list made into one wav2rom takes as it is, at the
 // rate asked, with a new list naming the new files.
 #include <cstdio>
-#include <cstdlib>
 
-#include "../image/number.hpp"
-#include "../image/rates.hpp"
 #include "../run/same_file.hpp"
 #include "../safe_output/output_file.hpp"
-#include "../safe_output/platform.hpp"
-#include "../text/console_coding.hpp"
-#include "../text/options.hpp"
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
+#include "../shell/parameters.hpp"
+#include "../shell/start.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_fix.hpp"
 #include "list_entries.hpp"
@@ -20,14 +16,24 @@
 #include "quiet_errors.hpp"
 #include "state.hpp"
 
+using shell::fail;
+using shell::fail_errno;
+
 namespace {
 
+// The texts in the console's own encoding; a name stays the bytes the list gave.
+void take_console(const shell::ConsoleChoice& choice) {
+    if (choice.coding == shell::ConsoleCoding::utf8) use_utf8_romfix_messages();
+}
+
+const shell::Tool romfix_tool = {
+    "romfix", 3, &fix_synopsis, &fix_usage, take_console, quiet_errors, nullptr, 0};
+
 // RATE is read and checked as wav2rom reads its P4.
-void take_parameters(char** argv) {
-    list_fname = argv[1];
-    fix_rate = static_cast<std::uint32_t>(parse_int(argv[2]));
-    if (fix_rate < min_cnv_rate || fix_rate > max_cnv_rate) fail(msg_fix_rate_range, fix_rate);
-    fix_dir = argv[3];
+void take_parameters(char** parameters) {
+    list_fname = parameters[0];
+    fix_rate = shell::read_rate(parameters[1], 2);
+    fix_dir = parameters[2];
     list_fp = std::fopen(list_fname, "rb");
     if (!list_fp) fail_errno(msg_fix_list_fopen, list_fname);
 }
@@ -44,9 +50,7 @@ void read_list() {
 void prepare_folder() {
     name_new_files();
     make_list_paths();
-    if (!make_folder(fix_dir)) fail_errno(msg_fix_folder_make, fix_dir);
-    if (!set_output_folder(fix_dir)) fail(msg_fix_folder, fix_dir);
-    if (!guard_signals()) fail_errno(msg_fix_signals, fix_dir);
+    take_output_folder(fix_dir, {msg_fix_folder_make, msg_fix_folder, msg_fix_signals});
 }
 
 void finish() {
@@ -58,25 +62,16 @@ void finish() {
     } else {
         std::printf(msg_fix_no_list, new_list_path());
     }
-    console_close();
+    shell::console_close();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    console_open();
-    // The texts in the console's own encoding; a name stays the bytes the list gave.
-    if (console_coding() == ConsoleCoding::utf8) use_utf8_romfix_messages();
-    quiet_errors();
-    take_options(argc, argv, "romfix", fix_usage);
-    if (argc < 4) {
-        std::fputs(fix_usage, stdout);
-        std::exit(status_usage);
-    }
-    take_parameters(argv);
+    take_parameters(shell::start(argc, argv, romfix_tool));
     read_list();
     prepare_folder();
     for (unsigned k = 0; k < clips.size(); ++k) fix_clip(k + 1, clips[k]);
     finish();
-    return failed_clips == 0 ? 0 : status_failure;
+    return failed_clips == 0 ? 0 : shell::status_failure;
 }

@@ -13,8 +13,8 @@
 
 namespace {
 
-const OutputTexts list_texts = {msg_fix_listout_fopen, msg_fix_listout_fwrite, msg_fix_listout_close,
-                                msg_fix_listout_rename};
+const OutputTexts list_texts = {&msg_fix_listout_fopen, &msg_fix_listout_fwrite, &msg_fix_listout_close,
+                                &msg_fix_listout_rename};
 
 // The output folder as given, without the separators that end it, so that
 // ".hex" names a file beside it rather than in it.

@@ -8,11 +8,13 @@
 #include "../image/bytes.hpp"
 #include "../image/wav_header.hpp"
 #include "../safe_output/output_file.hpp"
+#include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
-#include "clip_failure.hpp"
 #include "clip_open.hpp"
 #include "dither.hpp"
 #include "state.hpp"
+
+using shell::fail;
 
 namespace {
 
@@ -21,8 +23,8 @@ constexpr std::size_t block_samples = 8192;
 
 std::uint8_t out_block[block_samples * bytes_per_sample];
 
-const OutputTexts wav_texts = {msg_fix_wavout_fopen, msg_fix_wavout_fwrite, msg_fix_wavout_close,
-                               msg_fix_wavout_rename};
+const OutputTexts wav_texts = {&msg_fix_wavout_fopen, &msg_fix_wavout_fwrite, &msg_fix_wavout_close,
+                               &msg_fix_wavout_rename};
 
 void put_header(std::uint32_t samples) {
     std::uint8_t h[mono16_header_size];
@@ -56,18 +58,14 @@ void write_fixed(const std::string& name, const std::vector<float>& samples, dou
     commit_output();
 }
 
-// A read that fails fails the clip, its temporary file removed.
+// A read that fails fails the clip; fail() removes its temporary file.
 void write_copy(const std::string& name, int fd) {
-    if (!rewind_clip(fd)) clip_fails(msg_fix_copy_read, errno);
+    if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
     name_output(name.c_str());
     open_output(wav_texts);
     for (;;) {
         long got = read_clip(fd, out_block, sizeof out_block);
-        if (got < 0) {
-            int err = errno;
-            drop_output();
-            clip_fails(msg_fix_copy_read, err);
-        }
+        if (got < 0) fail(msg_fix_copy_read, errno);
         if (got == 0) break;
         write_output(out_block, static_cast<std::size_t>(got));
     }

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
-#include "clip_failure.hpp"
+
+using shell::fail;
 
 namespace {
 
@@ -17,7 +19,7 @@ Resampler::Resampler(std::uint32_t from, std::uint32_t to, std::size_t most) : m
     soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, SOXR_LINEAR_PHASE);
     soxr_error_t error = nullptr;
     soxr_ = soxr_create(from, to, 1, &error, &io, &quality, nullptr);
-    if (error) clip_fails(msg_fix_resampler, error);
+    if (error) fail(msg_fix_resampler, error);
 }
 
 Resampler::~Resampler() { soxr_delete(soxr_); }
@@ -29,8 +31,8 @@ void Resampler::feed(const float* in, std::size_t n, std::vector<float>& out) {
         std::size_t made = 0;
         soxr_error_t error = soxr_process(soxr_, n == 0 ? nullptr : in + taken, n - taken, &used,
                                           out_samples, out_block, &made);
-        if (error) clip_fails(msg_fix_resampler, error);
-        if (made > most_ - out.size()) clip_fails(msg_fix_too_long);
+        if (error) fail(msg_fix_resampler, error);
+        if (made > most_ - out.size()) fail(msg_fix_too_long);
         // Input near the end of the float range can overflow the filter's sums:
         // such a sample is silence, as a non-finite input sample is.
         for (std::size_t k = 0; k < made; ++k) {

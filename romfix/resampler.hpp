@@ -9,8 +9,8 @@
 
 class Resampler {
 public:
-    // Throws a ClipFailure with libsoxr's reason when it refuses the rates.
-    // Output past most samples throws one too, as soon as it is made.
+    // Fails the clip with libsoxr's reason when it refuses the rates.
+    // Output past most samples fails it too, as soon as it is made.
     Resampler(std::uint32_t from, std::uint32_t to, std::size_t most);
     ~Resampler();
     Resampler(const Resampler&) = delete;

@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "../image/bytes.hpp"
+#include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
-#include "clip_failure.hpp"
 #include "clip_open.hpp"
+
+using shell::fail;
 
 namespace {
 
@@ -29,7 +31,7 @@ void check_chunks(int fd, long long at, long long end, unsigned& left) {
         if (!seek_clip(fd, at) || !read_exactly(fd, head, sizeof head)) return;
         if (is_id(head, "data")) return;
         std::uint32_t size = le32(head + 4);
-        if (size > largest_step) clip_fails(msg_fix_chunk_size);
+        if (size > largest_step) fail(msg_fix_chunk_size);
         long long next = at + 8 + static_cast<long long>(size) + (size & 1);
         if (is_id(head, "LIST")) check_chunks(fd, at + 12, next < end ? next : end, left);
         at = next;
@@ -43,5 +45,5 @@ void check_riff_sizes(int fd) {
     bool riff = read_exactly(fd, head, sizeof head) && is_id(head, "RIFF") && is_id(head + 8, "WAVE");
     unsigned left = chunks_checked;
     if (riff) check_chunks(fd, 12, clip_size(fd), left);
-    if (!rewind_clip(fd)) clip_fails(msg_fix_copy_read, errno);
+    if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
 }

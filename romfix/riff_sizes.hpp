@@ -3,7 +3,7 @@
 // such a header for ever (a file the fuzzer made of 108 bytes did so).
 #pragma once
 
-// Refuses the clip on fd (a ClipFailure) when a chunk before its data chunk
+// Fails the clip on fd when a chunk before its data chunk
 // declares 2 GiB or more; a file that is no RIFF file passes. The descriptor
 // is left at the file's start.
 void check_riff_sizes(int fd);

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
-#include "clip_failure.hpp"
+
+using shell::fail;
 
 namespace {
 
@@ -29,10 +31,10 @@ float finite_or_zero(double v) { return std::isfinite(v) ? static_cast<float>(v)
 
 SoundSource::SoundSource(int fd) : info_() {
     file_ = sf_open_fd(fd, SFM_READ, &info_, SF_FALSE);
-    if (!file_) clip_fails(msg_fix_refused, sf_strerror(nullptr));
+    if (!file_) fail(msg_fix_refused, sf_strerror(nullptr));
     if (info_.samplerate <= 0 || info_.channels <= 0) {
         sf_close(file_);
-        clip_fails(msg_fix_refused, "samplerate/channels");
+        fail(msg_fix_refused, "samplerate/channels");
     }
 }
 
@@ -53,10 +55,10 @@ long long SoundSource::frames() const {
 std::size_t SoundSource::read_mono(float* mono, std::size_t n) {
     std::size_t ch = channels();
     std::size_t room = read_samples / ch;
-    if (room == 0) clip_fails(msg_fix_refused, "channels");
+    if (room == 0) fail(msg_fix_refused, "channels");
     std::size_t want = n < room ? n : room;
     sf_count_t got = sf_readf_float(file_, interleaved, static_cast<sf_count_t>(want));
-    if (got < 0 || sf_error(file_) != SF_ERR_NO_ERROR) clip_fails(msg_fix_read, sf_strerror(file_));
+    if (got < 0 || sf_error(file_) != SF_ERR_NO_ERROR) fail(msg_fix_read, sf_strerror(file_));
     for (sf_count_t f = 0; f < got; ++f) {
         double sum = 0;
         for (std::size_t c = 0; c < ch; ++c) sum += finite_or_zero(interleaved[f * ch + c]);

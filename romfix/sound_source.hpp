@@ -8,7 +8,7 @@
 
 class SoundSource {
 public:
-    // Opens the file on fd (left open when this goes) or throws a ClipFailure
+    // Opens the file on fd (left open when this goes) or fails the clip
     // with libsndfile's reason.
     explicit SoundSource(int fd);
     ~SoundSource();
@@ -24,7 +24,7 @@ public:
     long long frames() const;
 
     // Reads up to n frames mixed to mono (the mean of the channels) into mono;
-    // the count, 0 at the end. A failed read throws a ClipFailure.
+    // the count, 0 at the end. A failed read fails the clip.
     std::size_t read_mono(float* mono, std::size_t n);
 
 private:

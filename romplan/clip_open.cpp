@@ -10,9 +10,11 @@
 #endif
 
 #include "../image/listed_file.hpp"
+#include "../shell/failure.hpp"
 #include "../text/messages.hpp"
-#include "../text/report.hpp"
 #include "state.hpp"
+
+using shell::fail_errno;
 
 namespace {
 

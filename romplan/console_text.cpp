@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "../image/char_rules.hpp"
-#include "../text/console_coding.hpp"
+#include "../shell/failure.hpp"
 #include "../text/cp932_utf8.hpp"
 #include "../text/romplan_messages.hpp"
 #include "../image/name_chars.hpp"
@@ -56,20 +56,21 @@ std::string shown_argument(const char* name) {
         line = console_line(line, " fname:", clip_fname, shown_name);
     }
     std::fputs(line.c_str(), stdout);
-    console_close();
-    std::exit(status_failure);
+    shell::console_close();
+    std::exit(shell::status_failure);
 }
 
 }  // namespace
 
-void choose_console() {
-    if (console_coding() != ConsoleCoding::utf8) return;
+void take_console(const shell::ConsoleChoice& choice) {
+    if (choice.coding != shell::ConsoleCoding::utf8) return;
     console_utf8 = true;
     use_utf8_romplan_messages();
-    set_failure_handler(print_failure);
 }
 
-FailureHandler console_failures() { return console_utf8 ? print_failure : nullptr; }
+void print_converter_failures() {
+    if (console_utf8) shell::set_failure_handler(print_failure);
+}
 
 void read_list_ahead(bool (*read_piece)(ListPiece& piece)) {
     if (!console_utf8) return;
@@ -108,8 +109,8 @@ std::string console_text(const std::string& cp932_bytes) {
     std::string out;
     int error = 0;
     if (!utf8_from_cp932(cp932_bytes, out, error)) {
-        set_failure_handler(nullptr);
-        fail(msg_plan_console, error);
+        shell::set_failure_handler(nullptr);
+        shell::fail(msg_plan_console, error);
     }
     return out;
 }

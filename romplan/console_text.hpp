@@ -6,7 +6,7 @@
 
 #include "../image/list_rules.hpp"
 #include "../image/name_coding.hpp"
-#include "../text/report.hpp"
+#include "../shell/console.hpp"
 
 // The console takes UTF-8: romplan's texts are UTF-8, and so is every line shown.
 extern bool console_utf8;
@@ -18,12 +18,13 @@ extern NameCoding list_coding;
 // names are shown with their bytes beyond ASCII escaped.
 constexpr std::size_t list_ahead_limit = 16u << 20;
 
-// Chooses the console's encoding and turns romplan's texts to it.
-void choose_console();
+// Turns romplan's texts to the console's choice.
+void take_console(const shell::ConsoleChoice& choice);
 
-// Where the failures of the converter's steps are printed: in UTF-8 they go
-// through a handler that turns them to UTF-8 (null in code page 932).
-FailureHandler console_failures();
+// From here on a failure that ends the run is the converter's code page 932
+// text: on a UTF-8 console a handler turns it to UTF-8, the name it shows as
+// the name line does.
+void print_converter_failures();
 
 // In UTF-8, reads the list's pieces (by read_piece, from the list itself) up
 // to the piece that ends it, its end, or the limit, keeping them for

@@ -5,13 +5,15 @@
 
 #include "../image/list_rules.hpp"
 #include "../text/messages.hpp"
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
 #include "../text/romplan_messages.hpp"
 #include "../image/char_rules.hpp"
 #include "../image/name_chars.hpp"
 #include "console_text.hpp"
 #include "state.hpp"
 #include "utf8_check.hpp"
+
+using shell::fail_errno;
 
 namespace {
 

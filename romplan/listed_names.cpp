@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 
 #include "../image/list_rules.hpp"
+#include "../shell/failure.hpp"
 #include "../text/messages.hpp"
-#include "../text/report.hpp"
 #include "state.hpp"
+
+using shell::fail_errno;
 
 namespace {
 

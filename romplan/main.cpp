@@ -2,12 +2,11 @@
 // written: the converter's own verdict on every clip, how each will play, and
 // what the whole list comes to.
 #include <cstdio>
-#include <cstdlib>
 
-#include "../run/settings.hpp"
+#include "../shell/failure.hpp"
+#include "../shell/parameters.hpp"
+#include "../shell/start.hpp"
 #include "../text/messages.hpp"
-#include "../text/options.hpp"
-#include "../text/report.hpp"
 #include "../text/romplan_messages.hpp"
 #include "console_text.hpp"
 #include "file_kind.hpp"
@@ -22,14 +21,20 @@
 #include "totals.hpp"
 #include "verdict.hpp"
 
+using shell::fail_errno;
+
 namespace {
 
-// The list as wav2rom takes it: P1 here is wav2rom's P3, P2 and P3 its P4 and P5.
-void take_parameters(char** argv) {
-    plan_fname = argv[1];
-    Settings settings = read_settings(argv[2], argv[3]);
-    plan_rate = settings.rate;
-    plan_bits = settings.bits;
+const shell::Tool romplan_tool = {
+    "romplan", 3, &plan_synopsis, &plan_usage, take_console, nullptr, nullptr, 0};
+
+// The list as wav2rom takes it: P1 here is wav2rom's P3, P2 and P3 its P4 and
+// P5, refused in wav2rom's words as wav2rom would refuse them.
+void take_parameters(char** parameters) {
+    plan_fname = parameters[0];
+    plan_rate = shell::read_rate(parameters[1], 4);
+    plan_bits = shell::read_width(parameters[2], 5);
+    print_converter_failures();
     plan_fp = std::fopen(plan_fname, "rb");
     if (!plan_fp) fail_errno(msg_list_fopen, plan_fname);
     gather_listed_names();
@@ -80,22 +85,15 @@ void plan_clip() {
 void finish() {
     put_totals();
     if (std::fclose(plan_fp) != 0) fail_errno(msg_list_close, plan_fname);
-    console_close();
+    shell::console_close();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    console_open();
-    choose_console();
-    take_options(argc, argv, "romplan", plan_usage);
-    if (argc < 4) {
-        std::fputs(plan_usage, stdout);
-        std::exit(status_usage);
-    }
-    take_parameters(argv);
+    take_parameters(shell::start(argc, argv, romplan_tool));
     read_names_ahead();
     while (next_plan_name()) plan_clip();
     finish();
-    return first_stop ? status_failure : 0;
+    return first_stop ? shell::status_failure : 0;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../run/judge_clip.hpp"
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
 #include "../text/romplan_messages.hpp"
 #include "clip_open.hpp"
 #include "file_kind.hpp"
@@ -13,12 +13,6 @@
 #include "state.hpp"
 
 namespace {
-
-struct Refusal {
-    std::string message;
-};
-
-[[noreturn]] void throw_refusal(const char* message) { throw Refusal{message}; }
 
 // Told while the clip's one stream is open: from the walk when it passed, else
 // from the file's bytes up to where the walk stopped.
@@ -39,14 +33,11 @@ const char* unread_report() {
 
 // The opening's own refusals come as the converter's fopen() and close() messages.
 std::FILE* opened() {
-    set_failure_handler(throw_refusal);
     try {
-        std::FILE* fp = open_clip();
-        set_failure_handler(console_failures());
-        return fp;
-    } catch (const Refusal& r) {
-        set_failure_handler(console_failures());
-        verdict.message = r.message;
+        shell::ClipFailures guard;
+        return open_clip();
+    } catch (const shell::Failure& f) {
+        verdict.message = f.message;
         return nullptr;
     }
 }

@@ -6,18 +6,12 @@
 #include "../convert/level.hpp"
 #include "../image/capacity.hpp"
 #include "../image/script_line.hpp"
+#include "../shell/failure.hpp"
 #include "../text/messages.hpp"
-#include "../text/report.hpp"
 #include "../wav/wav_reader.hpp"
 #include "state.hpp"
 
 namespace {
-
-struct Refusal {
-    std::string message;
-};
-
-[[noreturn]] void throw_refusal(const char* message) { throw Refusal{message}; }
 
 // The counts at every width, then at the one asked.
 void count_widths(ClipVerdict& v) {
@@ -52,16 +46,16 @@ void take_clip(std::FILE* fp, const char* name, std::uint32_t address, std::uint
     take_wav(fp);
 }
 
-// Runs steps with every refusal caught into the verdict's message.
+// Runs steps with every refusal caught into the verdict's message; the
+// caller's own failure path stands again afterwards.
 template <typename Steps>
 void run_caught(ClipVerdict& v, Steps steps) {
-    set_failure_handler(throw_refusal);
     try {
+        shell::ClipFailures guard;
         steps();
-    } catch (const Refusal& r) {
-        v.message = r.message;
+    } catch (const shell::Failure& f) {
+        v.message = f.message;
     }
-    set_failure_handler(nullptr);
 }
 
 // wav2rom's order on the open file: the line is written before the capacity
@@ -75,7 +69,7 @@ void run_steps(ClipVerdict& v) {
     v.line.assign(line.text, line.size);
     if (!within_capacity(hex_ad, data_n)) {
         v.capacity_refused = true;
-        throw Refusal{msg_capacity};
+        throw shell::Failure{msg_capacity};
     }
     data_minmax();
     v.level_known = true;

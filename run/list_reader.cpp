@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "../shell/failure.hpp"
 #include "../text/messages.hpp"
-#include "../text/report.hpp"
 #include "state.hpp"
+
+using shell::fail_errno;
 
 bool read_wav_list_piece(ListPiece& piece) {
     bool got = read_list_piece(i_fp, piece);

@@ -8,13 +8,20 @@
 #include "../image/capacity.hpp"
 #include "../output/intel_hex.hpp"
 #include "../output/script.hpp"
+#include "../shell/console.hpp"
+#include "../shell/failure.hpp"
 #include "../text/messages.hpp"
-#include "../text/report.hpp"
 #include "../wav/wav_reader.hpp"
 #include "list_reader.hpp"
 #include "same_file.hpp"
 #include "settings.hpp"
 #include "state.hpp"
+
+using shell::fail;
+using shell::fail_errno;
+using shell::status_usage;
+using shell::console_open;
+using shell::console_close;
 
 namespace {
 

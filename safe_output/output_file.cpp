@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
 #include "platform.hpp"
 #include "state.hpp"
+
+using shell::fail_run_errno;
+using shell::set_fail_cleanup;
 
 namespace {
 
@@ -14,7 +17,7 @@ namespace {
 // temporary path fits wherever its final path does.
 constexpr unsigned tmp_names = 0x1000;
 
-// fail() runs this: a run that stops leaves no temporary file behind.
+// fail() runs this: a run that stops, or a clip that fails, leaves no temporary file behind.
 void drop_pending() {
     if (out_fp) std::fclose(out_fp);  // its result does not matter: the file goes
     out_fp = nullptr;
@@ -43,6 +46,12 @@ bool set_output_folder(const char* folder) {
     return true;
 }
 
+void take_output_folder(const char* folder, const FolderTexts& texts) {
+    if (texts.make && !make_folder(folder)) shell::fail_errno(texts.make, folder);
+    if (!set_output_folder(folder)) shell::fail(texts.missing, folder);
+    if (!guard_signals()) shell::fail_errno(texts.signals, folder);
+}
+
 unsigned output_name_room() { return out_name_room; }
 
 void name_output(const char* name) {
@@ -56,22 +65,20 @@ void open_output(const OutputTexts& texts) {
         if (create_tmp(number)) return;
         if (errno != EEXIST) break;
     }
-    fail_errno(texts.create, out_fname);
+    fail_run_errno(*texts.create, out_fname);
 }
 
 // The error flag too, as the converter's writers check it: MinGW's writes can
 // report success over a failure.
 void write_output(const void* bytes, std::size_t n) {
     if (std::fwrite(bytes, 1, n, out_fp) != n || std::ferror(out_fp)) {
-        fail_errno(out_texts->write, out_fname);
+        fail_run_errno(*out_texts->write, out_fname);
     }
 }
-
-void drop_output() { drop_pending(); }
 
 void commit_output() {
     std::FILE* fp = out_fp;
     out_fp = nullptr;
-    if (std::fclose(fp) != 0) fail_errno(out_texts->close, out_fname);
-    if (!commit_pending(out_fname + out_name_at)) fail_errno(out_texts->rename, out_fname);
+    if (std::fclose(fp) != 0) fail_run_errno(*out_texts->close, out_fname);
+    if (!commit_pending(out_fname + out_name_at)) fail_run_errno(*out_texts->rename, out_fname);
 }

@@ -13,16 +13,32 @@
 
 #include "state.hpp"
 
-// The console texts of one kind of output file; each takes the final path and errno.
+// The console texts of one kind of output file; each takes the final path and
+// errno. Such a failure ends the run, even inside a tool's ClipFailures guard.
+// Each is the address of the tool's text, read only when it is printed: the
+// texts follow the console's choice, made after these are set.
 struct OutputTexts {
-    const char* create;  // the temporary file cannot be made
-    const char* write;
-    const char* close;
-    const char* rename;  // the complete file cannot take its final name
+    const char* const* create;  // the temporary file cannot be made
+    const char* const* write;
+    const char* const* close;
+    const char* const* rename;  // the complete file cannot take its final name
 };
 
 // Takes folder for the files to come; false when it is no folder they can go into.
 bool set_output_folder(const char* folder);
+
+// The console texts of the output folder parameter, in the tool's words;
+// each takes the folder's path (and errno where a call failed).
+struct FolderTexts {
+    const char* make;     // the folder could not be made; null: it must exist
+    const char* missing;  // it is no folder files can go into
+    const char* signals;  // the signals that would leave a temporary file cannot be caught
+};
+
+// The folder parameter of a tool that writes into it, before any file: made
+// when the texts say so, taken as set_output_folder() takes it, and the
+// signals caught; a failure ends the run with the tool's text.
+void take_output_folder(const char* folder, const FolderTexts& texts);
 
 // The most characters (and bytes) a name may have in the folder.
 unsigned output_name_room();
@@ -35,9 +51,6 @@ void open_output(const OutputTexts& texts);
 
 // Appends the bytes to the open output.
 void write_output(const void* bytes, std::size_t n);
-
-// Closes the output and removes it, for a file given up while the run goes on.
-void drop_output();
 
 // Closes the output and renames it over out_fname, replacing whatever stands there.
 void commit_output();

@@ -298,4 +298,41 @@ TEST(ConsoleCoding, PastTheBoundOfTheReadingAheadNamesAreEscaped) {
     }
 }
 
+#ifdef FAIL_CLOSE_SHIM
+// The converter's doors leave romplan's way of printing its failures as they
+// found it: a failure after every clip was judged (the list's close, made to
+// fail with EIO) comes in UTF-8 as it does before any, each line as the code
+// page 932 run's turned to UTF-8. A refused clip stands among the good ones.
+TEST(ConsoleCoding, RomplanPrintsAFailureAfterItsClipsInTheConsolesEncoding) {
+    if (wav2rom_on_windows()) GTEST_SKIP() << "LD_PRELOAD reaches no Windows program";
+    TempDir dir;
+    dir.write("a.wav", mono16(16000, std::vector<std::int16_t>(1600, 100)));
+    dir.write("b.wav", mono16(16000, {1, 2, 3, 4}).substr(0, 30));
+    dir.write("c.wav", mono16(8000, std::vector<std::int16_t>(800, -100)));
+    const char* sanitizers = std::getenv("ASAN_OPTIONS");
+    const std::string preload[] = {"env", std::string("LD_PRELOAD=") + FAIL_CLOSE_SHIM, "FAIL_CLOSE_OF=list.txt",
+                                   std::string("ASAN_OPTIONS=") + (sanitizers ? sanitizers : "") +
+                                       ":verify_asan_link_order=0"};
+    const std::string close_failed = crlf("入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のclose()ｴﾗｰ fname:list.txt errno:5\n");
+    for (const char* list : {"", "a.wav\nb.wav\nc.wav\n"}) {
+        SCOPED_TRACE(list);
+        dir.write("list.txt", list);
+        std::vector<std::string> cp932_run(std::begin(preload), std::end(preload));
+        std::vector<std::string> utf8_run = cp932_run;
+        utf8_run.push_back("WAV2ROM_CONSOLE=utf-8");
+        for (std::vector<std::string>* run : {&cp932_run, &utf8_run}) {
+            run->insert(run->end(), {romplan_path(), "list.txt", "8000", "8"});
+        }
+        ToolResult reference = run_limited(cp932_run, dir.path());
+        ToolResult r = run_limited(utf8_run, dir.path());
+        EXPECT_EQ(reference.status, 1);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, utf8_of_cp932(reference.out));
+        ASSERT_GE(r.out.size(), close_failed.size());
+        EXPECT_EQ(r.out.substr(r.out.size() - close_failed.size()), close_failed);
+        EXPECT_EQ(r.err, "");
+    }
+}
+#endif
+
 }  // namespace

@@ -3,9 +3,13 @@
 // here natively, beside the POSIX codesets.
 #include <gtest/gtest.h>
 
-#include "../text/console_coding.hpp"
+#include "../shell/console.hpp"
 
 namespace {
+
+using shell::ConsoleCoding;
+using shell::posix_console_coding;
+using shell::windows_console_coding;
 
 constexpr auto utf8 = ConsoleCoding::utf8;
 constexpr auto cp932 = ConsoleCoding::cp932;

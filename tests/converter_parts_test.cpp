@@ -12,7 +12,7 @@
 #include "../image/list_rules.hpp"
 #include "../run/judge_clip.hpp"
 #include "../run/settings.hpp"
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
 #include "convert_run.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
@@ -151,26 +151,46 @@ TEST(ConverterDoors, VerdictsFollowEachOtherUnchanged) {
     }
 }
 
-struct Refusal {
-    std::string message;
-};
-
-[[noreturn]] void throw_refusal(const char* message) { throw Refusal{message}; }
-
 // As wav2rom reads P4 and P5, refusals in its words.
 TEST(ConverterDoors, SettingsAreReadAsWav2romReadsThem) {
     Settings s = read_settings(" 8000x", "65544");
     EXPECT_EQ(s.rate, 8000u);
     EXPECT_EQ(s.bits, 8u);
-    set_failure_handler(throw_refusal);
     std::string message;
     try {
+        shell::ClipFailures guard;
         read_settings("-1", "8");
-    } catch (const Refusal& r) {
-        message = r.message;
+    } catch (const shell::Failure& f) {
+        message = f.message;
     }
-    set_failure_handler(nullptr);
-    EXPECT_EQ(message, cp932("変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps]が(1000～44100)の範囲でない P4:4294967295\n"));
+    EXPECT_EQ(message, cp932(parameter_refusal("msg_rate_range", 4, "4294967295")));
+}
+
+struct CallersFailure {
+    std::string message;
+};
+
+[[noreturn]] void callers_handler(const char* message) { throw CallersFailure{message}; }
+
+// A door leaves the caller's failure path as it found it: after a refused
+// clip and after one that passes (its close judged too), a later failure goes
+// to the caller's own handler, never to printing and exiting.
+TEST(ConverterDoors, EachDoorLeavesTheCallersFailureHandler) {
+    TempDir dir;
+    std::string cut = mono16(8000, {1, 2, 3, 4}).substr(0, 30);
+    std::string good = mono16(16000, std::vector<std::int16_t>(100, 5));
+    shell::set_failure_handler(callers_handler);
+    for (const std::string& clip : {cut, good}) {
+        judged(dir, clip, 0, 8000, 8);
+        std::string message;
+        try {
+            shell::fail("after\n");
+        } catch (const CallersFailure& f) {
+            message = f.message;
+        }
+        EXPECT_EQ(message, "after\n");
+    }
+    shell::set_failure_handler(nullptr);
 }
 
 std::FILE* list_fp;

@@ -185,8 +185,10 @@ TEST(Rom2wav, TooFewParametersPrintUsage) {
     TempDir dir;
     ToolResult r = run_rom2wav({"o.hex", "s.txt", "8"}, dir.path());
     EXPECT_EQ(r.status, 9);
-    EXPECT_EQ(r.out, cp932("【ﾊﾟﾗﾒｰﾀ】\nP1:入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のﾊﾟｽ名\nP2:入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のﾊﾟｽ名\n"
-                           "P3:変換後の量子化ﾋﾞｯﾄ数(8･12･16の何れか)\nP4:出力ﾌｫﾙﾀﾞ(WAV)のﾊﾟｽ名\n"));
+    EXPECT_EQ(r.out, cp932("rom2wav hex-file script-file bits folder\n"
+                           "【ﾊﾟﾗﾒｰﾀ】\nP1:入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のﾊﾟｽ名\nP2:入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のﾊﾟｽ名\n"
+                           "P3:変換後の量子化ﾋﾞｯﾄ数(8･12･16の何れか)\nP4:出力ﾌｫﾙﾀﾞ(WAV)のﾊﾟｽ名\n"
+                           "--help(-h):この表示 --version:ﾊﾞｰｼﾞｮﾝ 詳しくはman rom2wav\n"));
 }
 
 // Alone on the command line, --help and -h give the usage and --version the

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "romfix_run.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -60,11 +62,37 @@ TEST(RomfixConsole, SpeaksUtf8WhereTheConsoleDoes) {
     EXPECT_NE(utf8_run.out, cp932_run.out);
 }
 
+// Every text is taken after the console's choice, the output file's too: with
+// every temporary name of the folder taken, the fopen() message ends a UTF-8
+// report in UTF-8, as the same run's code page 932 report turned to UTF-8.
+TEST(RomfixConsole, EveryLineOfAFailedRunIsInTheConsolesEncoding) {
+    TempDir dir;
+    dir.write("a.wav", stereo_tone(16000, 1600, 440));
+    dir.write("list.txt", "a.wav\n");
+    std::filesystem::create_directory(dir / "out");
+    for (unsigned n = 0; n < 0x1000; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "out/~%X.tmp", n);
+        dir.write(name, "");
+    }
+    ToolResult cp932_run = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    ToolResult utf8_run =
+        run_limited({"env", "WAV2ROM_CONSOLE=utf-8", tool_path("ROMFIX"), "list.txt", "8000", "out"}, dir.path());
+    EXPECT_EQ(cp932_run.status, 1);
+    EXPECT_NE(cp932_run.out.find(cp932("出力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:out/a_8000.wav errno:17\n")),
+              std::string::npos)
+        << cp932_run.out;
+    EXPECT_EQ(utf8_run.status, 1);
+    EXPECT_EQ(utf8_run.out, utf8_of_cp932(cp932_run.out));
+}
+
 TEST(RomfixParameters, FewerThanThreeGiveTheUsageWithStatus9) {
     TempDir dir;
     const std::string usage = cp932(
+        "romfix list-file rate out-folder\n"
         "【ﾊﾟﾗﾒｰﾀ】\nP1:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名(wav2romのP3)\n"
-        "P2:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)(wav2romのP4)\nP3:出力ﾌｫﾙﾀﾞのﾊﾟｽ名(無ければ作る。親ﾌｫﾙﾀﾞは必要)\n");
+        "P2:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)(wav2romのP4)\nP3:出力ﾌｫﾙﾀﾞのﾊﾟｽ名(無ければ作る。親ﾌｫﾙﾀﾞは必要)\n"
+        "--help(-h):この表示 --version:ﾊﾞｰｼﾞｮﾝ 詳しくはman romfix\n");
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {"list.txt"}, {"list.txt", "8000"}}) {
         ToolResult r = run_romfix(args, dir.path());
@@ -102,8 +130,7 @@ TEST_P(RomfixRate, IsReadAsTheConverterReadsItsRate) {
         return;
     }
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, cp932(std::string("変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps]が(1000～44100)の範囲でない P2:") +
-                           GetParam().shown + "\n"));
+    EXPECT_EQ(r.out, cp932(parameter_refusal("msg_rate_range", 2, GetParam().shown)));
     EXPECT_FALSE(dir.exists("out"));
 }
 

@@ -303,9 +303,11 @@ TEST(Romplan, TooFewParametersGiveTheUsageAndStatus9) {
     TempDir dir;
     ToolResult r = run_romplan({"list.txt", "8000"}, dir.path());
     EXPECT_EQ(r.status, 9);
-    EXPECT_EQ(r.out, cp932("【ﾊﾟﾗﾒｰﾀ】\nP1:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名(wav2romのP3)\n"
+    EXPECT_EQ(r.out, cp932("romplan list-file rate bits\n"
+                           "【ﾊﾟﾗﾒｰﾀ】\nP1:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名(wav2romのP3)\n"
                            "P2:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)(wav2romのP4)\n"
-                           "P3:変換後の量子化ﾋﾞｯﾄ数(8･12･16の何れか)(wav2romのP5)\n"));
+                           "P3:変換後の量子化ﾋﾞｯﾄ数(8･12･16の何れか)(wav2romのP5)\n"
+                           "--help(-h):この表示 --version:ﾊﾞｰｼﾞｮﾝ 詳しくはman romplan\n"));
     EXPECT_TRUE(names_in(dir.path()).empty());
 }
 

@@ -18,11 +18,11 @@ namespace {
 const std::string usage_text = wording("usage");
 
 std::string rate_error(const std::string& value) {
-    return "変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps]が(1000～44100)の範囲でない P4:" + value + "\n";
+    return parameter_refusal("msg_rate_range", 4, value);
 }
 
 std::string bits_error(const std::string& value) {
-    return "変換後の量子化ﾋﾞｯﾄ数が8･12･16の何れかでない P5:" + value + "\n";
+    return parameter_refusal("msg_bits_value", 5, value);
 }
 
 std::string tone16(std::size_t n) {

@@ -3,8 +3,6 @@
 #pragma once
 
 extern const char usage[];
-extern const char msg_rate_range[];
-extern const char msg_bits_value[];
 extern const char msg_hex_fopen[];
 extern const char msg_script_fopen[];
 extern const char msg_list_fopen[];

@@ -17,9 +17,9 @@ const char rom_usage_utf8[] =
     "P3:\345\244\211\346\217\233\345\276\214\343\201\256\351\207\217\345\255\220\345\214\226\357\276\213\357\276\236\357\275\257\357\276\204\346\225\260(8\357\275\24512\357\275\24516\343\201\256\344\275\225\343\202\214\343\201\213)\r\n"
     "P4:\345\207\272\345\212\233\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236(WAV)\343\201\256\357\276\212\357\276\237\357\275\275\345\220\215\r\n";
 
-// 変換後の量子化ﾋﾞｯﾄ数が8･12･16の何れかでない P3:%u\n  (P3 none of 8, 12, 16)
-const char msg_rom_bits_cp932[] = "\225\317\212\267\214\343\202\314\227\312\216q\211\273\313\336\257\304\220\224\202\2528\24512\24516\202\314\211\275\202\352\202\251\202\305\202\310\202\242 P3:%u\r\n";
-const char msg_rom_bits_utf8[] = "\345\244\211\346\217\233\345\276\214\343\201\256\351\207\217\345\255\220\345\214\226\357\276\213\357\276\236\357\275\257\357\276\204\346\225\260\343\201\2148\357\275\24512\357\275\24516\343\201\256\344\275\225\343\202\214\343\201\213\343\201\247\343\201\252\343\201\204 P3:%u\r\n";
+// hex-file script-file bits folder  (the parameters' names after the command's, the first line of the usage)
+const char rom_synopsis_cp932[] = "hex-file script-file bits folder";
+const char rom_synopsis_utf8[] = "hex-file script-file bits folder";
 
 // 出力ﾌｫﾙﾀﾞ(WAV)が存在しない fname:%s\n  (P4 is not an existing folder)
 const char msg_rom_folder_cp932[] = "\217o\227\315\314\253\331\300\336(WAV)\202\252\221\266\215\335\202\265\202\310\202\242 fname:%s\r\n";
@@ -156,7 +156,7 @@ const char msg_rom_console_utf8[] = "\357\275\272\357\276\235\357\275\277\357\27
 }  // namespace
 
 const char* rom_usage = rom_usage_cp932;
-const char* msg_rom_bits = msg_rom_bits_cp932;
+const char* rom_synopsis = rom_synopsis_cp932;
 const char* msg_rom_folder = msg_rom_folder_cp932;
 const char* msg_rom_signals = msg_rom_signals_cp932;
 const char* msg_hexin_fopen = msg_hexin_fopen_cp932;
@@ -193,7 +193,7 @@ const char* msg_rom_console = msg_rom_console_cp932;
 
 void use_utf8_rom2wav_messages() {
     rom_usage = rom_usage_utf8;
-    msg_rom_bits = msg_rom_bits_utf8;
+    rom_synopsis = rom_synopsis_utf8;
     msg_rom_folder = msg_rom_folder_utf8;
     msg_rom_signals = msg_rom_signals_utf8;
     msg_hexin_fopen = msg_hexin_fopen_utf8;

@@ -3,7 +3,7 @@
 #pragma once
 
 extern const char* rom_usage;
-extern const char* msg_rom_bits;
+extern const char* rom_synopsis;
 extern const char* msg_rom_folder;
 extern const char* msg_rom_signals;
 extern const char* msg_hexin_fopen;

@@ -15,9 +15,9 @@ const char fix_usage_utf8[] =
     "P2:\345\244\211\346\217\233\345\276\214\343\201\256\357\275\273\357\276\235\357\276\214\357\276\237\357\276\230\357\276\235\357\275\270\357\276\236\357\276\232\357\275\260\357\276\204[sps](1000\357\275\23644100)(wav2rom\343\201\256P4)\r\n"
     "P3:\345\207\272\345\212\233\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236\343\201\256\357\276\212\357\276\237\357\275\275\345\220\215(\347\204\241\343\201\221\343\202\214\343\201\260\344\275\234\343\202\213\343\200\202\350\246\252\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236\343\201\257\345\277\205\350\246\201)\r\n";
 
-// 変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps]が(1000～44100)の範囲でない P2:%u\n  (P2 outside 1000 to 44100)
-const char msg_fix_rate_range_cp932[] = "\225\317\212\267\214\343\202\314\273\335\314\337\330\335\270\336\332\260\304[sps]\202\252(1000\201`44100)\202\314\224\315\210\315\202\305\202\310\202\242 P2:%u\r\n";
-const char msg_fix_rate_range_utf8[] = "\345\244\211\346\217\233\345\276\214\343\201\256\357\275\273\357\276\235\357\276\214\357\276\237\357\276\230\357\276\235\357\275\270\357\276\236\357\276\232\357\275\260\357\276\204[sps]\343\201\214(1000\357\275\23644100)\343\201\256\347\257\204\345\233\262\343\201\247\343\201\252\343\201\204 P2:%u\r\n";
+// list-file rate out-folder  (the parameters' names after the command's, the first line of the usage)
+const char fix_synopsis_cp932[] = "list-file rate out-folder";
+const char fix_synopsis_utf8[] = "list-file rate out-folder";
 
 // 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n  (shared: list_fopen)
 const char msg_fix_list_fopen_cp932[] = "\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
@@ -188,7 +188,7 @@ const char msg_fix_no_list_utf8[] = "\345\244\261\346\225\227\343\201\227\343\20
 }  // namespace
 
 const char* fix_usage = fix_usage_cp932;
-const char* msg_fix_rate_range = msg_fix_rate_range_cp932;
+const char* fix_synopsis = fix_synopsis_cp932;
 const char* msg_fix_list_fopen = msg_fix_list_fopen_cp932;
 const char* msg_fix_list_fgets = msg_fix_list_fgets_cp932;
 const char* msg_fix_list_close = msg_fix_list_close_cp932;
@@ -231,7 +231,7 @@ const char* msg_fix_no_list = msg_fix_no_list_cp932;
 
 void use_utf8_romfix_messages() {
     fix_usage = fix_usage_utf8;
-    msg_fix_rate_range = msg_fix_rate_range_utf8;
+    fix_synopsis = fix_synopsis_utf8;
     msg_fix_list_fopen = msg_fix_list_fopen_utf8;
     msg_fix_list_fgets = msg_fix_list_fgets_utf8;
     msg_fix_list_close = msg_fix_list_close_utf8;

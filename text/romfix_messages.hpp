@@ -3,7 +3,7 @@
 #pragma once
 
 extern const char* fix_usage;
-extern const char* msg_fix_rate_range;
+extern const char* fix_synopsis;
 extern const char* msg_fix_list_fopen;
 extern const char* msg_fix_list_fgets;
 extern const char* msg_fix_list_close;

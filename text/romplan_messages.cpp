@@ -15,6 +15,10 @@ const char plan_usage_utf8[] =
     "P2:\345\244\211\346\217\233\345\276\214\343\201\256\357\275\273\357\276\235\357\276\214\357\276\237\357\276\230\357\276\235\357\275\270\357\276\236\357\276\232\357\275\260\357\276\204[sps](1000\357\275\23644100)(wav2rom\343\201\256P4)\r\n"
     "P3:\345\244\211\346\217\233\345\276\214\343\201\256\351\207\217\345\255\220\345\214\226\357\276\213\357\276\236\357\275\257\357\276\204\346\225\260(8\357\275\24512\357\275\24516\343\201\256\344\275\225\343\202\214\343\201\213)(wav2rom\343\201\256P5)\r\n";
 
+// list-file rate bits  (the parameters' names after the command's, the first line of the usage)
+const char plan_synopsis_cp932[] = "list-file rate bits";
+const char plan_synopsis_utf8[] = "list-file rate bits";
+
 // [%03u] 名前:%s\n  (a name as wav2rom will use it, unseen bytes shown as <BOM>, <SP>, <TAB>, <CR>, <0xNN>; shared: clip_name)
 const char msg_plan_clip_cp932[] = "[%03u] \226\274\221O:%s\r\n";
 const char msg_plan_clip_utf8[] = "[%03u] \345\220\215\345\211\215:%s\r\n";
@@ -314,6 +318,7 @@ const char msg_plan_console_utf8[] = "\357\275\272\357\276\235\357\275\277\357\2
 }  // namespace
 
 const char* plan_usage = plan_usage_cp932;
+const char* plan_synopsis = plan_synopsis_cp932;
 const char* msg_plan_clip = msg_plan_clip_cp932;
 const char* msg_plan_note_bom = msg_plan_note_bom_cp932;
 const char* msg_plan_note_lead_blank = msg_plan_note_lead_blank_cp932;
@@ -391,6 +396,7 @@ const char* msg_plan_console = msg_plan_console_cp932;
 
 void use_utf8_romplan_messages() {
     plan_usage = plan_usage_utf8;
+    plan_synopsis = plan_synopsis_utf8;
     msg_plan_clip = msg_plan_clip_utf8;
     msg_plan_note_bom = msg_plan_note_bom_utf8;
     msg_plan_note_lead_blank = msg_plan_note_lead_blank_utf8;

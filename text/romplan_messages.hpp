@@ -3,6 +3,7 @@
 #pragma once
 
 extern const char* plan_usage;
+extern const char* plan_synopsis;
 extern const char* msg_plan_clip;
 extern const char* msg_plan_note_bom;
 extern const char* msg_plan_note_lead_blank;

@@ -5,9 +5,12 @@
 
 #include "../run/state.hpp"
 #include "../text/messages.hpp"
-#include "../text/report.hpp"
+#include "../shell/failure.hpp"
 #include "../image/bytes.hpp"
 #include "sample.hpp"
+
+using shell::fail;
+using shell::fail_errno;
 
 namespace {
 

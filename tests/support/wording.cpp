@@ -15,8 +15,8 @@ const std::vector<ToolWording>& tool_wording() {
            "P3:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名\n"
            "P4:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)\n"
            "P5:変換後の量子化ﾋﾞｯﾄ数(8･12･16の何れか)\n"},
-          {"msg_rate_range", "変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps]が(1000～44100)の範囲でない P4:%u\n"},
-          {"msg_bits_value", "変換後の量子化ﾋﾞｯﾄ数が8･12･16の何れかでない P5:%u\n"},
+          {"msg_rate_range", "変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps]が(1000～44100)の範囲でない P%u:%u\n"},
+          {"msg_bits_value", "変換後の量子化ﾋﾞｯﾄ数が8･12･16の何れかでない P%u:%u\n"},
           {"msg_hex_fopen", "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:%s errno:%d\n"},
           {"msg_script_fopen", "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n"},
           {"msg_list_fopen", "入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n"},
@@ -95,4 +95,15 @@ std::string wav_kind(unsigned rate, unsigned channels, unsigned bits, const std:
     return worded("msg_plan_kind_wav", rate, channels, wording(channel_word).c_str(), bits,
                   wording(format_word).c_str(),
                   wording(extensible ? "msg_plan_word_extensible" : "msg_plan_word_none").c_str());
+}
+
+std::string parameter_refusal(const std::string& name, unsigned p, const std::string& shown) {
+    std::string text = wording(name);
+    const std::string fields = "P%u:%u";
+    std::size_t at = text.find(fields);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << name << " names no parameter";
+        return "";
+    }
+    return text.replace(at, fields.size(), "P" + std::to_string(p) + ":" + shown);
 }

@@ -59,3 +59,7 @@ template <typename... Fields>
 std::string said(const std::string& name, Fields... fields) {
     return filled(cp932(wording(name)), fields...);
 }
+
+// A parameter's refusal (msg_rate_range, msg_bits_value) in UTF-8, naming the
+// tool's parameter p and the value as the tool shows it.
+std::string parameter_refusal(const std::string& name, unsigned p, const std::string& shown);

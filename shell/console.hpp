@@ -1,9 +1,18 @@
-// Which encoding a tool that speaks the console's prints its texts in: UTF-8
-// where the console takes UTF-8, else code page 932. wav2rom never asks: its
-// console is code page 932 in every locale.
+// The console as every tool but the converter meets it: the choice of how it
+// is spoken to, made once before any text is taken, and the stream itself.
+// wav2rom never asks for the choice: its console is code page 932 in every
+// locale; it opens and closes the console here all the same.
 #pragma once
 
+namespace shell {
+
 enum class ConsoleCoding { cp932, utf8 };
+
+// What a tool's texts follow. Made once per run; a field is added here as
+// the console is asked more (a language beside the encoding).
+struct ConsoleChoice {
+    ConsoleCoding coding = ConsoleCoding::cp932;
+};
 
 // The variable that overrides the console's own encoding for every tool that
 // asks here: "utf-8" or "cp932" (either case); unset, empty or anything else
@@ -21,4 +30,12 @@ ConsoleCoding windows_console_coding(const char* setting, bool output_is_console
                                      unsigned output_code_page);
 
 // The choice for this run, from its environment, locale and standard output.
-ConsoleCoding console_coding();
+ConsoleChoice console_choice();
+
+// The console as the tools write it: bytes as given, CR LF included, on every platform.
+void console_open();
+
+// Ends a run whose console lost lines with status 1; there is nowhere to say so.
+void console_close();
+
+}  // namespace shell

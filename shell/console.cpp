@@ -1,13 +1,20 @@
-#include "console_coding.hpp"
+#include "console.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #else
 #include <clocale>
 #include <langinfo.h>
 #endif
+
+#include "failure.hpp"
+
+namespace shell {
 
 namespace {
 
@@ -54,6 +61,8 @@ ConsoleCoding windows_console_coding(const char* setting, bool output_is_console
 
 #ifdef _WIN32
 
+namespace {
+
 // A console answers GetConsoleMode(); a file, a pipe or NUL does not.
 ConsoleCoding console_coding() {
     DWORD mode = 0;
@@ -62,7 +71,11 @@ ConsoleCoding console_coding() {
     return windows_console_coding(std::getenv(console_variable), console, code_page);
 }
 
+}  // namespace
+
 #else
+
+namespace {
 
 // Only LC_CTYPE is taken from the environment, and only to read its codeset:
 // it goes back to "C" at once, so that nothing else the tools do (numbers'
@@ -77,4 +90,26 @@ ConsoleCoding console_coding() {
     return coding;
 }
 
+}  // namespace
+
 #endif
+
+ConsoleChoice console_choice() {
+    ConsoleChoice choice;
+    choice.coding = console_coding();
+    return choice;
+}
+
+void console_open() {
+#ifdef _WIN32
+    // The texts carry their own CR LF; a text-mode console would double the CR.
+    if (_setmode(_fileno(stdout), _O_BINARY) == -1) std::exit(status_failure);
+#endif
+}
+
+// The error flag too: a console write that failed long before leaves nothing to flush.
+void console_close() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) std::exit(status_failure);
+}
+
+}  // namespace shell

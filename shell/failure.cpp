@@ -1,0 +1,56 @@
+#include "failure.hpp"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+namespace shell {
+
+namespace {
+
+void (*fail_cleanup)();  // set once by a tool that writes files it must not leave half-written
+FailureHandler run_handler = nullptr;   // set by a tool that prints failures its own way
+FailureHandler clip_handler = nullptr;  // the innermost ClipFailures guard's
+
+[[noreturn]] void throw_failure(const char* message) { throw Failure{message}; }
+
+}  // namespace
+
+void set_fail_cleanup(void (*cleanup)()) { fail_cleanup = cleanup; }
+
+void fail(const char* msg, ...) {
+    if (fail_cleanup) fail_cleanup();
+    FailureHandler handler = clip_handler ? clip_handler : run_handler;
+    std::va_list args;
+    va_start(args, msg);
+    if (handler) {
+        char text[8192];
+        int n = std::vsnprintf(text, sizeof text, msg, args);
+        va_end(args);
+        handler(n < 0 ? msg : text);
+    } else {
+        std::vprintf(msg, args);
+        va_end(args);
+    }
+    std::exit(status_failure);
+}
+
+void fail_errno(const char* msg, const char* fname) {
+    int err = errno;  // printing may change it
+    fail(msg, fname, err);
+}
+
+// The run ends here, so no guard's scope is left that would put its handler back.
+void fail_run_errno(const char* msg, const char* fname) {
+    clip_handler = nullptr;
+    fail_errno(msg, fname);
+}
+
+void set_failure_handler(FailureHandler handler) { run_handler = handler; }
+
+ClipFailures::ClipFailures() : before_(clip_handler) { clip_handler = throw_failure; }
+
+ClipFailures::~ClipFailures() { clip_handler = before_; }
+
+}  // namespace shell

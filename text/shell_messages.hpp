@@ -1,0 +1,9 @@
+// the texts of the parameters the tools share, code page 932 or UTF-8 as the console takes them, each line ending in CR LF.
+// Made from text/shell.texts by text/make_texts: edit that file, not this one.
+#pragma once
+
+extern const char* msg_rate_range;
+extern const char* msg_bits_value;
+
+// Points every text above at its UTF-8 bytes, for a UTF-8 console.
+void use_utf8_shell_messages();
