@@ -52,11 +52,7 @@ TEST(Fault, SameFileListedTwiceIsStoredTwice) {
 TEST(Fault, FfmpegWavCutAtEveryByteOfItsHeaderEndsWithAMessage) {
     REQUIRE_TOOL("ffmpeg");
     TempDir dir;
-    ToolResult made = run_limited({"ffmpeg", "-v", "error", "-nostdin", "-f", "lavfi", "-i",
-                                   "sine=frequency=440:sample_rate=8000:duration=0.01",
-                                   "-c:a", "pcm_s16le", "ff.wav"},
-                                  dir.path());
-    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_NO_FATAL_FAILURE(make_input(dir, ffmpeg_sine(440, 8000, "0.01", {"-c:a", "pcm_s16le"}, "ff.wav")));
     std::string wav = dir.read("ff.wav");
     std::size_t header = wav.find("data");
     ASSERT_NE(header, std::string::npos);
@@ -146,9 +142,7 @@ std::string drain(int fd) {
 TEST(Fault, ConsoleLinesLostToAFullPipeFailTheRunThoughLaterWritesGoThrough) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "a non-blocking pipe as the console is a POSIX case";
     TempDir dir;
-    Wav wav;
-    wav.data = pcm16({-20000, 20000, 0, 100});
-    dir.write("a.wav", wav_bytes(wav));
+    dir.write("a.wav", mono16(8000, {-20000, 20000, 0, 100}));
     ASSERT_EQ(mkfifo((dir / "list.fifo").c_str(), 0600), 0);
     int out[2];
     ASSERT_EQ(pipe(out), 0);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "real_tools.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -136,9 +137,7 @@ TEST(FixedNamesRunBySox, KeepTheFileOfEachRate) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "the Windows build's commands are for PowerShell";
     REQUIRE_TOOL("sox");
     TempDir dir;
-    ToolResult made = run_limited({"sox", "-n", "-r", "16000", "-e", "ima-adpcm", "a.wav", "synth", "0.1", "sine",
-                                   "440"}, dir.path());
-    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_NO_FATAL_FAILURE(make_input(dir, sox_synth({"-r", "16000", "-e", "ima-adpcm"}, "a.wav", "0.1 sine 440")));
     dir.write("list.txt", "a.wav\n");
     for (const char* rate : {"8000", "16000"}) {
         ToolResult r = run_romplan({"list.txt", rate, "16"}, dir.path());

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "real_tools.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -195,9 +196,7 @@ TEST(FixCommands, RunBySoxReadTheListedFile) {
         SCOPED_TRACE(name);
         TempDir dir;
         // An ADPCM file sox itself decodes.
-        ToolResult made = run_limited({"sox", "-n", "-r", "8000", "-e", "ima-adpcm", "src.wav", "synth", "0.1",
-                                       "sine", "440"}, dir.path());
-        ASSERT_EQ(made.status, 0) << made.err;
+        ASSERT_NO_FATAL_FAILURE(make_input(dir, sox_synth({"-r", "8000", "-e", "ima-adpcm"}, "src.wav", "0.1 sine 440")));
         ToolResult r = plan_of(dir, name, dir.read("src.wav"), "8000");
         const std::string start = cp932("  対策:");
         std::string line = line_starting_bytes(r.out, start);

@@ -24,20 +24,7 @@ std::string ramp16(std::uint32_t rate, std::size_t n, std::uint16_t channels = 1
     for (std::size_t i = 0; i < n * channels; ++i) {
         s.push_back(static_cast<std::int16_t>((i * 7919) % 60000 - 30000));
     }
-    Wav wav;
-    wav.rate = rate;
-    wav.channels = channels;
-    wav.data = pcm16(s);
-    return wav_bytes(wav);
-}
-
-// A clip of 8-bit mono at 8000 that declares `size` bytes it does not hold.
-std::string declared8(std::uint32_t size) {
-    Wav wav;
-    wav.bits = 8;
-    wav.data_size = size;
-    wav.data = std::string(64, '\x40') + std::string(64, '\xC0');
-    return wav_bytes(wav);
+    return wav16(rate, channels, s);
 }
 
 Wav good() {
@@ -549,9 +536,7 @@ class Levels : public testing::TestWithParam<Level> {};
 TEST_P(Levels, WarnWhereTheStretchHurts) {
     const Level& l = GetParam();
     TempDir dir;
-    Wav wav;
-    wav.data = pcm16(l.samples);
-    dir.write("a.wav", wav_bytes(wav));
+    dir.write("a.wav", mono16(8000, l.samples));
     dir.write("list.txt", "a.wav\n");
     ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
     EXPECT_EQ(r.status, 0);

@@ -280,3 +280,13 @@ std::string line_starting_bytes(const std::string& out, const std::string& start
 std::string line_starting(const std::string& out, const std::string& utf8_start) {
     return line_starting_bytes(out, cp932(utf8_start));
 }
+
+std::vector<std::string> console_lines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = out.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(out.substr(start, end - start));
+    }
+    if (start < out.size()) lines.push_back(out.substr(start));
+    return lines;
+}

@@ -114,3 +114,6 @@ std::string line_starting_bytes(const std::string& out, const std::string& start
 
 // The same for a start given in UTF-8, as the tools print it in code page 932.
 std::string line_starting(const std::string& out, const std::string& utf8_start);
+
+// The lines of a console text, each without its CR LF.
+std::vector<std::string> console_lines(const std::string& out);
