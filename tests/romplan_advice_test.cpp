@@ -214,7 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
         RomfixList{"OnlyClipsItCannotRead", {{"b.wav", adpcm_wav()}}, "b.wav\nmissing.wav\n",
                    sox_fix("b.wav", "b_8000.wav", "8000") + check_name,
                    sox_fix("b.wav", "b_8000.wav", "8000") + check_name},
-        RomfixList{"NothingToFix", {{"b.wav", good()}}, "b.wav\nb.wav\n", "", ""}),
+        RomfixList{"NothingToFix", {{"b.wav", good()}}, "b.wav\nb.wav\n", "", ""},
+        // b.wav, at 16 bits from 0x1200000, is refused by the capacity check alone: no file to fix.
+        RomfixList{"OnlyTheCapacityRefuses", {{"a.wav", declared8(0x900000)}, {"b.wav", declared8(0x800000)}},
+                   "a.wav\nb.wav\n", "", ""}),
     [](const testing::TestParamInfo<RomfixList>& info) { return std::string(info.param.label); });
 
 // ---- A name in the other encoding ----

@@ -146,6 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"Pipe", "|touch p4.wav", both("'./|touch p4.wav'"), unopened("|touch p4.wav")},
         Row{"Url", "http:$(touch p5).wav", both("'./http:$(touch p5).wav'"), both("'./http:$(touch p5).wav'")},
         Row{"Dash", "-n.wav", both("'./-n.wav'"), both("'./-n.wav'")},
+        // A colon at 1 is a drive letter's, never a scheme's: on Linux a name
+        // like any other; on Windows drive C's root, where the file is not.
+        Row{"DriveLetter", "C:\\a.wav", both("'C:\\a.wav'"), unopened("C:\\a.wav")},
         Row{"BackticksAndSemicolons", "a$(touch p1)`touch p2`;touch p3;.wav",
             both("'a$(touch p1)`touch p2`;touch p3;.wav'"), both("'a$(touch p1)`touch p2`;touch p3;.wav'")},
         // x’;calc;’.wav and ‘q.wav in code page 932.
