@@ -33,17 +33,16 @@ TEST(Fault, SameFileListedTwiceIsStoredTwice) {
     REQUIRE_TOOL("srec_cat");
     TempDir dir;
     // Every byte value: the clip is stored unchanged.
-    Wav wav;
-    wav.bits = 8;
-    for (int i = 0; i < 256; ++i) wav.data += static_cast<char>(255 - i);
-    wav.data += "\x10\x20\x30";
-    dir.write("clip.wav", wav_bytes(wav));
+    std::string samples;
+    for (int i = 0; i < 256; ++i) samples += static_cast<char>(255 - i);
+    samples += "\x10\x20\x30";
+    dir.write("clip.wav", mono8(samples));
     dir.write("list.txt", "clip.wav\nclip.wav\n");
     ToolResult r = run_files(dir, "o.hex", "s.txt", "list.txt");
     EXPECT_EQ(r.status, 0);
     std::string lines = script_line(0, 259, 8000, "clip.wav") + script_line(259, 259, 8000, "clip.wav");
     EXPECT_EQ(r.out, lines + cp932("HEXﾌｧｲﾙに518ﾊﾞｲﾄ出力しました\n"));
-    EXPECT_EQ(hex_read_back(dir, "o.hex"), wav.data + wav.data + std::string(10, '\xFF'));
+    EXPECT_EQ(hex_read_back(dir, "o.hex"), samples + samples + std::string(10, '\xFF'));
 }
 
 // A file ffmpeg wrote, whose LIST chunk comes from the tool, cut at every byte

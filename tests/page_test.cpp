@@ -70,12 +70,6 @@ struct Image {
     }
 };
 
-std::size_t count(const std::string& text, const std::string& piece) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
-}
-
 // ---- The page's bytes ----
 
 TEST(PageFile, IsOneFileThatRunsNothingAndNamesEachClipsWavFile) {
@@ -221,12 +215,9 @@ TEST(PageFile, AnImageOf16MiSamplesMakesAPageBelow16KiB) {
         bool runs = j * 200 / n % 2 == 0;
         samples[j] = runs ? (j / 4 % 2 ? '\xFF' : '\x00') : static_cast<char>(0x70 + j % 32);
     }
-    Wav wav;
-    wav.bits = 8;
-    wav.data = samples;
     std::string name = std::string(240, '\xFF') + ".wav";  // each byte shown as &lt;0xFF&gt;
     TempDir dir;
-    dir.write(name, wav_bytes(wav));
+    dir.write(name, mono8(samples));
     dir.write("list.txt", name + "\n");
     ASSERT_EQ(run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path()).status, 0);
     std::filesystem::create_directory(dir / "out");

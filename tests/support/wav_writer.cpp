@@ -45,6 +45,13 @@ std::string wav16(std::uint32_t rate, std::uint16_t channels, const std::vector<
     return wav_bytes(wav);
 }
 
+std::string mono8(const std::string& samples) {
+    Wav wav;
+    wav.bits = 8;
+    wav.data = samples;
+    return wav_bytes(wav);
+}
+
 std::string mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples) {
     return wav16(rate, 1, samples);
 }

@@ -34,6 +34,9 @@ std::string wav_bytes(const Wav& wav);
 // A 16-bit PCM file of these samples at this rate, the channels interleaved.
 std::string wav16(std::uint32_t rate, std::uint16_t channels, const std::vector<std::int16_t>& samples);
 
+// A mono 8-bit PCM file at 8000 of these sample bytes.
+std::string mono8(const std::string& samples);
+
 // A mono 16-bit PCM file of these samples at this rate.
 std::string mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples);
 
