@@ -15,26 +15,13 @@
 #include "hex_decoder.hpp"
 #include "hex_text.hpp"
 #include "image_clips.hpp"
+#include "signals.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Noise over the whole 16-bit range, so that wav2rom's level stretch keeps it.
-std::vector<std::int16_t> noise(std::size_t n, std::uint32_t seed) {
-    std::vector<std::int16_t> s;
-    for (std::size_t i = 0; i < n; ++i) {
-        seed = seed * 1103515245 + 12345;
-        s.push_back(static_cast<std::int16_t>(seed >> 16));
-    }
-    if (n >= 2) {
-        s[0] = -32768;
-        s[1] = 32767;
-    }
-    return s;
-}
 
 // Runs rom2wav on o.hex and s.txt in the folder, writing into out/.
 ToolResult run_pair(const TempDir& dir, const std::string& hex, const std::string& script,
@@ -51,7 +38,7 @@ void convert_clips(const TempDir& dir, const std::vector<std::size_t>& counts,
     std::string list;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         std::string name = "c" + std::to_string(i + 1) + ".wav";
-        dir.write(name, mono16(8000, noise(counts[i], static_cast<std::uint32_t>(i + 7))));
+        dir.write(name, mono16(8000, noise16(counts[i], static_cast<std::uint32_t>(i + 7))));
         list += name + "\r\n";
     }
     dir.write("list.txt", list);

@@ -14,7 +14,7 @@
 
 #include "real_tools.hpp"
 #include "romfix_run.hpp"
-#include "tones.hpp"
+#include "signals.hpp"
 #include "tool_run.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "romfix_run.hpp"
-#include "tones.hpp"
+#include "signals.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "tones.hpp"
+#include "signals.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "romfix_run.hpp"
-#include "tones.hpp"
+#include "signals.hpp"
 #include "tool_run.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tones.hpp"
+#include "signals.hpp"
 
 #include <cmath>
 
@@ -21,4 +21,17 @@ std::vector<std::int16_t> tone_samples(std::uint32_t rate, std::size_t frames,
 std::string tone_wav(std::uint32_t rate, std::uint16_t channels, std::size_t frames,
                      const std::vector<Partial>& partials) {
     return wav16(rate, channels, tone_samples(rate, frames, partials, channels));
+}
+
+std::vector<std::int16_t> noise16(std::size_t n, std::uint32_t seed) {
+    std::vector<std::int16_t> s;
+    for (std::size_t i = 0; i < n; ++i) {
+        seed = seed * 1103515245 + 12345;
+        s.push_back(static_cast<std::int16_t>(seed >> 16));
+    }
+    if (n >= 2) {
+        s[0] = -32768;
+        s[n / 2] = 32767;
+    }
+    return s;
 }

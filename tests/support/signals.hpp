@@ -1,4 +1,4 @@
-// Sine tones for the clips the tests write.
+// The signals of the clips the tests write: sine tones and noise.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,3 +21,8 @@ std::vector<std::int16_t> tone_samples(std::uint32_t rate, std::size_t frames,
 // The same as a 16-bit PCM WAV file.
 std::string tone_wav(std::uint32_t rate, std::uint16_t channels, std::size_t frames,
                      const std::vector<Partial>& partials);
+
+// n samples of noise over the whole 16-bit range, the same for the same seed;
+// from two samples on, the first is the lowest value and the middle one the
+// highest, so that wav2rom's level stretch keeps them as they are.
+std::vector<std::int16_t> noise16(std::size_t n, std::uint32_t seed);
