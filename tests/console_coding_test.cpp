@@ -78,15 +78,6 @@ ToolResult run_cp932(const std::string& tool, const std::vector<std::string>& ar
     return run_tool(tool, args, folder);
 }
 
-std::string crlf(const std::string& utf8) {
-    std::string out;
-    for (char c : utf8) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-}
-
 // A text as the console of the row prints it.
 std::string in_console(bool utf8, const std::string& text) { return utf8 ? crlf(text) : cp932(text); }
 

@@ -34,17 +34,16 @@ TEST(Fault, SameFileListedTwiceIsStoredTwice) {
     REQUIRE_TOOL("srec_cat");
     TempDir dir;
     // Every byte value: the clip is stored unchanged.
-    Wav wav;
-    wav.bits = 8;
-    for (int i = 0; i < 256; ++i) wav.data += static_cast<char>(255 - i);
-    wav.data += "\x10\x20\x30";
-    dir.write("clip.wav", wav_bytes(wav));
+    std::string samples;
+    for (int i = 0; i < 256; ++i) samples += static_cast<char>(255 - i);
+    samples += "\x10\x20\x30";
+    dir.write("clip.wav", mono8(samples));
     dir.write("list.txt", "clip.wav\nclip.wav\n");
     ToolResult r = run_files(dir, "o.hex", "s.txt", "list.txt");
     EXPECT_EQ(r.status, 0);
     std::string lines = script_line(0, 259, 8000, "clip.wav") + script_line(259, 259, 8000, "clip.wav");
     EXPECT_EQ(r.out, lines + done_text(518));
-    EXPECT_EQ(hex_read_back(dir, "o.hex"), wav.data + wav.data + std::string(10, '\xFF'));
+    EXPECT_EQ(hex_read_back(dir, "o.hex"), samples + samples + std::string(10, '\xFF'));
 }
 
 // A file ffmpeg wrote, whose LIST chunk comes from the tool, cut at every byte
@@ -53,11 +52,7 @@ TEST(Fault, SameFileListedTwiceIsStoredTwice) {
 TEST(Fault, FfmpegWavCutAtEveryByteOfItsHeaderEndsWithAMessage) {
     REQUIRE_TOOL("ffmpeg");
     TempDir dir;
-    ToolResult made = run_limited({"ffmpeg", "-v", "error", "-nostdin", "-f", "lavfi", "-i",
-                                   "sine=frequency=440:sample_rate=8000:duration=0.01",
-                                   "-c:a", "pcm_s16le", "ff.wav"},
-                                  dir.path());
-    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_NO_FATAL_FAILURE(make_input(dir, ffmpeg_sine(440, 8000, "0.01", {"-c:a", "pcm_s16le"}, "ff.wav")));
     std::string wav = dir.read("ff.wav");
     std::size_t header = wav.find("data");
     ASSERT_NE(header, std::string::npos);
@@ -143,9 +138,7 @@ std::string drain(int fd) {
 TEST(Fault, ConsoleLinesLostToAFullPipeFailTheRunThoughLaterWritesGoThrough) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "a non-blocking pipe as the console is a POSIX case";
     TempDir dir;
-    Wav wav;
-    wav.data = pcm16({-20000, 20000, 0, 100});
-    dir.write("a.wav", wav_bytes(wav));
+    dir.write("a.wav", mono16(8000, {-20000, 20000, 0, 100}));
     ASSERT_EQ(mkfifo((dir / "list.fifo").c_str(), 0600), 0);
     int out[2];
     ASSERT_EQ(pipe(out), 0);

@@ -11,14 +11,8 @@
 
 namespace {
 
-// An 8-bit clip holding both 0x00 and 0xFF passes to an 8-bit image unchanged.
-std::string clip8(const std::string& samples) {
-    Wav wav;
-    wav.bits = 8;
-    wav.data = samples;
-    return wav_bytes(wav);
-}
-
+// The file as a.wav, converted to 8 bits: an 8-bit clip holding both 0x00 and
+// 0xFF passes to the image unchanged.
 ConvertRun convert_one(const TempDir& dir, const std::string& file) {
     dir.write("a.wav", file);
     return convert(dir, "a.wav\n", "8000", "8");
@@ -38,7 +32,7 @@ TEST(IntelHex, EmptyImageIsTheEndRecordAlone) {
 // One sample alone is its own minimum: the image byte is 0x00, padded with fifteen FF.
 TEST(IntelHex, OneByteImageIsPaddedButCountedAsOne) {
     TempDir dir;
-    ConvertRun run = convert_one(dir, clip8("\x42"));
+    ConvertRun run = convert_one(dir, mono8("\x42"));
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(run.hex, ":020000040000FA\r\n:1000000000" + ff15 + "FF\r\n:00000001FF\r\n");
     EXPECT_EQ(run.result.out, script_line(0, 1, 8000, "a.wav") + done_text(1));
@@ -59,7 +53,7 @@ TEST(IntelHex, OneByteImageOfFF) {
 
 TEST(IntelHex, SixteenZeroBytesNeedNoPadding) {
     TempDir dir;
-    ConvertRun run = convert_one(dir, clip8(std::string(16, '\x37')));
+    ConvertRun run = convert_one(dir, mono8(std::string(16, '\x37')));
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(run.hex, ":020000040000FA\r\n:10000000" + std::string(32, '0') + "F0\r\n:00000001FF\r\n");
     EXPECT_EQ(run.result.out, script_line(0, 16, 8000, "a.wav") + done_text(16));
@@ -69,7 +63,7 @@ TEST(IntelHex, SixteenZeroBytesNeedNoPadding) {
 TEST(IntelHex, SecondRecordCarriesItsAddressAndPadding) {
     TempDir dir;
     std::string samples = std::string("\x00\xFF", 2) + std::string(14, '\0') + "\x80";
-    ConvertRun run = convert_one(dir, clip8(samples));
+    ConvertRun run = convert_one(dir, mono8(samples));
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(run.hex, ":020000040000FA\r\n"
                        ":1000000000FF0000000000000000000000000000F1\r\n"
@@ -89,7 +83,7 @@ std::string pattern(std::size_t n) {
 TEST(IntelHex, ImageOf65537BytesOpensASecondSegment) {
     TempDir dir;
     std::string samples = pattern(65537);
-    ConvertRun run = convert_one(dir, clip8(samples));
+    ConvertRun run = convert_one(dir, mono8(samples));
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(run.result.out, script_line(0, 65537, 8000, "a.wav") + done_text(65537));
     DecodedHex hex = decode_hex(run.hex);

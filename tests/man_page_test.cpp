@@ -12,17 +12,6 @@ namespace {
 
 std::string page_of(const std::string& tool) { return std::string(BUILD_DIR) + "/man/" + tool + ".1"; }
 
-// The lines of a console text, without their CR LF.
-std::vector<std::string> lines_of_text(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
-
 // mandoc's terminal output draws bold and underline by overstriking: a character,
 // a backspace, the character again (or an underscore, a backspace, the character).
 // Only the last character of each overstrike is kept.
@@ -76,7 +65,7 @@ TEST_P(ManPage, ListsEveryConsoleText) {
     std::string page = rendered_page(GetParam().tool);
     ASSERT_FALSE(GetParam().texts.empty());
     for (const ToolText& text : GetParam().texts) {
-        for (const std::string& line : lines_of_text(utf8_of_cp932(text.bytes))) {
+        for (const std::string& line : console_lines(utf8_of_cp932(text.bytes))) {
             EXPECT_NE(page.find(line), std::string::npos)
                 << GetParam().tool << ".1 does not list " << text.name << ": " << line;
         }

@@ -57,12 +57,6 @@ struct Page {
     }
 };
 
-std::size_t count(const std::string& text, const std::string& piece) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
-}
-
 // The level cell of each row, between the time's cell and the waveform's.
 std::vector<std::string> level_cells(const std::string& html) {
     std::vector<std::string> cells;

@@ -8,6 +8,7 @@
 
 #include "page_probe.hpp"
 #include "../image/widths.hpp"
+#include "signals.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -17,18 +18,6 @@ struct ScriptClip {
     std::uint32_t address, samples;
     unsigned rate;
 };
-
-// A clip that reaches both ends of the range once, so the level stretch keeps it.
-std::vector<std::int16_t> noise(std::size_t n, std::uint32_t seed) {
-    std::vector<std::int16_t> s;
-    for (std::size_t i = 0; i < n; ++i) {
-        seed = seed * 1103515245 + 12345;
-        s.push_back(static_cast<std::int16_t>(seed >> 16));
-    }
-    s[0] = -32768;
-    s[n / 2] = 32767;
-    return s;
-}
 
 // The clips are written under the names given, listed in order, converted by
 // wav2rom and turned back by rom2wav into out/, which holds the page.
@@ -70,17 +59,11 @@ struct Image {
     }
 };
 
-std::size_t count(const std::string& text, const std::string& piece) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
-}
-
 // ---- The page's bytes ----
 
 TEST(PageFile, IsOneFileThatRunsNothingAndNamesEachClipsWavFile) {
-    Image image({{"<img src=x onerror=alert(1)>.wav", mono16(8000, noise(800, 6))},
-                 {"b c.wav", mono16(8000, noise(900, 7))}},
+    Image image({{"<img src=x onerror=alert(1)>.wav", mono16(8000, noise16(800, 6))},
+                 {"b c.wav", mono16(8000, noise16(900, 7))}},
                 "8000", "8");
     const std::string& page = image.page;
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n", 0), 0u);
@@ -102,7 +85,7 @@ TEST(PageFile, AWaveformHasAColumnPerSampleUpToTwoHundred) {
         std::size_t samples, columns;
     };
     for (Case c : {Case{3, 3}, Case{199, 199}, Case{200, 200}, Case{201, 200}, Case{100000, 200}}) {
-        Image image({{"a.wav", mono16(8000, noise(c.samples, 8))}}, "8000", "16");
+        Image image({{"a.wav", mono16(8000, noise16(c.samples, 8))}}, "8000", "16");
         std::size_t from = image.page.find("<path class=\"w\" d=\"");
         ASSERT_NE(from, std::string::npos);
         std::string d = image.page.substr(from, image.page.find('"', from + 21) - from);
@@ -154,7 +137,7 @@ TEST(PageFile, AClipOfOneLevelIsShownSilent) {
 
 // Both quotes are escaped wherever a name stands, in text and in attributes alike.
 TEST(PageFile, QuotesInANameAreEscaped) {
-    Image image({{"it's \"x\".wav", mono16(8000, noise(800, 6))}}, "8000", "8");
+    Image image({{"it's \"x\".wav", mono16(8000, noise16(800, 6))}}, "8000", "8");
     EXPECT_EQ(count(image.page, "it&#39;s &quot;x&quot;.<wbr>wav"), 1u);  // the row
     EXPECT_EQ(count(image.page, "it&#39;s &quot;x&quot;.wav"), 2u);  // both bars' tooltips
     EXPECT_EQ(count(image.page, "it's"), 0u);
@@ -163,7 +146,7 @@ TEST(PageFile, QuotesInANameAreEscaped) {
 
 TEST(PageFile, APageThatCannotBeWrittenIsAMessageAndStatus1) {
     TempDir dir;
-    dir.write("a.wav", mono16(8000, noise(100, 9)));
+    dir.write("a.wav", mono16(8000, noise16(100, 9)));
     dir.write("list.txt", "a.wav\n");
     ASSERT_EQ(run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path()).status, 0);
     std::filesystem::create_directories(dir / "out/index.html");
@@ -178,7 +161,7 @@ TEST(PageFile, APageThatCannotBeWrittenIsAMessageAndStatus1) {
 // Made like the WAV files: a link standing under the name is replaced, never followed.
 TEST(PageFile, ALinkUnderThePagesNameIsReplacedNotFollowed) {
     TempDir dir;
-    dir.write("a.wav", mono16(8000, noise(100, 10)));
+    dir.write("a.wav", mono16(8000, noise16(100, 10)));
     dir.write("list.txt", "a.wav\n");
     dir.write("victim", "keep");
     ASSERT_EQ(run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path()).status, 0);
@@ -201,7 +184,7 @@ TEST(PageFile, GrowsByASmallConstantWithEachClip) {
     int k = 0;
     for (const std::string& list : {name + "\n", list201}) {
         TempDir dir;
-        dir.write(name, mono16(8000, noise(1000, 11)));
+        dir.write(name, mono16(8000, noise16(1000, 11)));
         dir.write("list.txt", list);
         ASSERT_EQ(run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path()).status, 0);
         std::filesystem::create_directory(dir / "out");
@@ -221,12 +204,9 @@ TEST(PageFile, AnImageOf16MiSamplesMakesAPageBelow16KiB) {
         bool runs = j * 200 / n % 2 == 0;
         samples[j] = runs ? (j / 4 % 2 ? '\xFF' : '\x00') : static_cast<char>(0x70 + j % 32);
     }
-    Wav wav;
-    wav.bits = 8;
-    wav.data = samples;
     std::string name = std::string(240, '\xFF') + ".wav";  // each byte shown as &lt;0xFF&gt;
     TempDir dir;
-    dir.write(name, wav_bytes(wav));
+    dir.write(name, mono8(samples));
     dir.write("list.txt", name + "\n");
     ASSERT_EQ(run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path()).status, 0);
     std::filesystem::create_directory(dir / "out");
@@ -244,9 +224,9 @@ class PageInBrowser : public testing::TestWithParam<unsigned> {};
 TEST_P(PageInBrowser, LoadsCleanlyWithAPlayerAndASegmentInPlaceForEveryClip) {
     REQUIRE_BROWSER();
     unsigned bits = GetParam();
-    Image image({{"a.wav", mono16(16000, noise(2000, 1))},
-                 {"b.wav", mono16(16000, noise(9001, 2))},
-                 {"c.wav", mono16(16000, noise(40000, 3))}},
+    Image image({{"a.wav", mono16(16000, noise16(2000, 1))},
+                 {"b.wav", mono16(16000, noise16(9001, 2))},
+                 {"c.wav", mono16(16000, noise16(40000, 3))}},
                 "8000", std::to_string(bits));
     ASSERT_EQ(image.clips.size(), 3u);
     ProbeFacts facts = probe_page(image.dir / "out/index.html", image.dir / "shot.png");
@@ -310,7 +290,7 @@ TEST(PageInBrowser, NamesShowAsTextDecodedOneWayForTheWholeScript) {
     };
     for (const Script& script : scripts) {
         std::vector<std::pair<std::string, std::string>> files;
-        for (const Name& n : script.names) files.push_back({n.bytes, mono16(8000, noise(500, 4))});
+        for (const Name& n : script.names) files.push_back({n.bytes, mono16(8000, noise16(500, 4))});
         Image image(files, "8000", "16");
         ProbeFacts facts = probe_page(image.dir / "out/index.html", image.dir / "shot.png");
 
@@ -328,8 +308,8 @@ TEST(PageInBrowser, NamesShowAsTextDecodedOneWayForTheWholeScript) {
 
 TEST(PageInBrowser, RatesChromiumRefusesCarryANote) {
     REQUIRE_BROWSER();
-    Image low({{"a.wav", mono16(3000, noise(3000, 5))}}, "2999", "8");
-    Image usual({{"a.wav", mono16(3000, noise(3000, 5))}}, "3000", "8");
+    Image low({{"a.wav", mono16(3000, noise16(3000, 5))}}, "2999", "8");
+    Image usual({{"a.wav", mono16(3000, noise16(3000, 5))}}, "3000", "8");
     ProbeFacts low_facts = probe_page(low.dir / "out/index.html", low.dir / "shot.png");
     ProbeFacts usual_facts = probe_page(usual.dir / "out/index.html", usual.dir / "shot.png");
     ASSERT_EQ(low_facts["row"].size(), 1u);

@@ -82,10 +82,7 @@ TEST(RealHex, LargestImageTheCapacityAdmitsAtEightBitsLoadsWhole) {
     std::string data(capacity, '\0');
     for (std::uint32_t i = 0; i < capacity; ++i) data[i] = static_cast<char>(i);
     TempDir dir;
-    Wav wav;
-    wav.bits = 8;
-    wav.data = data;
-    dir.write("full.wav", wav_bytes(wav));
+    dir.write("full.wav", mono8(data));
     dir.write("list.txt", "full.wav\n");
     ToolResult r = run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "8"}, dir.path());
     ASSERT_EQ(r.status, 0) << r.out;

@@ -18,37 +18,14 @@
 
 namespace {
 
-std::vector<std::string> sox(std::vector<std::string> format, const std::string& synth) {
-    // -R: sox's noise from a fixed seed, the same file on every run.
-    std::vector<std::string> argv = {"sox", "-R", "-n"};
-    argv.insert(argv.end(), format.begin(), format.end());
-    argv.push_back("in.wav");
-    argv.push_back("synth");
-    std::size_t start = 0;
-    for (std::size_t end; (end = synth.find(' ', start)) != std::string::npos; start = end + 1) {
-        argv.push_back(synth.substr(start, end - start));
-    }
-    argv.push_back(synth.substr(start));
-    return argv;
+// A row's in.wav, from sox's synthesiser.
+std::vector<std::string> sox(const std::vector<std::string>& format, const std::string& synth) {
+    return sox_synth(format, "in.wav", synth);
 }
 
-// ffmpeg's own test signal, written with its default header (a LIST chunk).
-std::vector<std::string> ffmpeg(const std::string& rate, const std::string& channels,
-                                const std::string& codec) {
-    return {"ffmpeg", "-v",  "error", "-nostdin", "-f", "lavfi",
-            "-i",     "sine=frequency=440:sample_rate=" + rate + ":duration=0.1",
-            "-ac",    channels, "-c:a", codec, "in.wav"};
-}
-
-void make(const TempDir& dir, const std::vector<std::string>& argv) {
-    ToolResult r = run_limited(argv, dir.path());
-    ASSERT_EQ(r.status, 0) << argv[0] << ": " << r.err;
-}
-
-unsigned long soxi(const TempDir& dir, const std::string& option, const std::string& file) {
-    ToolResult r = run_limited({"soxi", option, file}, dir.path());
-    EXPECT_EQ(r.status, 0) << r.err;
-    return std::stoul(r.out);
+// A row's in.wav, ffmpeg's 440 Hz sine for 0.1 s.
+std::vector<std::string> ffmpeg_440(unsigned rate, const std::string& channels, const std::string& codec) {
+    return ffmpeg_sine(440, rate, "0.1", {"-ac", channels, "-c:a", codec}, "in.wav");
 }
 
 // What the lengths soxi reports make of a file: as many output samples as
@@ -129,7 +106,7 @@ TEST_P(RealWavAccepted, ConvertsWithTheCountsSoxiReports) {
     REQUIRE_WAV_TOOLS();
     const Accepted& row = GetParam();
     TempDir dir;
-    make(dir, row.make);
+    make_input(dir, row.make);
     std::uint32_t count = expected_count(dir, "in.wav", row.rate, row.bits);
     ASSERT_GT(count, 0u);
     auto bytes = static_cast<std::uint32_t>(clip_bytes(count, row.bits));
@@ -148,8 +125,8 @@ TEST_P(RealWavAccepted, ConvertsWithTheCountsSoxiReports) {
 INSTANTIATE_TEST_SUITE_P(
     Tools, RealWavAccepted,
     testing::Values(
-        Accepted{"EspeakSpeech", {"espeak-ng", "-w", "in.wav", "ready"}, 11025, 12},
-        Accepted{"EspeakSpeechAtItsRate", {"espeak-ng", "-w", "in.wav", "go"}, 22050, 16},
+        Accepted{"EspeakSpeech", espeak("in.wav", "ready"), 11025, 12},
+        Accepted{"EspeakSpeechAtItsRate", espeak("in.wav", "go"), 22050, 16},
         Accepted{"Sox1000Mono8", sox({"-r", "1000", "-b", "8", "-c", "1"}, "0.2 sine 100"), 1000, 8},
         Accepted{"Sox8000Stereo16", sox({"-r", "8000", "-b", "16", "-c", "2"}, "0.05 sine 300"), 8000, 12},
         Accepted{"Sox11025Mono16RatioThree", sox({"-r", "11025", "-b", "16"}, "0.05 sine 500"), 4000, 16},
@@ -157,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"Sox44100Stereo16", sox({"-r", "44100", "-b", "16", "-c", "2"}, "0.05 sine 440"), 8000, 16},
         Accepted{"Sox48000NoiseStereo8", sox({"-r", "48000", "-b", "8", "-c", "2"}, "0.05 pinknoise"), 44100, 12},
         Accepted{"Sox100000Stereo8", sox({"-r", "100000", "-b", "8", "-c", "2"}, "0.1 sine 200"), 1000, 8},
-        Accepted{"FfmpegMono16", ffmpeg("16000", "1", "pcm_s16le"), 8000, 16},
-        Accepted{"FfmpegStereo8", ffmpeg("32000", "2", "pcm_u8"), 11025, 12}),
+        Accepted{"FfmpegMono16", ffmpeg_440(16000, "1", "pcm_s16le"), 8000, 16},
+        Accepted{"FfmpegStereo8", ffmpeg_440(32000, "2", "pcm_u8"), 11025, 12}),
     [](const testing::TestParamInfo<Accepted>& info) { return std::string(info.param.name); });
 
 struct Refused {
@@ -177,7 +154,7 @@ TEST_P(RealWavRefused, StopsWithTheMessageOfTheCheckItFails) {
     REQUIRE_WAV_TOOLS();
     const Refused& row = GetParam();
     TempDir dir;
-    make(dir, row.make);
+    make_input(dir, row.make);
     dir.write("list.txt", "in.wav\n");
     ToolResult r = run_wav2rom(
         {"o.hex", "s.txt", "list.txt", std::to_string(row.rate), "8"}, dir.path());
@@ -207,11 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"SoxMuLaw", sox({"-r", "8000", "-e", "u-law"}, "0.01 sine 440"), 8000, "msg_format_id"},
         Refused{"SoxRateBelowTarget", sox({"-r", "8000", "-b", "16"}, "0.01 sine 440"), 16000,
                 "msg_rate_low"},
-        Refused{"Ffmpeg24Bit", ffmpeg("8000", "1", "pcm_s24le"), 8000, "msg_fmt_size"},
-        Refused{"Ffmpeg32BitFloat", ffmpeg("8000", "1", "pcm_f32le"), 8000, "msg_fmt_size"},
-        Refused{"FfmpegThreeChannels", ffmpeg("8000", "3", "pcm_s16le"), 8000, "msg_fmt_size"},
-        Refused{"FfmpegALaw", ffmpeg("8000", "1", "pcm_alaw"), 8000, "msg_format_id"},
-        Refused{"FfmpegMuLaw", ffmpeg("8000", "1", "pcm_mulaw"), 8000, "msg_format_id"}),
+        Refused{"Ffmpeg24Bit", ffmpeg_440(8000, "1", "pcm_s24le"), 8000, "msg_fmt_size"},
+        Refused{"Ffmpeg32BitFloat", ffmpeg_440(8000, "1", "pcm_f32le"), 8000, "msg_fmt_size"},
+        Refused{"FfmpegThreeChannels", ffmpeg_440(8000, "3", "pcm_s16le"), 8000, "msg_fmt_size"},
+        Refused{"FfmpegALaw", ffmpeg_440(8000, "1", "pcm_alaw"), 8000, "msg_format_id"},
+        Refused{"FfmpegMuLaw", ffmpeg_440(8000, "1", "pcm_mulaw"), 8000, "msg_format_id"}),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 // A sine normalised to full scale by sox, at the target rate so that no
@@ -219,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RealWav, FullScaleToneSpansTheWholeRangeAtEveryWidth) {
     REQUIRE_WAV_TOOLS();
     TempDir dir;
-    make(dir, sox({"-r", "8000", "-b", "16"}, "0.1 sine 500 gain -n"));
+    make_input(dir, sox({"-r", "8000", "-b", "16"}, "0.1 sine 500 gain -n"));
     struct Width {
         unsigned bits;
         std::uint16_t top;  // the largest value the width can store
@@ -242,7 +219,7 @@ TEST(RealWav, FullScaleToneSpansTheWholeRangeAtEveryWidth) {
 TEST(RealWav, NarrowerWidthsKeepTheUpperBitsOfTheSixteenBitImage) {
     REQUIRE_WAV_TOOLS();
     TempDir dir;
-    make(dir, sox({"-r", "44100", "-b", "16", "-c", "2"}, "0.05 pinknoise"));
+    make_input(dir, sox({"-r", "44100", "-b", "16", "-c", "2"}, "0.05 pinknoise"));
     auto samples = [&](unsigned bits) {
         std::uint32_t count = expected_count(dir, "in.wav", 8000, bits);
         return samples_of(convert(dir, "in.wav", 8000, bits, clip_bytes(count, bits)).image, bits);
@@ -275,10 +252,10 @@ TEST(RealWav, SameSamplesFromSoxAndFfmpegGiveTheSameImage) {
     for (Form form : {Form{"16", "pcm_s16le"}, Form{"8", "pcm_u8"}}) {
         SCOPED_TRACE(form.codec);
         TempDir dir;
-        make(dir, sox({"-r", "22050", "-b", form.bits, "-c", "2"}, "0.05 sine 300 whitenoise"));
-        make(dir, {"ffmpeg", "-v", "error", "-nostdin", "-i", "in.wav", "-c:a", form.codec, "list.wav"});
-        make(dir, {"ffmpeg", "-v", "error", "-nostdin", "-i", "in.wav", "-c:a", form.codec,
-                   "-map_metadata", "-1", "-fflags", "+bitexact", "bare.wav"});
+        make_input(dir, sox({"-r", "22050", "-b", form.bits, "-c", "2"}, "0.05 sine 300 whitenoise"));
+        make_input(dir, ffmpeg({"-i", "in.wav", "-c:a", form.codec, "list.wav"}));
+        make_input(dir, ffmpeg({"-i", "in.wav", "-c:a", form.codec, "-map_metadata", "-1", "-fflags", "+bitexact",
+                                "bare.wav"}));
         ASSERT_NE(dir.read("list.wav").find("LIST"), std::string::npos);
         ASSERT_EQ(dir.read("bare.wav").find("LIST"), std::string::npos);
         ASSERT_NE(dir.read("in.wav").size(), dir.read("list.wav").size());
@@ -295,10 +272,9 @@ TEST(RealWav, SameSamplesFromSoxAndFfmpegGiveTheSameImage) {
 TEST(RealWav, ListOfClipsFromEveryToolAddsUpInTheScript) {
     REQUIRE_WAV_TOOLS();
     TempDir dir;
-    make(dir, {"espeak-ng", "-w", "speech.wav", "hello"});
-    make(dir, {"sox", "-n", "-r", "16000", "-b", "8", "-c", "2", "tone.wav", "synth", "0.03", "sine", "600"});
-    make(dir, {"ffmpeg", "-v", "error", "-nostdin", "-f", "lavfi", "-i",
-               "sine=frequency=300:sample_rate=44100:duration=0.03", "-c:a", "pcm_s16le", "ff.wav"});
+    make_input(dir, espeak("speech.wav", "hello"));
+    make_input(dir, sox_synth({"-r", "16000", "-b", "8", "-c", "2"}, "tone.wav", "0.03 sine 600"));
+    make_input(dir, ffmpeg_sine(300, 44100, "0.03", {"-c:a", "pcm_s16le"}, "ff.wav"));
     const std::vector<std::string> files = {"speech.wav", "tone.wav", "ff.wav", "tone.wav"};
     std::string list;
     for (const std::string& f : files) list += f + "\r\n";

@@ -46,9 +46,7 @@ std::string clip_script_line(const std::string& path, unsigned number = 1) {
 
 // What each line of that script writes.
 std::string clip_wav() {
-    Wav wav;
-    wav.data = pcm16({0x1080, 0x30A0});
-    return wav_bytes(wav);
+    return mono16(8000, {0x1080, 0x30A0});
 }
 
 std::string clip_line(unsigned number, const std::string& fname) {

@@ -15,6 +15,7 @@
 #include "hex_decoder.hpp"
 #include "hex_text.hpp"
 #include "image_clips.hpp"
+#include "signals.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -22,32 +23,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ToolResult rom2wav(const std::vector<std::string>& args, const std::string& folder,
-                   int limit_seconds = 120) {
-    return run_tool(tool_path("ROM2WAV"), args, folder, limit_seconds);
-}
-
-// Noise over the whole 16-bit range, so that wav2rom's level stretch keeps it.
-std::vector<std::int16_t> noise(std::size_t n, std::uint32_t seed) {
-    std::vector<std::int16_t> s;
-    for (std::size_t i = 0; i < n; ++i) {
-        seed = seed * 1103515245 + 12345;
-        s.push_back(static_cast<std::int16_t>(seed >> 16));
-    }
-    if (n >= 2) {
-        s[0] = -32768;
-        s[1] = 32767;
-    }
-    return s;
-}
-
 // Runs rom2wav on o.hex and s.txt in the folder, writing into out/.
 ToolResult run_pair(const TempDir& dir, const std::string& hex, const std::string& script,
                     const std::string& bits) {
     dir.write("o.hex", hex);
     dir.write("s.txt", script);
     fs::create_directories(dir / "out");
-    return rom2wav({"o.hex", "s.txt", bits, "out"}, dir.path());
+    return run_rom2wav({"o.hex", "s.txt", bits, "out"}, dir.path());
 }
 
 // wav2rom's o.hex and s.txt for clips of these sample counts at 8000 per second.
@@ -56,7 +38,7 @@ void convert_clips(const TempDir& dir, const std::vector<std::size_t>& counts,
     std::string list;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         std::string name = "c" + std::to_string(i + 1) + ".wav";
-        dir.write(name, mono16(8000, noise(counts[i], static_cast<std::uint32_t>(i + 7))));
+        dir.write(name, mono16(8000, noise16(counts[i], static_cast<std::uint32_t>(i + 7))));
         list += name + "\r\n";
     }
     dir.write("list.txt", list);
@@ -240,10 +222,10 @@ TEST(Rom2wavHex, AFileWithoutLineEndsIsRefusedAtOnce) {
     dir.write("o.hex", hex_record(0, 0, half0) + end_record);
     dir.write("s.txt", script_line(0, 8, 8000, "a.wav"));
     fs::create_directory(dir / "out");
-    ToolResult hex = rom2wav({"/dev/zero", "s.txt", "16", "out"}, dir.path(), 20);
+    ToolResult hex = run_rom2wav({"/dev/zero", "s.txt", "16", "out"}, dir.path(), 20);
     EXPECT_EQ(hex.status, 1);
     EXPECT_EQ(hex.out, cp932("入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のﾚｺｰﾄﾞ長が不正である fname:/dev/zero line:1\n"));
-    ToolResult script = rom2wav({"o.hex", "/dev/zero", "16", "out"}, dir.path(), 20);
+    ToolResult script = run_rom2wav({"o.hex", "/dev/zero", "16", "out"}, dir.path(), 20);
     EXPECT_EQ(script.status, 1);
     EXPECT_EQ(script.out,
               cp932("入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)の行の書式が不正である fname:/dev/zero line:1\n"));
@@ -311,8 +293,8 @@ void expect_same_files(const TempDir& dir, const std::string& command, std::size
     ASSERT_EQ(std::system((cmd + " 2>'" + (dir / "err") + "'").c_str()), 0) << dir.read("err");
     fs::create_directory(dir / "ours");
     fs::create_directory(dir / "theirs");
-    ToolResult ours = rom2wav({"o.hex", "s.txt", "16", "ours"}, dir.path());
-    ToolResult theirs = rom2wav({"r.hex", "s.txt", "16", "theirs"}, dir.path());
+    ToolResult ours = run_rom2wav({"o.hex", "s.txt", "16", "ours"}, dir.path());
+    ToolResult theirs = run_rom2wav({"r.hex", "s.txt", "16", "theirs"}, dir.path());
     ASSERT_EQ(ours.status, 0) << ours.out;
     ASSERT_EQ(theirs.status, 0) << theirs.out;
     ASSERT_EQ(names_in(dir / "ours").size(), clips + 1);
@@ -393,7 +375,7 @@ TEST(Rom2wavHex, AWrongWidthIsRefusedNamingTheRightOne) {
                                    ", " + std::to_string(layout.counts.size()) + " clips";
                 fs::remove_all(dir / "out");
                 fs::create_directory(dir / "out");
-                ToolResult r = rom2wav({"o.hex", "s.txt", given, "out"}, dir.path());
+                ToolResult r = run_rom2wav({"o.hex", "s.txt", given, "out"}, dir.path());
                 if (std::string(right) == given) {
                     EXPECT_EQ(r.status, 0) << what << "\n" << r.out;
                     EXPECT_EQ(names_in(dir / "out").size(), layout.counts.size() + 1) << what;
@@ -506,7 +488,7 @@ TEST(Rom2wavHex, AScriptWithLinesRemovedOrReorderedIsRefused) {
         for (int k : c.lines) edited += lines[static_cast<std::size_t>(k)];
         dir.write("s.txt", edited);
         fs::create_directory(dir / "out");
-        ToolResult r = rom2wav({"o.hex", "s.txt", "8", "out"}, dir.path());
+        ToolResult r = run_rom2wav({"o.hex", "s.txt", "8", "out"}, dir.path());
         EXPECT_EQ(r.status, 1) << c.what;
         EXPECT_EQ(r.out, script_message(c.message, c.line)) << c.what;
         EXPECT_TRUE(names_in(dir / "out").empty()) << c.what;
@@ -522,7 +504,7 @@ TEST(Rom2wavHex, EveryPairWav2romWritesIsRead) {
         TempDir dir;
         convert_clips(dir, counts, std::to_string(bits));
         fs::create_directory(dir / "out");
-        ToolResult r = rom2wav({"o.hex", "s.txt", std::to_string(bits), "out"}, dir.path());
+        ToolResult r = run_rom2wav({"o.hex", "s.txt", std::to_string(bits), "out"}, dir.path());
         ASSERT_EQ(r.status, 0) << bits << "\n" << r.out;
         DecodedHex hex = decode_hex(dir.read("o.hex"));
         ASSERT_EQ(hex.error, "");

@@ -12,30 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "real_tools.hpp"
 #include "romfix_run.hpp"
+#include "signals.hpp"
 #include "tool_run.hpp"
-#include "wav_writer.hpp"
 
 namespace {
 
 constexpr std::uint32_t in_rate = 44100;
 constexpr std::uint32_t out_rate = 8000;
-
-std::string two_tones() {
-    std::vector<std::int16_t> samples;
-    for (unsigned i = 0; i < 2 * in_rate; ++i) {
-        double t = static_cast<double>(i) / in_rate;
-        double v = 0.4 * std::sin(2 * M_PI * 1000 * t) + 0.4 * std::sin(2 * M_PI * 6000 * t);
-        auto s = static_cast<std::int16_t>(std::lround(v * 32767));
-        samples.push_back(s);
-        samples.push_back(s);
-    }
-    Wav wav;
-    wav.channels = 2;
-    wav.rate = in_rate;
-    wav.data = pcm16(samples);
-    return wav_bytes(wav);
-}
 
 void fft(std::vector<std::complex<double>>& x) {
     std::size_t n = x.size();
@@ -134,22 +119,15 @@ Measured measured(const std::vector<std::int16_t>& samples) {
     return {tone_hz, other * s.hz_per_bin, s.db_below(other, tone), s.db_below(alias, tone)};
 }
 
-std::size_t wav_frames(const TempDir& dir, const std::string& name) {
-    ToolResult r = run_limited({"soxi", "-s", name}, dir.path());
-    EXPECT_EQ(r.status, 0) << r.err;
-    return std::stoul(r.out);
-}
-
 TEST(RomfixAccuracy, TheAliasOfA6kHzToneLiesFarBelowA1kHzToneAtExactly8000) {
     REQUIRE_TOOL("sox");
     REQUIRE_TOOL("soxi");
     TempDir dir;
-    dir.write("tone.wav", two_tones());
+    dir.write("tone.wav", tone_wav(in_rate, 2, 2 * in_rate, {{1000, 0.4}, {6000, 0.4}}));
     dir.write("tone.txt", "tone.wav\n");
     ToolResult fixed = run_romfix({"tone.txt", "8000", "fixed"}, dir.path());
     ASSERT_EQ(fixed.status, 0) << fixed.out;
-    ToolResult sox = run_limited({"sox", "-t", "wav", "tone.wav", "-r", "8000", "sox.wav"}, dir.path());
-    ASSERT_EQ(sox.status, 0) << sox.err;
+    ASSERT_NO_FATAL_FAILURE(make_input(dir, {"sox", "-t", "wav", "tone.wav", "-r", "8000", "sox.wav"}));
     dir.write("sox.txt", "sox.wav\n");
 
     Measured romfix = measured(through_the_device(dir, "fixed/list.txt", "back_romfix"));
@@ -168,7 +146,7 @@ TEST(RomfixAccuracy, TheAliasOfA6kHzToneLiesFarBelowA1kHzToneAtExactly8000) {
     EXPECT_GE(romfix.alias_db, by_sox.alias_db - 3) << report;
     EXPECT_LT(averaged.other_db, 30) << report << "wav2rom's averaging measured as the filter it is";
     std::size_t romfix_n = fixed_samples(dir.read("fixed/tone_8000.wav"), out_rate).size();
-    std::size_t sox_n = wav_frames(dir, "sox.wav");
+    std::size_t sox_n = soxi(dir, "-s", "sox.wav");
     EXPECT_LE(romfix_n > sox_n ? romfix_n - sox_n : sox_n - romfix_n, 1u) << romfix_n << " vs sox " << sox_n;
 
     // Every clip romfix wrote plays at exactly the rate.

@@ -30,11 +30,7 @@ std::string bytes_of_hex(const std::string& hex) {
 std::string good_clip() {
     std::vector<std::int16_t> samples(4410 * 2, 1000);
     for (std::size_t i = 0; i < samples.size(); i += 7) samples[i] = -3000;
-    Wav wav;
-    wav.channels = 2;
-    wav.rate = 44100;
-    wav.data = pcm16(samples);
-    return wav_bytes(wav);
+    return wav16(44100, 2, samples);
 }
 
 std::string header_only(std::uint32_t data_size) {
@@ -198,12 +194,7 @@ namespace {
 TEST(RomfixLimits, AFileSizeLimitLeavesNoTemporaryFile) {
     TempDir dir;
     dir.write("good.wav", good_clip());
-    std::vector<std::int16_t> long_tone(44100 * 2, 1000);
-    Wav wav;
-    wav.channels = 2;
-    wav.rate = 44100;
-    wav.data = pcm16(long_tone);
-    dir.write("long.wav", wav_bytes(wav));
+    dir.write("long.wav", wav16(44100, 2, std::vector<std::int16_t>(44100 * 2, 1000)));
     dir.write("list.txt", "good.wav\nlong.wav\n");
     ToolResult r = run_limited({"sh", "-c", "ulimit -f 4 && exec \"$0\" list.txt 8000 out", tool_path("ROMFIX")},
                                dir.path());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "real_tools.hpp"
 #include "romfix_run.hpp"
 #include "tool_run.hpp"
 #include "wording.hpp"
@@ -23,20 +24,12 @@ struct RealFile {
 
 void PrintTo(const RealFile& f, std::ostream* os) { *os << f.name; }
 
-std::vector<std::string> sox_tone(std::vector<std::string> format, const std::string& file) {
-    std::vector<std::string> argv = {"sox", "-R", "-n"};
-    argv.insert(argv.end(), format.begin(), format.end());
-    for (const std::string& a : {file, std::string("synth"), std::string("0.3"), std::string("sine"),
-                                 std::string("440"), std::string("sine"), std::string("5000")}) {
-        argv.push_back(a);
-    }
-    return argv;
+// Two sines, on two channels where there are two: what each row's sox writes.
+std::vector<std::string> sox_tone(const std::vector<std::string>& format, const std::string& file) {
+    return sox_synth(format, file, "0.3 sine 440 sine 5000");
 }
 
-std::vector<std::string> ffmpeg_tone(const std::string& file) {
-    return {"ffmpeg", "-v", "error", "-nostdin", "-f", "lavfi", "-i", "sine=frequency=440:duration=0.3:sample_rate=22050",
-            "-y", file};
-}
+std::vector<std::string> ffmpeg_tone(const std::string& file) { return ffmpeg_sine(440, 22050, "0.3", {}, file); }
 
 // The time line's samples before and after, at their rates, agree within one sample.
 void expect_same_duration(const std::vector<std::string>& lines) {
@@ -85,8 +78,7 @@ TEST_P(RomfixRealFiles, BecomeClipsThatConvertAtExactlyTheRate) {
     REQUIRE_TOOL("espeak-ng");
     const RealFile& f = GetParam();
     TempDir dir;
-    ToolResult made = run_limited(f.make, dir.path());
-    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_NO_FATAL_FAILURE(make_input(dir, f.make));
     if (std::string(f.name) == "Mp3NamedWav") std::filesystem::rename(dir / "m.mp3", dir / f.listed);
     dir.write("list.txt", std::string(f.listed) + "\n");
     check_at(dir, f, "8000", "8");
@@ -106,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         RealFile{"SoxOgg", sox_tone({"-r", "44100", "-c", "2"}, "in.ogg"), "in.ogg", "OGG"},
         RealFile{"FfmpegListChunk", ffmpeg_tone("in.wav"), "in.wav", "WAV"},
         RealFile{"FfmpegMp3", ffmpeg_tone("in.mp3"), "in.mp3", "MPEG"},
-        RealFile{"EspeakSpeech", {"espeak-ng", "-w", "in.wav", "ready"}, "in.wav", "WAV"},
+        RealFile{"EspeakSpeech", espeak("in.wav", "ready"), "in.wav", "WAV"},
         RealFile{"Mp3NamedWav", sox_tone({"-r", "44100", "-c", "2"}, "m.mp3"), "song.wav", "MPEG"}));
 
 }  // namespace
@@ -118,9 +110,7 @@ namespace {
 TEST(RomfixRealFiles, ADamagedMp3LeavesStandardErrorEmpty) {
     REQUIRE_TOOL("sox");
     TempDir dir;
-    ToolResult made = run_limited({"sox", "-R", "-n", "-r", "44100", "-c", "2", "m.mp3", "synth", "1", "sine", "440"},
-                                  dir.path());
-    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_NO_FATAL_FAILURE(make_input(dir, sox_synth({"-r", "44100", "-c", "2"}, "m.mp3", "1 sine 440")));
     std::string mp3 = dir.read("m.mp3");
     for (std::size_t at = 200; at < mp3.size(); at += 31) mp3[at] = static_cast<char>(mp3[at] ^ 0x5A);
     dir.write("m.mp3", mp3);

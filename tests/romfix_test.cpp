@@ -11,46 +11,12 @@
 #include <vector>
 
 #include "romfix_run.hpp"
+#include "signals.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 #include "wording.hpp"
 
 namespace {
-
-// The lines of the console's bytes, each without its CR LF.
-std::vector<std::string> lines_of_text(const std::string& out) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < out.size();) {
-        std::size_t end = out.find("\r\n", at);
-        if (end == std::string::npos) end = out.size();
-        lines.push_back(out.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
-// A stereo 16-bit tone at the rate: what every clip below is, unless it says.
-std::string stereo_tone(std::uint32_t rate, unsigned frames, double hz, double level = 0.5) {
-    std::vector<std::int16_t> samples;
-    for (unsigned i = 0; i < frames; ++i) {
-        auto s = static_cast<std::int16_t>(std::lround(level * 32767 * std::sin(2 * M_PI * hz * i / rate)));
-        samples.push_back(s);
-        samples.push_back(s);
-    }
-    Wav wav;
-    wav.channels = 2;
-    wav.rate = rate;
-    wav.data = pcm16(samples);
-    return wav_bytes(wav);
-}
-
-std::vector<std::int16_t> mono_tone(std::uint32_t rate, unsigned frames, double hz) {
-    std::vector<std::int16_t> samples;
-    for (unsigned i = 0; i < frames; ++i) {
-        samples.push_back(static_cast<std::int16_t>(std::lround(12000 * std::sin(2 * M_PI * hz * i / rate))));
-    }
-    return samples;
-}
 
 // On a UTF-8 console the same texts in UTF-8, as the other tools print theirs.
 TEST(RomfixConsole, SpeaksUtf8WhereTheConsoleDoes) {
@@ -67,7 +33,7 @@ TEST(RomfixConsole, SpeaksUtf8WhereTheConsoleDoes) {
 // report in UTF-8, as the same run's code page 932 report turned to UTF-8.
 TEST(RomfixConsole, EveryLineOfAFailedRunIsInTheConsolesEncoding) {
     TempDir dir;
-    dir.write("a.wav", stereo_tone(16000, 1600, 440));
+    dir.write("a.wav", tone_wav(16000, 2, 1600, {{440, 0.5}}));
     dir.write("list.txt", "a.wav\n");
     std::filesystem::create_directory(dir / "out");
     for (unsigned n = 0; n < 0x1000; ++n) {
@@ -122,7 +88,7 @@ class RomfixRate : public testing::TestWithParam<RateCase> {};
 // As wav2rom reads P4: atoi's rules, 1000 to 44100.
 TEST_P(RomfixRate, IsReadAsTheConverterReadsItsRate) {
     TempDir dir;
-    dir.write("a.wav", stereo_tone(44100, 4410, 440));
+    dir.write("a.wav", tone_wav(44100, 2, 4410, {{440, 0.5}}));
     dir.write("list.txt", "a.wav\n");
     ToolResult r = run_romfix({"list.txt", GetParam().given, "out"}, dir.path());
     if (GetParam().taken) {
@@ -145,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Table, RomfixRate,
 TEST(RomfixNames, AreUniqueDeterministicAndListedAsTheListLinesEnd) {
     TempDir dir;
     std::filesystem::create_directories(dir / "b");
-    dir.write("hello.wav", stereo_tone(22050, 2205, 300));
-    dir.write("b/hello.wav", stereo_tone(22050, 2205, 500));
-    dir.write("Hello.WAV", stereo_tone(22050, 2205, 700));
+    dir.write("hello.wav", tone_wav(22050, 2, 2205, {{300, 0.5}}));
+    dir.write("b/hello.wav", tone_wav(22050, 2, 2205, {{500, 0.5}}));
+    dir.write("Hello.WAV", tone_wav(22050, 2, 2205, {{700, 0.5}}));
     dir.write("list.txt", "hello.wav\r\n\r\nb/hello.wav\nhello.wav\r\nHello.WAV\n/\nnot_read.wav\n");
     ToolResult first = run_romfix({"list.txt", "8000", "out"}, dir.path());
     ASSERT_EQ(first.status, 0) << first.out;
@@ -186,7 +152,7 @@ TEST_P(RomfixFileName, ComesFromTheClipsOwnName) {
     std::string listed = GetParam().listed;
     std::filesystem::path path = dir / listed;
     std::filesystem::create_directories(path.parent_path());
-    write_file(path.string(), stereo_tone(16000, 1600, 440));
+    write_file(path.string(), tone_wav(16000, 2, 1600, {{440, 0.5}}));
     dir.write("list.txt", listed + "\n");
     ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
     ASSERT_EQ(r.status, 0) << r.out;
@@ -208,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RomfixFileName, IsCutToFitTheNewListsLine) {
     TempDir dir;
     std::string stem(250, 'n');
-    dir.write(stem + ".wav", stereo_tone(16000, 1600, 440));
+    dir.write(stem + ".wav", tone_wav(16000, 2, 1600, {{440, 0.5}}));
     dir.write("list.txt", stem + ".wav\n" + stem + ".wav\n");
     ToolResult r = run_romfix({"list.txt", "8000", "o"}, dir.path());
     ASSERT_EQ(r.status, 0) << r.out;
@@ -223,7 +189,7 @@ TEST(RomfixFileName, IsCutToFitTheNewListsLine) {
 TEST(RomfixListPaths, AreRelativeWhereTheGivenOneWouldNotBeRead) {
     TempDir dir;
     std::filesystem::create_directories(dir / "work");
-    dir.write("work/a.wav", stereo_tone(16000, 1600, 440));
+    dir.write("work/a.wav", tone_wav(16000, 2, 1600, {{440, 0.5}}));
     dir.write("work/list.txt", "a.wav\n");
     ToolResult absolute = run_romfix({"list.txt", "8000", dir / "abs"}, dir / "work");
     ASSERT_EQ(absolute.status, 0) << absolute.out;
@@ -251,12 +217,12 @@ TEST(RomfixListPaths, AreRelativeWhereTheGivenOneWouldNotBeRead) {
 // the new list, whatever the folder's name holds.
 TEST(RomfixCommand, PastedIntoTheShellConvertsTheNewList) {
     TempDir dir;
-    dir.write("a.wav", stereo_tone(16000, 1600, 440));
+    dir.write("a.wav", tone_wav(16000, 2, 1600, {{440, 0.5}}));
     dir.write("list.txt", "a.wav\n");
     const std::string folder = "it's a $HOME `x` \\ \"folder\"";
     ToolResult r = run_romfix({"list.txt", "8000", folder}, dir.path());
     ASSERT_EQ(r.status, 0) << r.out;
-    std::vector<std::string> lines = lines_of_text(r.out);
+    std::vector<std::string> lines = console_lines(r.out);
     ASSERT_GE(lines.size(), 2u);
     std::string command = lines[lines.size() - 1];
     EXPECT_EQ(command, "wav2rom 'it'\\''s a $HOME `x` \\ \"folder\".hex' 'it'\\''s a $HOME `x` \\ \"folder\".txt' "
@@ -272,7 +238,7 @@ TEST(RomfixCommand, PastedIntoTheShellConvertsTheNewList) {
 // command: what the terminal would show is not what would run.
 TEST(RomfixCommand, IsNotShownForAFolderNamedWithAControlByte) {
     TempDir dir;
-    dir.write("a.wav", stereo_tone(16000, 1600, 440));
+    dir.write("a.wav", tone_wav(16000, 2, 1600, {{440, 0.5}}));
     dir.write("list.txt", "a.wav\n");
     ToolResult r = run_romfix({"list.txt", "8000", "out\x1b[2Jx"}, dir.path());
     ASSERT_EQ(r.status, 0) << r.out;
@@ -284,7 +250,7 @@ TEST(RomfixCommand, IsNotShownForAFolderNamedWithAControlByte) {
 TEST(RomfixListPaths, TheNewListIsNeverTheInputList) {
     TempDir dir;
     std::filesystem::create_directories(dir / "out");
-    dir.write("a.wav", stereo_tone(16000, 1600, 440));
+    dir.write("a.wav", tone_wav(16000, 2, 1600, {{440, 0.5}}));
     dir.write("out/list.txt", "../a.wav\n");
     std::filesystem::create_symlink("out/list.txt", dir / "link.txt");
     ToolResult r = run_romfix({"link.txt", "8000", "out"}, dir.path());
@@ -296,7 +262,7 @@ TEST(RomfixListPaths, TheNewListIsNeverTheInputList) {
 
 TEST(RomfixFolder, IsMadeWhenMissingButNotItsParent) {
     TempDir dir;
-    dir.write("a.wav", stereo_tone(16000, 1600, 440));
+    dir.write("a.wav", tone_wav(16000, 2, 1600, {{440, 0.5}}));
     dir.write("list.txt", "a.wav\n");
     ToolResult made = run_romfix({"list.txt", "8000", "new"}, dir.path());
     EXPECT_EQ(made.status, 0) << made.out;
@@ -322,7 +288,7 @@ Wav mono_wav(std::uint32_t rate, std::uint16_t bits, std::uint32_t fmt_size = 16
     wav.rate = rate;
     wav.bits = bits;
     wav.fmt_size = fmt_size;
-    std::vector<std::int16_t> tone = mono_tone(rate, 800, 440);
+    std::vector<std::int16_t> tone = tone_samples(rate, 800, {{440, 0.4}});
     if (bits == 8) {
         std::vector<std::uint8_t> bytes;
         for (std::int16_t s : tone) bytes.push_back(static_cast<std::uint8_t>(128 + s / 256));
@@ -379,11 +345,8 @@ TEST(RomfixLevel, NoSampleIsClippedAndTheScalingIsReported) {
     TempDir dir;
     std::vector<std::int16_t> square;
     for (unsigned i = 0; i < 44100; ++i) square.push_back((i / 50) % 2 ? 32767 : -32768);
-    Wav wav;
-    wav.rate = 44100;
-    wav.data = pcm16(square);
-    dir.write("sq.wav", wav_bytes(wav));
-    dir.write("quiet.wav", stereo_tone(44100, 44100, 441, 0.25));
+    dir.write("sq.wav", mono16(44100, square));
+    dir.write("quiet.wav", tone_wav(44100, 2, 44100, {{441, 0.25}}));
     dir.write("list.txt", "sq.wav\nquiet.wav\n");
     ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
     ASSERT_EQ(r.status, 0) << r.out;
@@ -409,9 +372,9 @@ TEST(RomfixLevel, NoSampleIsClippedAndTheScalingIsReported) {
 // full-scale noise; any other clip is dithered from the same seed each time.
 TEST(RomfixDither, SilenceStaysSilentAndEveryClipStartsFromTheSameSeed) {
     TempDir dir;
-    dir.write("silence.wav", stereo_tone(44100, 8820, 440, 0.0));
-    dir.write("a.wav", stereo_tone(44100, 8820, 440, 0.001));
-    dir.write("b.wav", stereo_tone(44100, 8820, 440, 0.001));
+    dir.write("silence.wav", tone_wav(44100, 2, 8820, {{440, 0.0}}));
+    dir.write("a.wav", tone_wav(44100, 2, 8820, {{440, 0.001}}));
+    dir.write("b.wav", tone_wav(44100, 2, 8820, {{440, 0.001}}));
     dir.write("list.txt", "silence.wav\na.wav\nb.wav\n");
     ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
     ASSERT_EQ(r.status, 0) << r.out;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "real_tools.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 #include "wording.hpp"
@@ -137,9 +138,7 @@ TEST(FixedNamesRunBySox, KeepTheFileOfEachRate) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "the Windows build's commands are for PowerShell";
     REQUIRE_TOOL("sox");
     TempDir dir;
-    ToolResult made = run_limited({"sox", "-n", "-r", "16000", "-e", "ima-adpcm", "a.wav", "synth", "0.1", "sine",
-                                   "440"}, dir.path());
-    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_NO_FATAL_FAILURE(make_input(dir, sox_synth({"-r", "16000", "-e", "ima-adpcm"}, "a.wav", "0.1 sine 440")));
     dir.write("list.txt", "a.wav\n");
     for (const char* rate : {"8000", "16000"}) {
         ToolResult r = run_romplan({"list.txt", rate, "16"}, dir.path());
@@ -216,7 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
         RomfixList{"OnlyClipsItCannotRead", {{"b.wav", adpcm_wav()}}, "b.wav\nmissing.wav\n",
                    sox_fix("b.wav", "b_8000.wav", "8000") + check_name,
                    sox_fix("b.wav", "b_8000.wav", "8000") + check_name},
-        RomfixList{"NothingToFix", {{"b.wav", good()}}, "b.wav\nb.wav\n", "", ""}),
+        RomfixList{"NothingToFix", {{"b.wav", good()}}, "b.wav\nb.wav\n", "", ""},
+        // b.wav, at 16 bits from 0x1200000, is refused by the capacity check alone: no file to fix.
+        RomfixList{"OnlyTheCapacityRefuses", {{"a.wav", declared8(0x900000)}, {"b.wav", declared8(0x800000)}},
+                   "a.wav\nb.wav\n", "", ""}),
     [](const testing::TestParamInfo<RomfixList>& info) { return std::string(info.param.label); });
 
 // ---- A name in the other encoding ----

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "real_tools.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 #include "wording.hpp"
@@ -148,6 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"Pipe", "|touch p4.wav", both("'./|touch p4.wav'"), unopened("|touch p4.wav")},
         Row{"Url", "http:$(touch p5).wav", both("'./http:$(touch p5).wav'"), both("'./http:$(touch p5).wav'")},
         Row{"Dash", "-n.wav", both("'./-n.wav'"), both("'./-n.wav'")},
+        // A colon at 1 is a drive letter's, never a scheme's: on Linux a name
+        // like any other; on Windows drive C's root, where the file is not.
+        Row{"DriveLetter", "C:\\a.wav", both("'C:\\a.wav'"), unopened("C:\\a.wav")},
         Row{"BackticksAndSemicolons", "a$(touch p1)`touch p2`;touch p3;.wav",
             both("'a$(touch p1)`touch p2`;touch p3;.wav'"), both("'a$(touch p1)`touch p2`;touch p3;.wav'")},
         // x’;calc;’.wav and ‘q.wav in code page 932.
@@ -198,9 +202,7 @@ TEST(FixCommands, RunBySoxReadTheListedFile) {
         SCOPED_TRACE(name);
         TempDir dir;
         // An ADPCM file sox itself decodes.
-        ToolResult made = run_limited({"sox", "-n", "-r", "8000", "-e", "ima-adpcm", "src.wav", "synth", "0.1",
-                                       "sine", "440"}, dir.path());
-        ASSERT_EQ(made.status, 0) << made.err;
+        ASSERT_NO_FATAL_FAILURE(make_input(dir, sox_synth({"-r", "8000", "-e", "ima-adpcm"}, "src.wav", "0.1 sine 440")));
         ToolResult r = plan_of(dir, name, dir.read("src.wav"), "8000");
         const std::string start = cp932("  対策:");
         std::string line = line_starting_bytes(r.out, start);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "real_tools.hpp"
 #include "tool_run.hpp"
 #include "wording.hpp"
 
@@ -30,11 +31,12 @@ void PrintTo(const RealFile& f, std::ostream* os) { *os << f.name; }
 
 class RomplanRealFiles : public testing::TestWithParam<RealFile> {};
 
-std::vector<std::string> sox_tone(std::vector<std::string> format) {
-    std::vector<std::string> argv = {"sox", "-n"};
-    argv.insert(argv.end(), format.begin(), format.end());
-    for (const char* a : {"in.wav", "synth", "0.2", "sine", "440"}) argv.push_back(a);
-    return argv;
+std::vector<std::string> sox_tone(const std::vector<std::string>& format) {
+    return sox_synth(format, "in.wav", "0.2 sine 440");
+}
+
+std::vector<std::string> ffmpeg_tone(unsigned rate, const std::vector<std::string>& options) {
+    return ffmpeg_sine(440, rate, "0.2", options, "in.wav");
 }
 
 TEST_P(RomplanRealFiles, AreDescribedAndTheSuggestedCommandFixesThem) {
@@ -44,12 +46,10 @@ TEST_P(RomplanRealFiles, AreDescribedAndTheSuggestedCommandFixesThem) {
     const RealFile& f = GetParam();
     TempDir dir;
     if (std::string(f.name) == "Mp3NamedWav") {
-        ToolResult mp3 = run_limited({"sox", "-n", "-r", "44100", "-c", "2", "m.mp3", "synth", "0.3", "sine", "440"},
-                                     dir.path());
-        ASSERT_EQ(mp3.status, 0) << mp3.err << " (sox writes MP3 with libsox-fmt-mp3)";
+        SCOPED_TRACE("sox writes MP3 with libsox-fmt-mp3");
+        ASSERT_NO_FATAL_FAILURE(make_input(dir, sox_synth({"-r", "44100", "-c", "2"}, "m.mp3", "0.3 sine 440")));
     }
-    ToolResult made = run_limited(f.make, dir.path());
-    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_NO_FATAL_FAILURE(make_input(dir, f.make));
     dir.write("list.txt", "in.wav\n");
     ToolResult plan = run_romplan({"list.txt", f.rate, "16"}, dir.path());
     EXPECT_EQ(plan.status, f.refused ? 1 : 0) << plan.out;
@@ -98,15 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                  wav_kind(16000, 1, 4, "msg_plan_word_adpcm"), true, Advice::sox},
         RealFile{"SoxMsAdpcm", sox_tone({"-r", "22050", "-e", "ms-adpcm"}), "16000",
                  wav_kind(22050, 1, 4, "msg_plan_word_adpcm"), true, Advice::sox},
-        RealFile{"FfmpegWithListChunk",
-                 {"ffmpeg", "-v", "error", "-nostdin", "-f", "lavfi", "-i",
-                  "sine=frequency=440:sample_rate=22050:duration=0.2", "-c:a", "pcm_s16le", "in.wav"},
-                 "16000", wav_kind(22050, 1, 16, "msg_plan_word_pcm"), false, Advice::romfix},
-        RealFile{"FfmpegAtAnEvenRatio",
-                 {"ffmpeg", "-v", "error", "-nostdin", "-f", "lavfi", "-i",
-                  "sine=frequency=440:sample_rate=48000:duration=0.2", "-ac", "2", "-c:a", "pcm_u8", "in.wav"},
-                 "8000", wav_kind(48000, 2, 8, "msg_plan_word_pcm"), false, Advice::none},
-        RealFile{"EspeakSpeech", {"espeak-ng", "-w", "in.wav", "ready"}, "8000",
+        RealFile{"FfmpegWithListChunk", ffmpeg_tone(22050, {"-c:a", "pcm_s16le"}), "16000",
+                 wav_kind(22050, 1, 16, "msg_plan_word_pcm"), false, Advice::romfix},
+        RealFile{"FfmpegAtAnEvenRatio", ffmpeg_tone(48000, {"-ac", "2", "-c:a", "pcm_u8"}), "8000",
+                 wav_kind(48000, 2, 8, "msg_plan_word_pcm"), false, Advice::none},
+        RealFile{"EspeakSpeech", espeak("in.wav", "ready"), "8000",
                  wav_kind(22050, 1, 16, "msg_plan_word_pcm"), false, Advice::romfix},
         RealFile{"Mp3NamedWav", {"cp", "m.mp3", "in.wav"}, "8000", wording("msg_plan_kind_mp3"), true, Advice::romfix}),
     [](const testing::TestParamInfo<RealFile>& info) { return std::string(info.param.name); });

@@ -25,20 +25,7 @@ std::string ramp16(std::uint32_t rate, std::size_t n, std::uint16_t channels = 1
     for (std::size_t i = 0; i < n * channels; ++i) {
         s.push_back(static_cast<std::int16_t>((i * 7919) % 60000 - 30000));
     }
-    Wav wav;
-    wav.rate = rate;
-    wav.channels = channels;
-    wav.data = pcm16(s);
-    return wav_bytes(wav);
-}
-
-// A clip of 8-bit mono at 8000 that declares `size` bytes it does not hold.
-std::string declared8(std::uint32_t size) {
-    Wav wav;
-    wav.bits = 8;
-    wav.data_size = size;
-    wav.data = std::string(64, '\x40') + std::string(64, '\xC0');
-    return wav_bytes(wav);
+    return wav16(rate, channels, s);
 }
 
 Wav good() {
@@ -535,7 +522,12 @@ INSTANTIATE_TEST_SUITE_P(
                "  時間:1.000秒 機器上:1.010秒 +1.0% 遅く低い音\n", true},
         Timing{"ThirdsOfAHertz", ramp16(22050, 2205), "7000",
                "  ｸﾞﾙｰﾌﾟ:3ﾌﾚｰﾑ(3ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:7350.0Hz 指定:7000Hz\n",
-               "  時間:0.100秒 機器上:0.105秒 +5.0% 遅く低い音\n", true}),
+               "  時間:0.100秒 機器上:0.105秒 +5.0% 遅く低い音\n", true},
+        // 8000 / 3 = 2666.67 rounds up to 2666.7; 2666 samples at 2666 last 1.000 s,
+        // and 8000 / 7998 is 0.025 % slow, which rounds to 0.0 %.
+        Timing{"RealRateRoundedToATenth", ramp16(8000, 8000), "2666",
+               "  ｸﾞﾙｰﾌﾟ:3ﾌﾚｰﾑ(3ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:2666.7Hz 指定:2666Hz\n",
+               "  時間:1.000秒 機器上:1.000秒 +0.0% 遅く低い音\n", false}),
     [](const testing::TestParamInfo<Timing>& info) { return std::string(info.param.name); });
 
 struct Level {
@@ -552,9 +544,7 @@ class Levels : public testing::TestWithParam<Level> {};
 TEST_P(Levels, WarnWhereTheStretchHurts) {
     const Level& l = GetParam();
     TempDir dir;
-    Wav wav;
-    wav.data = pcm16(l.samples);
-    dir.write("a.wav", wav_bytes(wav));
+    dir.write("a.wav", mono16(8000, l.samples));
     dir.write("list.txt", "a.wav\n");
     ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
     EXPECT_EQ(r.status, 0);
@@ -775,6 +765,26 @@ TEST(Romplan, TheImagesShareIsRounded) {
                   cp932("合計 ｸﾘｯﾌﾟ数:1 ｻﾝﾌﾟﾙ数:" + std::to_string(c.bytes) + " ｲﾒｰｼﾞﾊﾞｲﾄ数:" +
                         std::to_string(c.bytes) + "(0x1000000の" + c.share + "%)\n"))
             << c.bytes;
+    }
+}
+
+// 24-bit addresses reach an image that ends exactly at 0x1000000 bytes: the
+// warning is for one past it, as the capacity check lets through at 12 and 16 bits.
+TEST(Romplan, TheImageSizeWarningIsOnlyForAnImagePastTheLimit) {
+    struct Case {
+        std::uint32_t samples;
+        const char* bits;
+        bool warned;
+    } cases[] = {{0x1000000, "8", false}, {0x800000, "16", false}, {0x800001, "16", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.samples) + " samples at " + c.bits);
+        TempDir dir;
+        dir.write("a.wav", declared8(c.samples));
+        dir.write("list.txt", "a.wav\n");
+        ToolResult r = run_romplan({"list.txt", "8000", c.bits}, dir.path());
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(line_starting(r.out, "容量"), cp932("容量ﾁｪｯｸ:全ｸﾘｯﾌﾟ通過\n"));
+        EXPECT_EQ(line_starting(r.out, "警告:ｲﾒｰｼﾞ") != "", c.warned) << r.out;
     }
 }
 

@@ -34,12 +34,7 @@ std::string tone16(std::size_t n) {
 // Four 8-bit samples that span the whole range, so they pass to an 8-bit image unchanged.
 const std::string clip4_image = std::string("\x00\xFF\x80\x40", 4);
 
-std::string clip4() {
-    Wav wav;
-    wav.bits = 8;
-    wav.data = clip4_image;
-    return wav_bytes(wav);
-}
+std::string clip4() { return mono8(clip4_image); }
 
 // Each pair of 16-bit samples repeats one value x * 257 - 32768 with x stepping
 // through 0..255 from `first`: at 8000 from 16000, image byte k is that x.
@@ -422,10 +417,7 @@ TEST_P(FullDevice, ReportsTheFailedWriteOrCloseWithStatusOne) {
         GTEST_SKIP() << "Wine writes a device out at every line end, and its fclose loses a failed flush";
     }
     TempDir dir;
-    Wav wav;
-    wav.bits = 8;
-    wav.data = ramp8(row.samples);
-    dir.write("clip.wav", wav_bytes(wav));
+    dir.write("clip.wav", mono8(ramp8(row.samples)));
     std::string list;
     for (std::size_t k = 0; k < row.clips; ++k) list += "clip.wav\n";
     dir.write("list.txt", list);

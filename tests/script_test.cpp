@@ -16,17 +16,7 @@ namespace {
 std::string clip16(std::size_t n) {
     std::vector<std::int16_t> s;
     for (std::size_t i = 0; i < n; ++i) s.push_back(static_cast<std::int16_t>(i % 2 ? 32767 : -32768));
-    Wav wav;
-    wav.data = pcm16(s);
-    return wav_bytes(wav);
-}
-
-// A clip declaring `size` bytes of 8-bit data it does not hold.
-std::string declared8(std::uint32_t size) {
-    Wav wav;
-    wav.bits = 8;
-    wav.data_size = size;
-    return wav_bytes(wav);
+    return mono16(8000, s);
 }
 
 struct SecondClip {
@@ -75,10 +65,7 @@ TEST(Script, LineAtAddress12c0) {
 // A clip too short for one group is listed with count 0 at the next clip's address.
 TEST(Script, CountZeroSharesTheNextAddress) {
     TempDir dir;
-    Wav wav;
-    wav.rate = 16000;
-    wav.data = pcm16({1});
-    dir.write("short.wav", wav_bytes(wav));
+    dir.write("short.wav", mono16(16000, {1}));
     dir.write("b.wav", clip16(4));
     ConvertRun run = convert(dir, "b.wav\nshort.wav\nb.wav\n", "8000", "8");
     std::string lines = "\t\tvos_mac\t0x000000,0x000004,08000\t;b.wav\r\n"

@@ -17,10 +17,8 @@ std::string example(const std::string& name) { return read_file(std::string(EXAM
 // How many times the console holds the text (lines ending in LF), in code
 // page 932 or in UTF-8, whichever the console's encoding made it; lines end in CR LF.
 std::size_t times_shown(const std::string& out, const std::string& utf8) {
-    std::string crlf_utf8;
-    for (char c : utf8) crlf_utf8 += c == '\n' ? std::string("\r\n") : std::string(1, c);
     std::size_t times = 0;
-    for (const std::string& text : {cp932(utf8), crlf_utf8}) {
+    for (const std::string& text : {cp932(utf8), crlf(utf8)}) {
         for (std::size_t at = 0; (at = out.find(text, at)) != std::string::npos; at += text.size()) ++times;
     }
     return times;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "signals.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -34,12 +35,6 @@ const std::string check_exe = WINDOWS_BUILD_DIR "/windows_audio_libs_check.exe";
             GTEST_SKIP() << "no libsndfile and libsoxr for MinGW (cmake/mingw-libs/build)"; \
         }                                                                                \
     } while (0)
-
-constexpr double pi = 3.14159265358979323846;
-
-double tone(double hz, std::uint32_t rate, std::uint32_t frame) {
-    return std::sin(2 * pi * hz * frame / rate);
-}
 
 struct Case {
     const char* name;
@@ -81,14 +76,14 @@ const std::vector<Case> cases = {
     // back instead of filtered out would each give another level.
     {"stereo 44.1 kHz to 8000", 1, 16, 2, 44100, 44100,
      [](std::uint32_t f, std::uint16_t ch) {
-         return (ch == 0 ? 0.6 : 0.2) * tone(1000, 44100, f) + 0.3 * tone(6000, 44100, f);
+         return (ch == 0 ? 0.6 : 0.2) * sine(1000, 44100, f) + 0.3 * sine(6000, 44100, f);
      },
      8000, 8000, 0.4 / std::sqrt(2.0)},
     {"mono 22.05 kHz up to 16000", 1, 16, 1, 22050, 11025,
-     [](std::uint32_t f, std::uint16_t) { return 0.5 * tone(1000, 22050, f); }, 16000, 8000,
+     [](std::uint32_t f, std::uint16_t) { return 0.5 * sine(1000, 22050, f); }, 16000, 8000,
      0.5 / std::sqrt(2.0)},
     {"float 48 kHz to 8000", 3, 32, 1, 48000, 4800,
-     [](std::uint32_t f, std::uint16_t) { return 0.25 * tone(1000, 48000, f); }, 8000, 800,
+     [](std::uint32_t f, std::uint16_t) { return 0.25 * sine(1000, 48000, f); }, 8000, 800,
      0.25 / std::sqrt(2.0)},
 };
 

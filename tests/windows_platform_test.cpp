@@ -16,10 +16,7 @@ namespace {
 std::string clip8(std::size_t n) {
     std::vector<std::uint8_t> s;
     for (std::size_t i = 0; i < n; ++i) s.push_back(static_cast<std::uint8_t>(i * 7));
-    Wav wav;
-    wav.bits = 8;
-    wav.data = pcm8(s);
-    return wav_bytes(wav);
+    return mono8(pcm8(s));
 }
 
 std::string byte_run(unsigned first, unsigned last) {

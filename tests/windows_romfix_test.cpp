@@ -11,37 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "romfix_run.hpp"
+#include "signals.hpp"
 #include "tool_run.hpp"
-#include "wav_writer.hpp"
 
 namespace {
 
 std::string env_path(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-// A tone of frequency at rate, channels alike, 16 bits.
-std::string tone16(std::uint32_t rate, std::uint16_t channels, double frequency, std::size_t frames) {
-    std::vector<std::int16_t> samples;
-    for (std::size_t i = 0; i < frames; ++i) {
-        auto v = static_cast<std::int16_t>(20000 * std::sin(6.283185307179586 * frequency * i / rate));
-        for (std::uint16_t c = 0; c < channels; ++c) samples.push_back(v);
-    }
-    Wav wav;
-    wav.rate = rate;
-    wav.channels = channels;
-    wav.data = pcm16(samples);
-    return wav_bytes(wav);
-}
-
-std::vector<std::int16_t> samples_of(const std::string& wav) {
-    std::vector<std::int16_t> samples;
-    for (std::size_t at = 44; at + 1 < wav.size(); at += 2) {
-        samples.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(wav[at]) |
-                                                    static_cast<unsigned char>(wav[at + 1]) << 8));
-    }
-    return samples;
 }
 
 TEST(WindowsRomfix, WritesTheSameSamplesWithinOneLsb) {
@@ -54,10 +32,10 @@ TEST(WindowsRomfix, WritesTheSameSamplesWithinOneLsb) {
         const char* name;
         std::string bytes;
     } clips[] = {
-        {"stereo44.wav", tone16(44100, 2, 1000, 44100 / 2)},
-        {"mono22.wav", tone16(22050, 1, 440, 22050 / 3)},
-        {"mono48.wav", tone16(48000, 1, 3000, 4800)},
-        {"same8k.wav", tone16(8000, 1, 500, 800)},  // taken as it is: copied byte for byte
+        {"stereo44.wav", tone_wav(44100, 2, 44100 / 2, {{1000, 0.6}})},
+        {"mono22.wav", tone_wav(22050, 1, 22050 / 3, {{440, 0.6}})},
+        {"mono48.wav", tone_wav(48000, 1, 4800, {{3000, 0.6}})},
+        {"same8k.wav", tone_wav(8000, 1, 800, {{500, 0.6}})},  // taken as it is: copied byte for byte
     };
     TempDir native_dir, windows_dir;
     std::string list;
@@ -82,7 +60,7 @@ TEST(WindowsRomfix, WritesTheSameSamplesWithinOneLsb) {
         std::string a = native_dir.read("out/" + file), b = windows_dir.read("out/" + file);
         ASSERT_EQ(b.size(), a.size()) << "another sample count";
         EXPECT_EQ(b.substr(0, 44), a.substr(0, 44));
-        std::vector<std::int16_t> sa = samples_of(a), sb = samples_of(b);
+        std::vector<std::int16_t> sa = fixed_samples(a, 8000), sb = fixed_samples(b, 8000);
         int worst = 0;
         for (std::size_t i = 0; i < sa.size(); ++i) worst = std::max(worst, std::abs(sa[i] - sb[i]));
         EXPECT_LE(worst, 1) << "samples differ by " << worst << " LSB";

@@ -143,10 +143,7 @@ TEST(SameBytes, Rom2wavWavFilesAndPage) {
     TempDir made;
     std::string list;
     for (const std::string& name : names) {
-        Wav wav;
-        wav.bits = 8;
-        wav.data = noise_samples(noise, 8, 700);
-        made.write(name, wav_bytes(wav));
+        made.write(name, mono8(noise_samples(noise, 8, 700)));
         list += name + "\n";
     }
     made.write("list.txt", list);

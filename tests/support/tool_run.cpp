@@ -245,14 +245,16 @@ std::string converted(const char* to, const char* from, std::string bytes) {
 
 }  // namespace
 
-std::string cp932(const std::string& utf8) {
-    std::string crlf;
-    for (char c : utf8) {
-        if (c == '\n') crlf += '\r';
-        crlf += c;
+std::string crlf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
     }
-    return converted("CP932", "UTF-8", crlf);
+    return out;
 }
+
+std::string cp932(const std::string& utf8) { return converted("CP932", "UTF-8", crlf(utf8)); }
 
 std::string utf8_of_cp932(const std::string& bytes) { return converted("UTF-8", "CP932", bytes); }
 
@@ -279,4 +281,20 @@ std::string line_starting_bytes(const std::string& out, const std::string& start
 
 std::string line_starting(const std::string& out, const std::string& utf8_start) {
     return line_starting_bytes(out, cp932(utf8_start));
+}
+
+std::size_t count(const std::string& text, const std::string& piece) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+}
+
+std::vector<std::string> console_lines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = out.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(out.substr(start, end - start));
+    }
+    if (start < out.size()) lines.push_back(out.substr(start));
+    return lines;
 }

@@ -102,6 +102,9 @@ std::set<std::string> names_in(const std::string& folder);
 // A successful rom2wav run leaves its page beside the WAV files it names.
 std::set<std::string> with_page(std::set<std::string> wav_names);
 
+// The text with each line feed after a CR, as the tools end their lines.
+std::string crlf(const std::string& text);
+
 // UTF-8 text as the tools print it: code page 932, lines ending in CR LF.
 std::string cp932(const std::string& utf8);
 
@@ -114,3 +117,9 @@ std::string line_starting_bytes(const std::string& out, const std::string& start
 
 // The same for a start given in UTF-8, as the tools print it in code page 932.
 std::string line_starting(const std::string& out, const std::string& utf8_start);
+
+// How many times the piece stands in the text, overlaps counted.
+std::size_t count(const std::string& text, const std::string& piece);
+
+// The lines of a console text, each without its CR LF.
+std::vector<std::string> console_lines(const std::string& out);

@@ -37,10 +37,30 @@ std::string wav_bytes(const Wav& wav) {
     return "RIFF" + le32(static_cast<std::uint32_t>(body.size())) + body;
 }
 
-std::string mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples) {
+std::string wav16(std::uint32_t rate, std::uint16_t channels, const std::vector<std::int16_t>& samples) {
     Wav wav;
     wav.rate = rate;
+    wav.channels = channels;
     wav.data = pcm16(samples);
+    return wav_bytes(wav);
+}
+
+std::string mono8(const std::string& samples) {
+    Wav wav;
+    wav.bits = 8;
+    wav.data = samples;
+    return wav_bytes(wav);
+}
+
+std::string mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples) {
+    return wav16(rate, 1, samples);
+}
+
+std::string declared8(std::uint32_t size) {
+    Wav wav;
+    wav.bits = 8;
+    wav.data_size = size;
+    wav.data = std::string(64, '\x40') + std::string(64, '\xC0');
     return wav_bytes(wav);
 }
 

@@ -31,8 +31,18 @@ struct Wav {
 std::string fmt_body(const Wav& wav);
 std::string wav_bytes(const Wav& wav);
 
+// A 16-bit PCM file of these samples at this rate, the channels interleaved.
+std::string wav16(std::uint32_t rate, std::uint16_t channels, const std::vector<std::int16_t>& samples);
+
+// A mono 8-bit PCM file at 8000 of these sample bytes.
+std::string mono8(const std::string& samples);
+
 // A mono 16-bit PCM file of these samples at this rate.
 std::string mono16(std::uint32_t rate, const std::vector<std::int16_t>& samples);
+
+// An 8-bit mono clip at 8000 that declares `size` bytes of data it does not
+// hold: it holds 64 bytes of 0x40, then 64 of 0xC0.
+std::string declared8(std::uint32_t size);
 
 // A short ADPCM file (format tag 2, 4 bits): sox reads it, romfix does
 // not, so romplan's fix for it is a sox command of its own.

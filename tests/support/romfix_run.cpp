@@ -7,11 +7,8 @@
 std::vector<std::string> report_lines(const std::string& out, const std::string& utf8_start) {
     std::string start = cp932(utf8_start);
     std::vector<std::string> lines;
-    for (std::size_t at = 0; at < out.size();) {
-        std::size_t end = out.find("\r\n", at);
-        if (end == std::string::npos) end = out.size();
-        if (out.compare(at, start.size(), start) == 0) lines.push_back(out.substr(at, end - at));
-        at = end + 2;
+    for (const std::string& line : console_lines(out)) {
+        if (line.compare(0, start.size(), start) == 0) lines.push_back(line);
     }
     return lines;
 }
