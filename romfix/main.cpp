@@ -5,7 +5,7 @@
 
 #include "../image/number.hpp"
 #include "../image/rates.hpp"
-#include "../run/same_file.hpp"
+#include "../safe_output/same_file.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../safe_output/platform.hpp"
 #include "../text/console_coding.hpp"

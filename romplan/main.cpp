@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../run/settings.hpp"
+#include "../doors/settings.hpp"
 #include "../text/messages.hpp"
 #include "../text/options.hpp"
 #include "../text/report.hpp"
@@ -27,7 +27,7 @@ namespace {
 // The list as wav2rom takes it: P1 here is wav2rom's P3, P2 and P3 its P4 and P5.
 void take_parameters(char** argv) {
     plan_fname = argv[1];
-    Settings settings = read_settings(argv[2], argv[3]);
+    doors::Settings settings = doors::read_settings(argv[2], argv[3]);
     plan_rate = settings.rate;
     plan_bits = settings.bits;
     plan_fp = std::fopen(plan_fname, "rb");

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "../run/judge_clip.hpp"
+#include "../doors/judge_clip.hpp"
 #include "../text/report.hpp"
 #include "../text/romplan_messages.hpp"
 #include "clip_open.hpp"
@@ -23,13 +23,13 @@ struct Refusal {
 // Told while the clip's one stream is open: from the walk when it passed, else
 // from the file's bytes up to where the walk stopped.
 void judge_stream(std::FILE* fp) {
-    verdict = judge_clip(fp, clip_fname, plan_address, plan_rate, plan_bits);
+    verdict = doors::judge_clip(fp, clip_fname, plan_address, plan_rate, plan_bits);
     if (verdict.header_passed) {
         kind_from_walk();
     } else {
         sniff_file(fp, verdict.stopped_at);
     }
-    end_clip(fp, verdict);
+    doors::end_clip(fp, verdict);
 }
 
 // What wav2rom does with a handle romplan does not read.
@@ -54,7 +54,7 @@ std::FILE* opened() {
 }  // namespace
 
 void find_verdict() {
-    verdict = ClipVerdict{};
+    verdict = doors::ClipVerdict{};
     wav_opened = false;
     std::FILE* fp = opened();
     if (!verdict.message.empty()) return;

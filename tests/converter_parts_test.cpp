@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "../doors/judge_clip.hpp"
+#include "../doors/settings.hpp"
 #include "../image/list_rules.hpp"
-#include "../run/judge_clip.hpp"
-#include "../run/settings.hpp"
 #include "../text/report.hpp"
 #include "convert_run.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
 namespace {
+
+using namespace doors;
 
 // The verdict on these bytes, written to a file and opened here, as another
 // tool opens the file; the stream is closed as wav2rom closes it.
