@@ -37,6 +37,10 @@ const char* unread_report() {
     return kind == FileKind::fifo ? msg_plan_unread_fifo : msg_plan_unread_device;
 }
 
+// A handle romplan did not read: its message is romplan's own text, already in
+// the console's encoding, not one of the converter's.
+bool unread() { return wav_opened && (kind == FileKind::fifo || kind == FileKind::device); }
+
 // The opening's own refusals come as the converter's fopen() and close() messages.
 std::FILE* opened() {
     set_failure_handler(throw_refusal);
@@ -69,7 +73,11 @@ void find_verdict() {
 void put_verdict() {
     // The name in the converter's lines shows as in the name line where raw it would not.
     std::fputs(console_line(verdict.line, ";", clip_fname, shown_name).c_str(), stdout);
-    std::fputs(console_line(verdict.message, " fname:", clip_fname, shown_name).c_str(), stdout);
+    if (unread()) {
+        std::fputs(verdict.message.c_str(), stdout);
+    } else {
+        std::fputs(console_line(verdict.message, " fname:", clip_fname, shown_name).c_str(), stdout);
+    }
     if (verdict.message.empty()) {
         std::fputs(msg_plan_verdict_ok, stdout);
     } else if (verdict.capacity_refused) {

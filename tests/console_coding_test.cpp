@@ -127,6 +127,33 @@ TEST(ConsoleCoding, EachToolsTextsComeInTheConsolesEncoding) {
     }
 }
 
+// What wav2rom does with a FIFO or a device, which romplan does not read, is
+// romplan's own text: on a UTF-8 console it comes once in UTF-8, as the code
+// page 932 report turned to UTF-8, never encoded a second time.
+TEST(ConsoleCoding, RomplansLineForAFifoOrADeviceIsItsOwnUtf8) {
+    if (wav2rom_on_windows()) GTEST_SKIP() << "FIFOs and /dev need Linux";
+    const Console utf8_variable = {"utf-8 in the C locale", "LC_ALL=C", "WAV2ROM_CONSOLE=utf-8", true, true};
+    TempDir dir;
+    ASSERT_EQ(run_limited({"mkfifo", "pipe.wav"}, dir.path()).status, 0);
+    std::filesystem::create_symlink("/dev/null", dir / "null.wav");  // a "/" line would end the list
+    for (const char* name : {"pipe.wav", "null.wav"}) {
+        SCOPED_TRACE(name);
+        dir.write("list.txt", std::string(name) + "\n");
+        ToolResult reference = run_cp932(romplan_path(), {"list.txt", "8000", "8"}, dir.path());
+        ToolResult r = run_on(utf8_variable, romplan_path(), {"list.txt", "8000", "8"}, dir.path());
+        EXPECT_EQ(r.status, 1);
+        const std::string head = "  wav2romの動作:";
+        std::size_t at = r.out.find(head);
+        ASSERT_NE(at, std::string::npos) << r.out;
+        std::string line = r.out.substr(at, r.out.find('\n', at) + 1 - at);
+        std::size_t cp932_at = reference.out.find(cp932(head));
+        ASSERT_NE(cp932_at, std::string::npos) << reference.out;
+        std::string cp932_line = reference.out.substr(cp932_at, reference.out.find('\n', cp932_at) + 1 - cp932_at);
+        EXPECT_EQ(line, utf8_of_cp932(cp932_line));
+        EXPECT_EQ(r.out, utf8_of_cp932(reference.out));
+    }
+}
+
 // A list's names, all read one way on a UTF-8 console.
 struct Names {
     const char* label;
