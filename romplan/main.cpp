@@ -11,6 +11,7 @@
 #include "../text/romplan_messages.hpp"
 #include "console_text.hpp"
 #include "file_kind.hpp"
+#include "held_report.hpp"
 #include "list_names.hpp"
 #include "listed_names.hpp"
 #include "other_coding.hpp"
@@ -32,7 +33,6 @@ void take_parameters(char** argv) {
     plan_bits = settings.bits;
     plan_fp = std::fopen(plan_fname, "rb");
     if (!plan_fp) fail_errno(msg_list_fopen, plan_fname);
-    gather_listed_names();
 }
 
 // For a file its header refuses: romfix where it reads the file, else the
@@ -40,15 +40,15 @@ void take_parameters(char** argv) {
 void put_fix() {
     count_for_romfix();
     if (!wav_opened) {
-        if (!put_other_coding_hint()) std::fputs(msg_plan_fix_name, stdout);
+        if (!put_other_coding_hint()) put_text(msg_plan_fix_name);
     } else if (kind == FileKind::fifo || kind == FileKind::device) {
-        std::fputs(msg_plan_fix_regular, stdout);
+        put_text(msg_plan_fix_regular);
     } else if (romfix_reads()) {
         put_romfix_pointer();
     } else if (sox_can_fix()) {
         put_fix_command();
     } else {
-        std::fputs(msg_plan_fix_none, stdout);
+        put_text(msg_plan_fix_none);
     }
 }
 
@@ -94,7 +94,6 @@ int main(int argc, char** argv) {
         std::exit(status_usage);
     }
     take_parameters(argv);
-    read_names_ahead();
     while (next_plan_name()) plan_clip();
     finish();
     return first_stop ? status_failure : 0;

@@ -10,6 +10,7 @@
 #include "file_kind.hpp"
 #include "../image/name_chars.hpp"
 #include "console_text.hpp"
+#include "held_report.hpp"
 #include "state.hpp"
 
 namespace {
@@ -72,17 +73,17 @@ void find_verdict() {
 
 void put_verdict() {
     // The name in the converter's lines shows as in the name line where raw it would not.
-    std::fputs(console_line(verdict.line, ";", clip_fname, shown_name).c_str(), stdout);
+    put_text(console_line(verdict.line, ";", clip_fname, shown_name).c_str());
     if (unread()) {
-        std::fputs(verdict.message.c_str(), stdout);
+        put_text(verdict.message.c_str());
     } else {
-        std::fputs(console_line(verdict.message, " fname:", clip_fname, shown_name).c_str(), stdout);
+        put_text(console_line(verdict.message, " fname:", clip_fname, shown_name).c_str());
     }
     if (verdict.message.empty()) {
-        std::fputs(msg_plan_verdict_ok, stdout);
+        put_text(msg_plan_verdict_ok);
     } else if (verdict.capacity_refused) {
-        std::fputs(msg_plan_verdict_capacity, stdout);
+        put_text(msg_plan_verdict_capacity);
     } else {
-        std::fputs(msg_plan_verdict_refused, stdout);
+        put_text(msg_plan_verdict_refused);
     }
 }

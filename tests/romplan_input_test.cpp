@@ -216,7 +216,8 @@ TEST(RomplanInput, WindowsDeviceNamesAreDevicesOnlyThere) {
 struct PipedList {
     const char* name;
     std::string list;
-    std::size_t cut_notes;  // the 254-byte cuts the report tells
+    std::size_t cut_notes;   // the 254-byte cuts the report tells
+    std::string fixed_name = "";  // the output of x.wav's fix command, if the list names x.wav
 };
 
 void PrintTo(const PipedList& c, std::ostream* os) { *os << c.name; }
@@ -230,7 +231,9 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 }
 
 // The same report, byte for byte, from the list read as a file, through
-// /dev/stdin from a pipe, and through a FIFO that a writer fills.
+// /dev/stdin from a pipe, and through a FIFO that a writer fills, on a console
+// of either encoding: the list is read once whatever it comes from, and a
+// fixed file's name still never names a file the list gives after it.
 TEST_P(ListFromAPipe, GivesTheReportOfTheFile) {
     SKIP_ON_WINDOWS();
     const PipedList& c = GetParam();
@@ -238,17 +241,25 @@ TEST_P(ListFromAPipe, GivesTheReportOfTheFile) {
     dir.write(std::string(254, 'n'), good_clip());
     dir.write("a.wav", good_clip());
     dir.write("tail.wav", mono16(16000, {1, 2, 3, 4}));
+    dir.write("x.wav", adpcm_wav());
     dir.write("list.txt", c.list);
     make_fifo(dir, "p");
     ToolResult file = romplan_in_time({"list.txt", "8000", "8"}, dir.path());
     EXPECT_EQ(count_of(file.out, cp932("  注意:254ﾊﾞｲﾄを超える行")), c.cut_notes) << file.out;
     EXPECT_EQ(count_of(file.out, cp932("fgets()")), 0u);
-    ToolResult piped = run_romplan_sh("cat list.txt | exec \"$0\" /dev/stdin 8000 8", dir.path());
-    ToolResult fifo = run_romplan_sh("timeout 20 sh -c 'cat list.txt >p' & exec \"$0\" p 8000 8", dir.path());
-    for (const ToolResult* r : {&piped, &fifo}) {
-        EXPECT_EQ(r->status, file.status);
-        EXPECT_EQ(r->out, file.out);
-        EXPECT_EQ(r->err, "");
+    EXPECT_EQ(count_of(file.out, "'" + c.fixed_name + "'"), c.fixed_name.empty() ? 0u : 1u) << file.out;
+    for (const char* console : {"cp932", "utf-8"}) {
+        SCOPED_TRACE(console);
+        std::string run = std::string("exec env WAV2ROM_CONSOLE=") + console + " \"$0\" ";
+        ToolResult from_file = run_romplan_sh(run + "list.txt 8000 8", dir.path());
+        ToolResult piped = run_romplan_sh("cat list.txt | " + run + "/dev/stdin 8000 8", dir.path());
+        ToolResult fifo = run_romplan_sh("timeout 20 sh -c 'cat list.txt >p' & " + run + "p 8000 8", dir.path());
+        EXPECT_EQ(from_file.out, std::string(console) == "cp932" ? file.out : utf8_of_cp932(file.out));
+        for (const ToolResult* r : {&piped, &fifo}) {
+            EXPECT_EQ(r->status, file.status);
+            EXPECT_EQ(r->out, from_file.out);
+            EXPECT_EQ(r->err, "");
+        }
     }
 }
 
@@ -263,7 +274,12 @@ INSTANTIATE_TEST_SUITE_P(
                     PipedList{"LoneCrAtTheEnd", name_254 + "\r", 1},
                     PipedList{"Exactly254AtTheEnd", name_254, 0},
                     PipedList{"TwoCutsInARow", name_254 + name_254 + "\r\r\n", 2},
-                    PipedList{"BlankLinesAndTheEnd", "\r\n\na.wav\r\n\n/end\nnone.wav\n", 0}),
+                    PipedList{"BlankLinesAndTheEnd", "\r\n\na.wav\r\n\n/end\nnone.wav\n", 0},
+                    PipedList{"FixedNameListedAfter", "x.wav\r\na.wav\r\nx_8000.wav\r\n", 0, "x_8000_2.wav"},
+                    PipedList{"FixedNamesListedBeforeAndAfter", "x_8000_2.wav\nx.wav\nx_8000.wav\nx_8000_3.wav", 0,
+                              "x_8000_4.wav"},
+                    PipedList{"FixedNameListedPastTheSlash", "x.wav\n/\nx_8000.wav\n", 0, "x_8000.wav"},
+                    PipedList{"FixedNameListedAfterACut", "x.wav\n" + name_254 + "x_8000.wav\n", 1, "x_8000_2.wav"}),
     [](const testing::TestParamInfo<PipedList>& info) { return std::string(info.param.name); });
 
 // ---- The format line beside the verdict ----
