@@ -282,6 +282,34 @@ INSTANTIATE_TEST_SUITE_P(
                     PipedList{"FixedNameListedAfterACut", "x.wav\n" + name_254 + "x_8000.wav\n", 1, "x_8000_2.wav"}),
     [](const testing::TestParamInfo<PipedList>& info) { return std::string(info.param.name); });
 
+// A list whose reading fails after its first lines: the report held for a
+// fix command comes out first, its output named from the names read, then
+// the converter's fgets() message, on a console of either encoding.
+TEST(RomplanInput, AListThatFailsToReadEndsAfterTheReportHeldSoFar) {
+    SKIP_ON_WINDOWS();
+    TempDir dir;
+    dir.write("x.wav", adpcm_wav());
+    dir.write("a.wav", good_clip());
+    const std::string read = "x.wav\nx_8000.wav\na.wav\n";
+    dir.write("whole.txt", read);
+    dir.write("list.txt", read + "x_8000_2.wav\n");
+    ToolResult whole = romplan_in_time({"whole.txt", "8000", "8"}, dir.path());
+    std::string before_totals = whole.out.substr(0, whole.out.find(cp932("合計 ")));
+    ASSERT_NE(before_totals.find("'x_8000_2.wav'"), std::string::npos) << whole.out;
+    const std::string failed = cp932("入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:list.txt errno:5\n");
+    for (const char* console : {"cp932", "utf-8"}) {
+        SCOPED_TRACE(console);
+        std::string run = "exec env ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" LIST_READ_FAILS
+                          " LIST_READ_FAILS_AFTER=" + std::to_string(read.size()) +
+                          " WAV2ROM_CONSOLE=" + console + " \"$0\" list.txt 8000 8";
+        ToolResult r = run_romplan_sh(run, dir.path());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "");
+        std::string expected = before_totals + failed;
+        EXPECT_EQ(r.out, std::string(console) == "cp932" ? expected : utf8_of_cp932(expected));
+    }
+}
+
 // ---- The format line beside the verdict ----
 
 std::string riff(const std::string& chunks) { return "RIFF" + le32(4 + chunks.size()) + "WAVE" + chunks; }
