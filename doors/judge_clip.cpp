@@ -5,10 +5,10 @@
 #include "../convert/groups.hpp"
 #include "../image/capacity.hpp"
 #include "../image/script_line.hpp"
-#include "../run/clip_steps.hpp"
-#include "../run/state.hpp"
+#include "../state/state.hpp"
 #include "../text/report.hpp"
 #include "../wav/wav_reader.hpp"
+#include "clip_steps.hpp"
 
 namespace doors {
 

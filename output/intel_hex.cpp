@@ -9,7 +9,7 @@
 #endif
 
 #include "../image/hex_record.hpp"
-#include "../run/state.hpp"
+#include "../state/state.hpp"
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
 

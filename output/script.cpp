@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "../image/script_line.hpp"
-#include "../run/state.hpp"
+#include "../state/state.hpp"
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
 

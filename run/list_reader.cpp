@@ -1,8 +1,8 @@
 #include "list_reader.hpp"
 
 #include "../doors/list_reader.hpp"
+#include "../state/state.hpp"
 #include "../text/messages.hpp"
-#include "state.hpp"
 
 namespace {
 

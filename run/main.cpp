@@ -3,15 +3,15 @@
 #include <cstdlib>
 
 #include "../convert/pack.hpp"
+#include "../doors/clip_steps.hpp"
 #include "../output/intel_hex.hpp"
 #include "../safe_output/same_file.hpp"
+#include "../state/state.hpp"
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
 #include "../wav/wav_reader.hpp"
-#include "clip_steps.hpp"
 #include "list_reader.hpp"
 #include "settings.hpp"
-#include "state.hpp"
 
 namespace {
 
@@ -40,7 +40,7 @@ void open_files() {
 // Two passes over the samples: the level range first, then the image.
 void convert_clip() {
     open_wav();
-    judge_samples();
+    doors::judge_samples();
     rewind_samples();
     make_hex();
     close_wav();

@@ -1,7 +1,7 @@
 #include "settings.hpp"
 
 #include "../doors/settings.hpp"
-#include "state.hpp"
+#include "../state/state.hpp"
 
 void take_settings(const char* rate, const char* bits) {
     doors::Settings s = doors::read_settings(rate, bits);

@@ -4,10 +4,12 @@
 #include "../convert/level.hpp"
 #include "../image/capacity.hpp"
 #include "../output/script.hpp"
+#include "../state/state.hpp"
 #include "../text/messages.hpp"
 #include "../text/report.hpp"
 #include "../wav/wav_reader.hpp"
-#include "state.hpp"
+
+namespace doors {
 
 namespace {
 
@@ -24,3 +26,5 @@ void judge_samples() {
     check_capacity();
     data_minmax();
 }
+
+}  // namespace doors
