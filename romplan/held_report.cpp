@@ -19,7 +19,7 @@ std::vector<HeldPart> held;
 
 }  // namespace
 
-void put_text(const char* text) {
+void report_text(const char* text) {
     if (!holding) {
         std::fputs(text, stdout);
         return;
@@ -28,7 +28,7 @@ void put_text(const char* text) {
     held.back().text += text;
 }
 
-void put_format(const char* format, ...) {
+void report_format(const char* format, ...) {
     std::va_list args;
     va_start(args, format);
     if (!holding) {
@@ -43,10 +43,10 @@ void put_format(const char* format, ...) {
     std::vector<char> text(size > 0 ? size + 1 : 1, '\0');
     if (size > 0) std::vsnprintf(text.data(), text.size(), format, again);
     va_end(again);
-    put_text(text.data());
+    report_text(text.data());
 }
 
-void put_later(void (*put_late)(unsigned which), unsigned which) {
+void report_later(void (*put_late)(unsigned which), unsigned which) {
     if (!holding || held.back().put_late) held.push_back({"", nullptr, 0});
     holding = true;
     held.back().put_late = put_late;

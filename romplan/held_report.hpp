@@ -5,17 +5,17 @@
 #pragma once
 
 #if defined(__GNUC__)
-#define ROMPLAN_PRINTF __attribute__((format(printf, 1, 2)))
+#define ROMPLAN_REPORT_PRINTF __attribute__((format(printf, 1, 2)))
 #else
-#define ROMPLAN_PRINTF
+#define ROMPLAN_REPORT_PRINTF
 #endif
 
-void put_text(const char* text);
-void put_format(const char* format, ...) ROMPLAN_PRINTF;
+void report_text(const char* text);
+void report_format(const char* format, ...) ROMPLAN_REPORT_PRINTF;
 
 // A part of the report that put_late(which) prints once the list has passed;
 // the report is held from here on.
-void put_later(void (*put_late)(unsigned which), unsigned which);
+void report_later(void (*put_late)(unsigned which), unsigned which);
 
 // Prints what was held, each later part in its place. Runs once the list has
 // passed, and before a failure ends the run, so that the report comes first.

@@ -97,19 +97,19 @@ void show_char(const char* p, NameChar c, bool at_edge) {
 }
 
 void put_notes(bool has_bom, std::size_t lead, std::size_t trail) {
-    if (has_bom) put_text(msg_plan_note_bom);
-    if (lead > 0) put_format(msg_plan_note_lead_blank, static_cast<unsigned>(lead));
-    if (trail > 0) put_format(msg_plan_note_trail_blank, static_cast<unsigned>(trail));
-    if (std::strchr(clip_fname, '\r')) put_text(msg_plan_note_cr);
+    if (has_bom) report_text(msg_plan_note_bom);
+    if (lead > 0) report_format(msg_plan_note_lead_blank, static_cast<unsigned>(lead));
+    if (trail > 0) report_format(msg_plan_note_trail_blank, static_cast<unsigned>(trail));
+    if (std::strchr(clip_fname, '\r')) report_text(msg_plan_note_cr);
     for (const char* p = clip_fname; *p; ++p) {
         auto c = static_cast<unsigned char>(*p);
         if (is_control_byte(c) && c != '\t' && c != '\r') {
-            put_format(msg_plan_note_control, static_cast<unsigned>(c));
+            report_format(msg_plan_note_control, static_cast<unsigned>(c));
             break;
         }
     }
-    if (name_rest) put_text(msg_plan_note_rest);
-    if (name_cut) put_text(msg_plan_note_cut);
+    if (name_rest) report_text(msg_plan_note_rest);
+    if (name_cut) report_text(msg_plan_note_cut);
 }
 
 }  // namespace
@@ -142,6 +142,6 @@ void put_name() {
     }
     // The visible forms are ASCII: the whole line turns to UTF-8 at once.
     if (console_utf8 && !utf8) shown_name = console_text(shown_name);
-    put_format(msg_plan_clip, clip_no, shown_name.c_str());
+    report_format(msg_plan_clip, clip_no, shown_name.c_str());
     put_notes(has_bom, lead, trail);
 }

@@ -40,15 +40,15 @@ void take_parameters(char** argv) {
 void put_fix() {
     count_for_romfix();
     if (!wav_opened) {
-        if (!put_other_coding_hint()) put_text(msg_plan_fix_name);
+        if (!put_other_coding_hint()) report_text(msg_plan_fix_name);
     } else if (kind == FileKind::fifo || kind == FileKind::device) {
-        put_text(msg_plan_fix_regular);
+        report_text(msg_plan_fix_regular);
     } else if (romfix_reads()) {
         put_romfix_pointer();
     } else if (sox_can_fix()) {
         put_fix_command();
     } else {
-        put_text(msg_plan_fix_none);
+        report_text(msg_plan_fix_none);
     }
 }
 

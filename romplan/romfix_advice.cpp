@@ -54,7 +54,7 @@ bool romfix_reads() {
 
 void put_romfix_pointer() {
     romfix_wanted = true;
-    put_text(msg_plan_fix_romfix);
+    report_text(msg_plan_fix_romfix);
 }
 
 void count_for_romfix() {
@@ -63,13 +63,13 @@ void count_for_romfix() {
 
 void put_romfix_command() {
     if (!romfix_wanted) return;
-    if (romfix_blocked) put_text(msg_plan_note_romfix_all);
+    if (romfix_blocked) report_text(msg_plan_note_romfix_all);
     std::string folder = romfix_folder();
     if (!name_printable(plan_fname) || !name_printable(folder.c_str())) {
-        put_text(msg_plan_romfix_rename);
+        report_text(msg_plan_romfix_rename);
         return;
     }
     std::string command = "romfix " + shell_quoted(plan_fname) + " " + std::to_string(plan_rate) + " " +
                           shell_quoted(folder);
-    put_format(msg_plan_romfix_command, command.c_str());
+    report_format(msg_plan_romfix_command, command.c_str());
 }

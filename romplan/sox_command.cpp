@@ -64,8 +64,8 @@ std::string fix_command_head() {
 void put_later_command(unsigned which) {
     const LaterCommand& command = later_commands[which];
     std::string output = fixed_name(command.base);
-    put_format(msg_plan_fix_command, (command.head + shell_quoted(sox_path(output))).c_str());
-    if (file_exists(output.c_str())) put_format(msg_plan_note_replace, output.c_str());
+    report_format(msg_plan_fix_command, (command.head + shell_quoted(sox_path(output))).c_str());
+    if (file_exists(output.c_str())) report_format(msg_plan_note_replace, output.c_str());
 }
 
 }  // namespace
@@ -81,9 +81,9 @@ bool sox_can_fix() {
 // in a command.
 void put_fix_command() {
     if (!shown_as_itself(clip_fname)) {
-        put_format(msg_plan_fix_rename, shown_name.c_str());
+        report_format(msg_plan_fix_rename, shown_name.c_str());
         return;
     }
     later_commands.push_back({fix_command_head(), fixed_base()});
-    put_later(put_later_command, static_cast<unsigned>(later_commands.size() - 1));
+    report_later(put_later_command, static_cast<unsigned>(later_commands.size() - 1));
 }

@@ -73,17 +73,17 @@ void find_verdict() {
 
 void put_verdict() {
     // The name in the converter's lines shows as in the name line where raw it would not.
-    put_text(console_line(verdict.line, ";", clip_fname, shown_name).c_str());
+    report_text(console_line(verdict.line, ";", clip_fname, shown_name).c_str());
     if (unread()) {
-        put_text(verdict.message.c_str());
+        report_text(verdict.message.c_str());
     } else {
-        put_text(console_line(verdict.message, " fname:", clip_fname, shown_name).c_str());
+        report_text(console_line(verdict.message, " fname:", clip_fname, shown_name).c_str());
     }
     if (verdict.message.empty()) {
-        put_text(msg_plan_verdict_ok);
+        report_text(msg_plan_verdict_ok);
     } else if (verdict.capacity_refused) {
-        put_text(msg_plan_verdict_capacity);
+        report_text(msg_plan_verdict_capacity);
     } else {
-        put_text(msg_plan_verdict_refused);
+        report_text(msg_plan_verdict_refused);
     }
 }
