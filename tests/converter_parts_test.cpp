@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../doors/judge_clip.hpp"
+#include "../doors/list_reader.hpp"
 #include "../doors/settings.hpp"
 #include "../image/list_rules.hpp"
 #include "../text/report.hpp"
@@ -177,9 +178,10 @@ TEST(ConverterDoors, SettingsAreReadAsWav2romReadsThem) {
 }
 
 std::FILE* list_fp;
-bool read_from_list(ListPiece& piece) { return read_list_piece(list_fp, piece); }
+bool read_from_list(ListPiece& piece) { return doors::read_list_piece({list_fp, "list.txt", "%s %d"}, piece); }
 
-// The list's names as the converter reads them: blank lines skipped, the '/' line the end.
+// The list's names as the converter reads them, through the door any tool
+// reads a list by: blank lines skipped, the '/' line the end.
 TEST(ConverterDoors, ListYieldsTheConvertersNames) {
     TempDir dir;
     dir.write("list.txt", "\r\na.wav\r\n\nb c.wav\nd\r.wav\r\n/end\nnever.wav\n");
@@ -190,6 +192,39 @@ TEST(ConverterDoors, ListYieldsTheConvertersNames) {
     while (next_list_name(read_from_list, name)) names.push_back(name);
     std::fclose(list_fp);
     EXPECT_EQ(names, (std::vector<std::string>{"a.wav", "b c.wav", "d\r.wav"}));
+}
+
+// The door's pieces of a stream, each line end told, and a read that fails
+// ending the run with the tool's message, the list's name and errno.
+TEST(ConverterDoors, TheListReaderReadsAnyStreamAsTheConverterReadsItsList) {
+    TempDir dir;
+    dir.write("list.txt", "a.wav\r\n\n" + std::string(300, 'x') + "\nb\r");
+    list_fp = std::fopen((dir / "list.txt").c_str(), "rb");
+    ASSERT_NE(list_fp, nullptr);
+    struct Piece {
+        std::string text;
+        bool line_end, cr_lf;
+        bool operator==(const Piece& o) const { return text == o.text && line_end == o.line_end && cr_lf == o.cr_lf; }
+    };
+    std::vector<Piece> pieces;
+    ListPiece piece;
+    while (read_from_list(piece)) pieces.push_back({piece.text, piece.line_end, piece.cr_lf});
+    std::fclose(list_fp);
+    EXPECT_TRUE(pieces == (std::vector<Piece>{{"a.wav", true, true}, {"", true, false},
+                                              {std::string(254, 'x'), false, false},
+                                              {std::string(46, 'x'), true, false}, {"b\r", false, false}}));
+    list_fp = std::fopen((dir / "list.txt").c_str(), "wb");  // open, but not for reading
+    ASSERT_NE(list_fp, nullptr);
+    set_failure_handler(throw_refusal);
+    std::string message;
+    try {
+        read_from_list(piece);
+    } catch (const Refusal& r) {
+        message = r.message;
+    }
+    set_failure_handler(nullptr);
+    std::fclose(list_fp);
+    EXPECT_EQ(message, "list.txt " + std::to_string(EBADF));
 }
 
 }  // namespace
