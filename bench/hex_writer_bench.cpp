@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "../output/intel_hex.hpp"
-#include "../run/state.hpp"
+#include "../state/state.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "../image/widths.hpp"
-#include "../run/state.hpp"
+#include "../state/state.hpp"
 
 // The rate ratio rounded to the nearest whole number; only whole groups make
 // an output sample, and at 12 bits only whole pairs of them.

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "../run/state.hpp"
+#include "../state/state.hpp"
 
 // First pass: the clip's smallest and largest truncated group averages into min and max.
 void data_minmax();

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "../image/pair.hpp"
-#include "../run/state.hpp"
+#include "../state/state.hpp"
 #include "../wav/wav_reader.hpp"
 #include "level.hpp"
 

@@ -9,8 +9,8 @@
 #endif
 
 #include "../image/hex_record.hpp"
-#include "../run/state.hpp"
 #include "../shell/failure.hpp"
+#include "../state/state.hpp"
 #include "../text/messages.hpp"
 
 using shell::fail_errno;

@@ -3,18 +3,19 @@
 #include <cstdio>
 
 #include "../image/script_line.hpp"
-#include "../run/state.hpp"
 #include "../shell/failure.hpp"
+#include "../state/state.hpp"
 #include "../text/messages.hpp"
 
 using shell::fail_errno;
 
 void put_script() {
-    const ScriptLine line = script_line(hex_ad, data_n, cnv_rate, w_fname);
+    c_line = script_line(hex_ad, data_n, cnv_rate, w_fname);
+    if (!c_fp) return;
     // The error flag too: MinGW's writes can return success when the write under them failed.
-    if (std::fwrite(line.text, 1, line.size, c_fp) != line.size || std::ferror(c_fp)) {
+    if (std::fwrite(c_line.text, 1, c_line.size, c_fp) != c_line.size || std::ferror(c_fp)) {
         fail_errno(msg_script_fprintf, c_fname);
     }
     // A lost console line is caught by the error flag at the end of the run.
-    std::fwrite(line.text, 1, line.size, stdout);
+    std::fwrite(c_line.text, 1, c_line.size, stdout);
 }

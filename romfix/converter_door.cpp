@@ -8,7 +8,7 @@
 #include <unistd.h>
 #endif
 
-#include "../run/judge_clip.hpp"
+#include "../doors/judge_clip.hpp"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::FILE* stream_on(int fd) {
 // A file slower than rate is refused by the walk itself; any other rate is
 // no copy either.
 TakenAsIs walked(std::FILE* fp, std::uint32_t rate) {
-    ClipVerdict v = judge_header(fp, "", rate);
+    doors::ClipVerdict v = doors::judge_header(fp, "", rate);
     if (!v.message.empty()) return {false, 0, 0, 0};
     unsigned sample_bytes = v.bits / 8u;
     bool taken = v.channels == 1 && v.rate == rate;

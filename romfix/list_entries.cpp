@@ -2,12 +2,10 @@
 
 #include <cstddef>
 
-#include "../image/list_rules.hpp"
-#include "../shell/failure.hpp"
+#include "../doors/list_reader.hpp"
 #include "../text/romfix_messages.hpp"
 #include "state.hpp"
 
-using shell::fail_errno;
 
 namespace {
 
@@ -30,11 +28,10 @@ void end_last_line() {
 void read_list_entries() {
     ListPiece piece;
     line_start = 0;
-    while (read_list_piece(list_fp, piece)) {
+    while (doors::read_list_piece({list_fp, list_fname, msg_fix_list_fgets}, piece)) {
         if (piece_ends_list(piece)) break;
         if (!piece_is_blank(piece)) clips.push_back({piece.text, "", "", ""});
         if (piece.line_end) end_line(piece.cr_lf ? "\r\n" : "\n");
     }
-    if (std::ferror(list_fp)) fail_errno(msg_fix_list_fgets, list_fname);
     end_last_line();
 }

@@ -1,4 +1,4 @@
-// The list's names, read by the converter's list rules.
+// The list's names, read through the converter's list door.
 #pragma once
 
 // Reads every name wav2rom would read from list_fp into clips, each with the

@@ -2,7 +2,7 @@
 // rate asked, with a new list naming the new files.
 #include <cstdio>
 
-#include "../run/same_file.hpp"
+#include "../safe_output/same_file.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../shell/failure.hpp"
 #include "../shell/parameters.hpp"

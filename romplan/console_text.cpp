@@ -9,6 +9,7 @@
 #include "../text/cp932_utf8.hpp"
 #include "../text/romplan_messages.hpp"
 #include "../image/name_chars.hpp"
+#include "held_report.hpp"
 #include "state.hpp"
 
 bool console_utf8 = false;
@@ -16,16 +17,7 @@ NameCoding list_coding = NameCoding::utf8;
 
 namespace {
 
-// The pieces read ahead, each as its length, its line end (0 or 1) and its
-// bytes, so that the memory they take is the bytes the list gave.
-std::string pieces_ahead;
-std::size_t piece_ahead_at = 0;
-
-void keep_piece(const ListPiece& piece) {
-    pieces_ahead += static_cast<char>(piece.len);
-    pieces_ahead += static_cast<char>(piece.line_end);
-    pieces_ahead.append(piece.text, piece.len);
-}
+NameCodings list_codings;  // what the names so far allow
 
 // The list's name as given on the command line, its bytes beyond ASCII and
 // its controls shown as numbers unless it is UTF-8 with nothing hidden.
@@ -55,6 +47,7 @@ std::string shown_argument(const char* name) {
     } else {
         line = console_line(line, " fname:", clip_fname, shown_name);
     }
+    release_report();
     std::fputs(line.c_str(), stdout);
     shell::console_close();
     std::exit(shell::status_failure);
@@ -72,26 +65,9 @@ void print_converter_failures() {
     if (console_utf8) shell::set_failure_handler(print_failure);
 }
 
-void read_list_ahead(bool (*read_piece)(ListPiece& piece)) {
-    if (!console_utf8) return;
-    NameCodings codings;
-    ListPiece piece;
-    while (pieces_ahead.size() < list_ahead_limit && read_piece(piece)) {
-        keep_piece(piece);
-        if (piece_ends_list(piece)) break;
-        if (!piece_is_blank(piece)) feed_name(codings, piece.text, piece.len);
-    }
-    list_coding = pieces_ahead.size() < list_ahead_limit ? coding_of(codings) : NameCoding::escaped;
-}
-
-bool take_piece_ahead(ListPiece& piece) {
-    if (piece_ahead_at == pieces_ahead.size()) return false;
-    piece.len = static_cast<unsigned char>(pieces_ahead[piece_ahead_at]);
-    piece.line_end = pieces_ahead[piece_ahead_at + 1] != 0;
-    pieces_ahead.copy(piece.text, piece.len, piece_ahead_at + 2);
-    piece.text[piece.len] = '\0';
-    piece_ahead_at += 2 + piece.len;
-    return true;
+void read_in_list_coding(const char* name, std::size_t len) {
+    feed_name(list_codings, name, len);
+    list_coding = coding_of(list_codings);
 }
 
 bool shown_as_itself(const char* name) {
@@ -109,6 +85,7 @@ std::string console_text(const std::string& cp932_bytes) {
     std::string out;
     int error = 0;
     if (!utf8_from_cp932(cp932_bytes, out, error)) {
+        release_report();
         shell::set_failure_handler(nullptr);
         shell::fail(msg_plan_console, error);
     }

@@ -1,22 +1,18 @@
-// romplan on its console: the encoding chosen once for the run, the list's
-// names read ahead to decide how they read in UTF-8, and the converter's own
-// code page 932 texts turned to UTF-8 where the console takes that.
+// romplan on its console: the encoding chosen once for the run, how the list's
+// names read in UTF-8, and the converter's own code page 932 texts turned to
+// UTF-8 where the console takes that.
 #pragma once
+#include <cstddef>
 #include <string>
 
-#include "../image/list_rules.hpp"
 #include "../image/name_coding.hpp"
 #include "../shell/console.hpp"
 
 // The console takes UTF-8: romplan's texts are UTF-8, and so is every line shown.
 extern bool console_utf8;
-// How every name of the list reads there, decided before the first is shown.
+// How the list's names read there: UTF-8 while every name so far is, then
+// code page 932 while every one is, then escaped; decided as the list passes.
 extern NameCoding list_coding;
-
-// The most bytes of the list read ahead to decide its names' reading: a list
-// is a few kilobytes, and a few megabytes at most in practice. Past this the
-// names are shown with their bytes beyond ASCII escaped.
-constexpr std::size_t list_ahead_limit = 16u << 20;
 
 // Turns romplan's texts to the console's choice.
 void take_console(const shell::ConsoleChoice& choice);
@@ -26,13 +22,8 @@ void take_console(const shell::ConsoleChoice& choice);
 // the name line does.
 void print_converter_failures();
 
-// In UTF-8, reads the list's pieces (by read_piece, from the list itself) up
-// to the piece that ends it, its end, or the limit, keeping them for
-// take_piece_ahead(), and decides list_coding from their names.
-void read_list_ahead(bool (*read_piece)(ListPiece& piece));
-
-// The next piece read ahead; false when none is left.
-bool take_piece_ahead(ListPiece& piece);
+// Takes one more name of the list into list_coding.
+void read_in_list_coding(const char* name, std::size_t len);
 
 // Whether a name shows on this console as its own bytes, so that a command
 // naming it can be pasted as shown.

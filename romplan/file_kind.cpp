@@ -7,6 +7,7 @@
 
 #include "../text/romplan_messages.hpp"
 #include "../image/bytes.hpp"
+#include "held_report.hpp"
 #include "state.hpp"
 
 namespace {
@@ -137,7 +138,7 @@ void put_wav_kind() {
                       static_cast<unsigned>(kind_tag));
         word = other;
     }
-    std::printf(msg_plan_kind_wav, static_cast<unsigned>(kind_rate),
+    report_format(msg_plan_kind_wav, static_cast<unsigned>(kind_rate),
                 static_cast<unsigned>(kind_channels), channel_word(),
                 static_cast<unsigned>(kind_bits), word,
                 kind_extensible ? msg_plan_word_extensible : msg_plan_word_none);
@@ -204,23 +205,23 @@ void sniff_file(std::FILE* fp, long refused_at) {
 
 void put_kind() {
     switch (kind) {
-        case FileKind::unreadable: std::fputs(msg_plan_kind_unreadable, stdout); break;
-        case FileKind::empty: std::fputs(msg_plan_kind_empty, stdout); break;
+        case FileKind::unreadable: report_text(msg_plan_kind_unreadable); break;
+        case FileKind::empty: report_text(msg_plan_kind_empty); break;
         case FileKind::wav: put_wav_kind(); break;
-        case FileKind::wav_no_fmt: std::fputs(msg_plan_kind_wav_no_fmt, stdout); break;
-        case FileKind::rf64: std::fputs(msg_plan_kind_rf64, stdout); break;
+        case FileKind::wav_no_fmt: report_text(msg_plan_kind_wav_no_fmt); break;
+        case FileKind::rf64: report_text(msg_plan_kind_rf64); break;
         case FileKind::riff_other:
-            std::printf(msg_plan_kind_riff_other, hex_bytes().c_str());
+            report_format(msg_plan_kind_riff_other, hex_bytes().c_str());
             break;
-        case FileKind::mp3_id3: std::fputs(msg_plan_kind_mp3_id3, stdout); break;
-        case FileKind::mp3: std::fputs(msg_plan_kind_mp3, stdout); break;
-        case FileKind::flac: std::fputs(msg_plan_kind_flac, stdout); break;
-        case FileKind::ogg: std::fputs(msg_plan_kind_ogg, stdout); break;
-        case FileKind::aiff: std::fputs(msg_plan_kind_aiff, stdout); break;
-        case FileKind::aifc: std::fputs(msg_plan_kind_aifc, stdout); break;
-        case FileKind::unknown: std::printf(msg_plan_kind_unknown, hex_bytes().c_str()); break;
-        case FileKind::fifo: std::fputs(msg_plan_kind_fifo, stdout); break;
-        case FileKind::device: std::fputs(msg_plan_kind_device, stdout); break;
+        case FileKind::mp3_id3: report_text(msg_plan_kind_mp3_id3); break;
+        case FileKind::mp3: report_text(msg_plan_kind_mp3); break;
+        case FileKind::flac: report_text(msg_plan_kind_flac); break;
+        case FileKind::ogg: report_text(msg_plan_kind_ogg); break;
+        case FileKind::aiff: report_text(msg_plan_kind_aiff); break;
+        case FileKind::aifc: report_text(msg_plan_kind_aifc); break;
+        case FileKind::unknown: report_format(msg_plan_kind_unknown, hex_bytes().c_str()); break;
+        case FileKind::fifo: report_text(msg_plan_kind_fifo); break;
+        case FileKind::device: report_text(msg_plan_kind_device); break;
     }
 }
 

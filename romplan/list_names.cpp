@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "../doors/list_reader.hpp"
 #include "../image/list_rules.hpp"
 #include "../text/messages.hpp"
 #include "../shell/failure.hpp"
@@ -10,25 +11,26 @@
 #include "../image/char_rules.hpp"
 #include "../image/name_chars.hpp"
 #include "console_text.hpp"
+#include "held_report.hpp"
 #include "state.hpp"
 #include "utf8_check.hpp"
 
-using shell::fail_errno;
 
 namespace {
 
 constexpr char bom[] = "\xEF\xBB\xBF";  // Notepad's mark of a UTF-8 file
 
 // One piece of the list as the converter reads it; a failed read ends the run
-// with the converter's message.
-bool read_list(ListPiece& piece) {
-    bool got = read_list_piece(plan_fp, piece);
-    if (std::ferror(plan_fp)) fail_errno(msg_list_fgets, plan_fname);
-    return got;
+// with the converter's message, after the report held so far.
+bool read_piece(ListPiece& piece) {
+    try {
+        shell::ClipFailures guard;
+        return doors::read_list_piece({plan_fp, plan_fname, msg_list_fgets}, piece);
+    } catch (const shell::Failure& f) {
+        release_report();
+        shell::fail("%s", f.message.c_str());
+    }
 }
-
-// The pieces read ahead first, if any were.
-bool read_piece(ListPiece& piece) { return take_piece_ahead(piece) || read_list(piece); }
 
 // The converter's pieces in order, the one read ahead first.
 bool next_piece(ListPiece& piece) {
@@ -91,24 +93,22 @@ void show_char(const char* p, NameChar c, bool at_edge) {
 }
 
 void put_notes(bool has_bom, std::size_t lead, std::size_t trail) {
-    if (has_bom) std::fputs(msg_plan_note_bom, stdout);
-    if (lead > 0) std::printf(msg_plan_note_lead_blank, static_cast<unsigned>(lead));
-    if (trail > 0) std::printf(msg_plan_note_trail_blank, static_cast<unsigned>(trail));
-    if (std::strchr(clip_fname, '\r')) std::fputs(msg_plan_note_cr, stdout);
+    if (has_bom) report_text(msg_plan_note_bom);
+    if (lead > 0) report_format(msg_plan_note_lead_blank, static_cast<unsigned>(lead));
+    if (trail > 0) report_format(msg_plan_note_trail_blank, static_cast<unsigned>(trail));
+    if (std::strchr(clip_fname, '\r')) report_text(msg_plan_note_cr);
     for (const char* p = clip_fname; *p; ++p) {
         auto c = static_cast<unsigned char>(*p);
         if (is_control_byte(c) && c != '\t' && c != '\r') {
-            std::printf(msg_plan_note_control, static_cast<unsigned>(c));
+            report_format(msg_plan_note_control, static_cast<unsigned>(c));
             break;
         }
     }
-    if (name_rest) std::fputs(msg_plan_note_rest, stdout);
-    if (name_cut) std::fputs(msg_plan_note_cut, stdout);
+    if (name_rest) report_text(msg_plan_note_rest);
+    if (name_cut) report_text(msg_plan_note_cut);
 }
 
 }  // namespace
-
-void read_names_ahead() { read_list_ahead(read_list); }
 
 bool next_plan_name() {
     name_rest = name_cut;
@@ -117,6 +117,7 @@ bool next_plan_name() {
     ++clip_no;
     name_cut = std::strlen(clip_fname) == max_wav_name && line_goes_on();
     feed_utf8(clip_fname);
+    read_in_list_coding(clip_fname, std::strlen(clip_fname));
     return true;
 }
 
@@ -137,6 +138,6 @@ void put_name() {
     }
     // The visible forms are ASCII: the whole line turns to UTF-8 at once.
     if (console_utf8 && !utf8) shown_name = console_text(shown_name);
-    std::printf(msg_plan_clip, clip_no, shown_name.c_str());
+    report_format(msg_plan_clip, clip_no, shown_name.c_str());
     put_notes(has_bom, lead, trail);
 }

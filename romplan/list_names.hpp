@@ -2,9 +2,6 @@
 // reader of the list cannot see.
 #pragma once
 
-// On a UTF-8 console, reads the list's names ahead to decide how they all read there.
-void read_names_ahead();
-
 // Reads the next name the converter will read into clip_fname and numbers it;
 // notes whether a cut at 254 bytes made it. False at the end of the list.
 bool next_plan_name();

@@ -10,6 +10,7 @@
 #include "../text/romplan_messages.hpp"
 #include "console_text.hpp"
 #include "file_kind.hpp"
+#include "held_report.hpp"
 #include "list_names.hpp"
 #include "listed_names.hpp"
 #include "other_coding.hpp"
@@ -37,7 +38,6 @@ void take_parameters(char** parameters) {
     print_converter_failures();
     plan_fp = std::fopen(plan_fname, "rb");
     if (!plan_fp) fail_errno(msg_list_fopen, plan_fname);
-    gather_listed_names();
 }
 
 // For a file its header refuses: romfix where it reads the file, else the
@@ -45,15 +45,15 @@ void take_parameters(char** parameters) {
 void put_fix() {
     count_for_romfix();
     if (!wav_opened) {
-        if (!put_other_coding_hint()) std::fputs(msg_plan_fix_name, stdout);
+        if (!put_other_coding_hint()) report_text(msg_plan_fix_name);
     } else if (kind == FileKind::fifo || kind == FileKind::device) {
-        std::fputs(msg_plan_fix_regular, stdout);
+        report_text(msg_plan_fix_regular);
     } else if (romfix_reads()) {
         put_romfix_pointer();
     } else if (sox_can_fix()) {
         put_fix_command();
     } else {
-        std::fputs(msg_plan_fix_none, stdout);
+        report_text(msg_plan_fix_none);
     }
 }
 
@@ -92,7 +92,6 @@ void finish() {
 
 int main(int argc, char** argv) {
     take_parameters(shell::start(argc, argv, romplan_tool));
-    read_names_ahead();
     while (next_plan_name()) plan_clip();
     finish();
     return first_stop ? shell::status_failure : 0;

@@ -6,6 +6,7 @@
 
 #include "../image/char_rules.hpp"
 #include "../text/romplan_messages.hpp"
+#include "held_report.hpp"
 #include "state.hpp"
 
 #ifdef _WIN32
@@ -44,10 +45,10 @@ bool names_file_in(UINT code_page, const char* name) {
 }
 
 void put_hint(const char* stored) {
-    std::printf(msg_plan_note_other_coding, stored);
+    report_format(msg_plan_note_other_coding, stored);
     char ansi[32];
     std::snprintf(ansi, sizeof ansi, msg_plan_word_ansi, static_cast<unsigned>(GetACP()));
-    std::printf(msg_plan_fix_save_list, ansi);
+    report_format(msg_plan_fix_save_list, ansi);
 }
 
 bool look_for_other() {
@@ -82,13 +83,13 @@ bool converted(const char* to, const char* from, std::string& out) {
 
 // The rename that makes the list right as it is, then the other way.
 void put_hint(const std::string& stored_name, const char* stored) {
-    std::printf(msg_plan_note_other_coding, stored);
+    report_format(msg_plan_note_other_coding, stored);
     if (name_printable(clip_fname) && name_printable(stored_name.c_str())) {
         std::string command = "mv -- " + shell_quoted(stored_name) + " " + shell_quoted(clip_fname);
-        std::printf(msg_plan_fix_command, command.c_str());
-        std::printf(msg_plan_fix_or_save_list, stored);
+        report_format(msg_plan_fix_command, command.c_str());
+        report_format(msg_plan_fix_or_save_list, stored);
     } else {
-        std::printf(msg_plan_fix_save_list, stored);
+        report_format(msg_plan_fix_save_list, stored);
     }
 }
 

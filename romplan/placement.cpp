@@ -5,6 +5,7 @@
 
 #include "../image/widths.hpp"
 #include "../text/romplan_messages.hpp"
+#include "held_report.hpp"
 #include "state.hpp"
 
 namespace {
@@ -25,14 +26,14 @@ void count_widths() {
 void place_clip() {
     std::uint64_t bytes = clip_bytes(verdict.samples, plan_bits);
     if (verdict.message.empty()) {
-        std::printf(msg_plan_place, static_cast<unsigned>(plan_address),
+        report_format(msg_plan_place, static_cast<unsigned>(plan_address),
                     static_cast<unsigned>(verdict.samples), static_cast<unsigned long long>(bytes),
                     static_cast<unsigned>(plan_bits));
         plan_address += static_cast<std::uint32_t>(bytes);
         ++placed_clips;
         placed_samples += verdict.samples;
     } else {
-        std::printf(msg_plan_unplaced, static_cast<unsigned>(verdict.samples),
+        report_format(msg_plan_unplaced, static_cast<unsigned>(verdict.samples),
                     static_cast<unsigned long long>(bytes), static_cast<unsigned>(plan_bits));
     }
     count_widths();
@@ -40,14 +41,14 @@ void place_clip() {
 
 void put_level() {
     if (verdict.samples == 0) {
-        std::fputs(msg_plan_warn_no_samples, stdout);
+        report_text(msg_plan_warn_no_samples);
         return;
     }
-    std::printf(msg_plan_level, static_cast<unsigned>(verdict.min), static_cast<unsigned>(verdict.max));
+    report_format(msg_plan_level, static_cast<unsigned>(verdict.min), static_cast<unsigned>(verdict.max));
     std::uint32_t range = static_cast<std::uint32_t>(verdict.max) - verdict.min + 1;
     if (range == 1) {
-        std::fputs(msg_plan_warn_silent, stdout);
+        report_text(msg_plan_warn_silent);
     } else if (range * narrow_divisor < full_scale) {
-        std::fputs(msg_plan_warn_narrow, stdout);
+        report_text(msg_plan_warn_narrow);
     }
 }

@@ -6,6 +6,7 @@
 #include "../text/romplan_messages.hpp"
 #include "file_kind.hpp"
 #include "../image/name_chars.hpp"
+#include "held_report.hpp"
 #include "path_parts.hpp"
 #include "../image/shell_quote.hpp"
 #include "state.hpp"
@@ -53,7 +54,7 @@ bool romfix_reads() {
 
 void put_romfix_pointer() {
     romfix_wanted = true;
-    std::fputs(msg_plan_fix_romfix, stdout);
+    report_text(msg_plan_fix_romfix);
 }
 
 void count_for_romfix() {
@@ -62,13 +63,13 @@ void count_for_romfix() {
 
 void put_romfix_command() {
     if (!romfix_wanted) return;
-    if (romfix_blocked) std::fputs(msg_plan_note_romfix_all, stdout);
+    if (romfix_blocked) report_text(msg_plan_note_romfix_all);
     std::string folder = romfix_folder();
     if (!name_printable(plan_fname) || !name_printable(folder.c_str())) {
-        std::fputs(msg_plan_romfix_rename, stdout);
+        report_text(msg_plan_romfix_rename);
         return;
     }
     std::string command = "romfix " + shell_quoted(plan_fname) + " " + std::to_string(plan_rate) + " " +
                           shell_quoted(folder);
-    std::printf(msg_plan_romfix_command, command.c_str());
+    report_format(msg_plan_romfix_command, command.c_str());
 }

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "../text/romplan_messages.hpp"
 #include "console_text.hpp"
 #include "file_exists.hpp"
 #include "file_kind.hpp"
+#include "held_report.hpp"
 #include "listed_names.hpp"
 #include "../image/name_chars.hpp"
 #include "path_parts.hpp"
@@ -15,11 +17,21 @@
 
 namespace {
 
+// A command whose output is named once the list has passed: its words before
+// the output, and the output's name without its extension.
+struct LaterCommand {
+    std::string head;
+    std::string base;
+};
+std::vector<LaterCommand> later_commands;
+
 // The input's name without its extension and with the rate: the output keeps
-// its folder, and the advice for another rate makes another file. A name the
-// list gives is never taken: a number follows the rate instead.
-std::string fixed_name() {
-    std::string base = without_extension(clip_fname) + "_" + std::to_string(plan_rate);
+// its folder, and the advice for another rate makes another file.
+std::string fixed_base() { return without_extension(clip_fname) + "_" + std::to_string(plan_rate); }
+
+// A name the list gives, before the clip or after it, is never taken: a
+// number follows the rate instead.
+std::string fixed_name(const std::string& base) {
     std::string name = base + ".wav";
     for (unsigned n = 2; is_listed(name); ++n) name = base + "_" + std::to_string(n) + ".wav";
     return name;
@@ -39,12 +51,21 @@ std::string sox_path(const std::string& name) {
 
 std::string rate_option() { return " -r " + std::to_string(plan_rate) + " "; }
 
-std::string fix_command() {
+// The command up to its output.
+std::string fix_command_head() {
     std::string command = std::string("sox -t ") + sox_type() + " " + shell_quoted(sox_path(clip_fname));
     command += " -b 16 -e signed-integer";
     bool channels_fit = kind == FileKind::wav && (kind_channels == 1 || kind_channels == 2);
     if (!channels_fit) command += " -c 1";
-    return command + rate_option() + shell_quoted(sox_path(fixed_name()));
+    return command + rate_option();
+}
+
+// Once the list has passed, with every name it gives known.
+void put_later_command(unsigned which) {
+    const LaterCommand& command = later_commands[which];
+    std::string output = fixed_name(command.base);
+    report_format(msg_plan_fix_command, (command.head + shell_quoted(sox_path(output))).c_str());
+    if (file_exists(output.c_str())) report_format(msg_plan_note_replace, output.c_str());
 }
 
 }  // namespace
@@ -60,10 +81,9 @@ bool sox_can_fix() {
 // in a command.
 void put_fix_command() {
     if (!shown_as_itself(clip_fname)) {
-        std::printf(msg_plan_fix_rename, shown_name.c_str());
+        report_format(msg_plan_fix_rename, shown_name.c_str());
         return;
     }
-    std::printf(msg_plan_fix_command, fix_command().c_str());
-    std::string output = fixed_name();
-    if (file_exists(output.c_str())) std::printf(msg_plan_note_replace, output.c_str());
+    later_commands.push_back({fix_command_head(), fixed_base()});
+    report_later(put_later_command, static_cast<unsigned>(later_commands.size() - 1));
 }

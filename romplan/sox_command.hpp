@@ -10,5 +10,7 @@ bool sox_can_fix();
 // The command that turns the listed file (of a kind sox reads, see
 // sox_type()) into one the converter accepts: 16-bit signed PCM, mono when it
 // has more than two channels or its channels are not known, resampled to
-// exactly RATE; and a note when its output would replace a file.
+// exactly RATE; and a note when its output would replace a file. Its output's
+// name is one the list never gives, decided once the list has passed
+// (held_report.hpp).
 void put_fix_command();

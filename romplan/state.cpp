@@ -14,7 +14,7 @@ ListPiece piece_ahead;
 bool piece_ahead_held;
 
 bool wav_opened;
-ClipVerdict verdict;
+doors::ClipVerdict verdict;
 
 FileKind kind;
 std::uint8_t kind_head[4];

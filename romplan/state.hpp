@@ -1,5 +1,5 @@
 // romplan's state: what one step of the plan leaves for the next. The
-// converter's verdict on each clip comes through its door (run/judge_clip.hpp).
+// converter's verdict on each clip comes through its door (doors/judge_clip.hpp).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,7 +8,7 @@
 
 #include "../image/list_rules.hpp"
 #include "../image/widths.hpp"
-#include "../run/judge_clip.hpp"
+#include "../doors/judge_clip.hpp"
 
 // The parameters, as wav2rom's P3, P4 and P5 would be.
 extern const char* plan_fname;    // the list (P1)
@@ -29,7 +29,7 @@ extern bool piece_ahead_held;     // read, and still to be taken as the converte
 
 // What the converter's own steps made of the clip.
 extern bool wav_opened;           // the name opened (on Windows, or named a device): kind holds
-extern ClipVerdict verdict;       // its message also where the name did not open, or was not read
+extern doors::ClipVerdict verdict;       // its message also where the name did not open, or was not read
 
 // What the file is: a FIFO or a device from its handle, a WAV file the
 // converter's walk passes from that walk, any other file from its own bytes.

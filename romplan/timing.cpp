@@ -5,6 +5,7 @@
 
 #include "../image/duration.hpp"
 #include "../text/romplan_messages.hpp"
+#include "held_report.hpp"
 #include "romfix_advice.hpp"
 #include "state.hpp"
 
@@ -17,7 +18,7 @@ void put_timing() {
     // Input frames a second on the device.
     std::uint64_t consumed = std::uint64_t{frames} * plan_rate;
     std::uint64_t real_tenths = (std::uint64_t{wav_rate} * 10 + frames / 2) / frames;
-    std::printf(msg_plan_group, static_cast<unsigned>(frames), static_cast<unsigned>(verdict.matome),
+    report_format(msg_plan_group, static_cast<unsigned>(frames), static_cast<unsigned>(verdict.matome),
                 static_cast<unsigned>(real_tenths / 10), static_cast<unsigned>(real_tenths % 10),
                 static_cast<unsigned>(plan_rate));
     std::uint64_t file_ms = rounded_ms(std::uint64_t{verdict.data_size} / (verdict.bits / 8) / verdict.channels, wav_rate);
@@ -27,13 +28,13 @@ void put_timing() {
     std::uint64_t change = longer ? ratio_permille - 1000 : 1000 - ratio_permille;
     const char* effect = longer ? msg_plan_word_slower
                        : wav_rate < consumed ? msg_plan_word_faster : msg_plan_word_same;
-    std::printf(msg_plan_duration, static_cast<unsigned>(file_ms / 1000),
+    report_format(msg_plan_duration, static_cast<unsigned>(file_ms / 1000),
                 static_cast<unsigned>(file_ms % 1000), static_cast<unsigned>(device_ms / 1000),
                 static_cast<unsigned>(device_ms % 1000), wav_rate < consumed ? '-' : '+',
                 static_cast<unsigned>(change / 10), static_cast<unsigned>(change % 10), effect);
     std::uint64_t off = longer ? wav_rate - consumed : consumed - wav_rate;
     if (off * 100 > consumed) {
-        std::printf(msg_plan_warn_rate, static_cast<unsigned>(change / 10),
+        report_format(msg_plan_warn_rate, static_cast<unsigned>(change / 10),
                     static_cast<unsigned>(change % 10));
         put_romfix_pointer();
     }

@@ -6,6 +6,7 @@
 #include "../image/capacity.hpp"
 #include "../image/widths.hpp"
 #include "../text/romplan_messages.hpp"
+#include "held_report.hpp"
 #include "romfix_advice.hpp"
 #include "state.hpp"
 #include "utf8_check.hpp"
@@ -29,25 +30,26 @@ bool utf8_list_misread() {
 }  // namespace
 
 void put_totals() {
+    release_report();
     std::uint64_t share = (std::uint64_t{plan_address} * 1000 + image_capacity / 2) / image_capacity;
-    std::printf(msg_plan_total, placed_clips, static_cast<unsigned>(placed_samples),
+    report_format(msg_plan_total, placed_clips, static_cast<unsigned>(placed_samples),
                 static_cast<unsigned>(plan_address), static_cast<unsigned>(share / 10),
                 static_cast<unsigned>(share % 10));
     for (unsigned i = 0; i < image_width_count; ++i) {
-        std::printf(msg_plan_total_width, static_cast<unsigned>(image_widths[i]),
+        report_format(msg_plan_total_width, static_cast<unsigned>(image_widths[i]),
                     static_cast<unsigned long long>(width_bytes[i]));
     }
     if (capacity_stop) {
-        std::printf(msg_plan_capacity_stop, capacity_stop, capacity_name.c_str());
+        report_format(msg_plan_capacity_stop, capacity_stop, capacity_name.c_str());
     } else {
-        std::fputs(msg_plan_capacity_pass, stdout);
+        report_text(msg_plan_capacity_pass);
     }
-    if (plan_address > image_capacity) std::fputs(msg_plan_warn_image_size, stdout);
-    if (utf8_list_misread()) std::fputs(msg_plan_warn_utf8, stdout);
+    if (plan_address > image_capacity) report_text(msg_plan_warn_image_size);
+    if (utf8_list_misread()) report_text(msg_plan_warn_utf8);
     if (first_stop) {
-        std::printf(msg_plan_result_stop, first_stop, refused_clips);
+        report_format(msg_plan_result_stop, first_stop, refused_clips);
     } else {
-        std::fputs(msg_plan_result_ok, stdout);
+        report_text(msg_plan_result_ok);
     }
     put_romfix_command();
 }

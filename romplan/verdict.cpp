@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "../run/judge_clip.hpp"
+#include "../doors/judge_clip.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romplan_messages.hpp"
 #include "clip_open.hpp"
 #include "file_kind.hpp"
 #include "../image/name_chars.hpp"
 #include "console_text.hpp"
+#include "held_report.hpp"
 #include "state.hpp"
 
 namespace {
@@ -17,19 +18,23 @@ namespace {
 // Told while the clip's one stream is open: from the walk when it passed, else
 // from the file's bytes up to where the walk stopped.
 void judge_stream(std::FILE* fp) {
-    verdict = judge_clip(fp, clip_fname, plan_address, plan_rate, plan_bits);
+    verdict = doors::judge_clip(fp, clip_fname, plan_address, plan_rate, plan_bits);
     if (verdict.header_passed) {
         kind_from_walk();
     } else {
         sniff_file(fp, verdict.stopped_at);
     }
-    end_clip(fp, verdict);
+    doors::end_clip(fp, verdict);
 }
 
 // What wav2rom does with a handle romplan does not read.
 const char* unread_report() {
     return kind == FileKind::fifo ? msg_plan_unread_fifo : msg_plan_unread_device;
 }
+
+// A handle romplan did not read: its message is romplan's own text, already in
+// the console's encoding, not one of the converter's.
+bool unread() { return wav_opened && (kind == FileKind::fifo || kind == FileKind::device); }
 
 // The opening's own refusals come as the converter's fopen() and close() messages.
 std::FILE* opened() {
@@ -45,7 +50,7 @@ std::FILE* opened() {
 }  // namespace
 
 void find_verdict() {
-    verdict = ClipVerdict{};
+    verdict = doors::ClipVerdict{};
     wav_opened = false;
     std::FILE* fp = opened();
     if (!verdict.message.empty()) return;
@@ -59,13 +64,17 @@ void find_verdict() {
 
 void put_verdict() {
     // The name in the converter's lines shows as in the name line where raw it would not.
-    std::fputs(console_line(verdict.line, ";", clip_fname, shown_name).c_str(), stdout);
-    std::fputs(console_line(verdict.message, " fname:", clip_fname, shown_name).c_str(), stdout);
-    if (verdict.message.empty()) {
-        std::fputs(msg_plan_verdict_ok, stdout);
-    } else if (verdict.capacity_refused) {
-        std::fputs(msg_plan_verdict_capacity, stdout);
+    report_text(console_line(verdict.line, ";", clip_fname, shown_name).c_str());
+    if (unread()) {
+        report_text(verdict.message.c_str());
     } else {
-        std::fputs(msg_plan_verdict_refused, stdout);
+        report_text(console_line(verdict.message, " fname:", clip_fname, shown_name).c_str());
+    }
+    if (verdict.message.empty()) {
+        report_text(msg_plan_verdict_ok);
+    } else if (verdict.capacity_refused) {
+        report_text(msg_plan_verdict_capacity);
+    } else {
+        report_text(msg_plan_verdict_refused);
     }
 }

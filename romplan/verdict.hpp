@@ -3,7 +3,7 @@
 
 // Runs on clip_fname what wav2rom runs at plan_address: the file's one opening
 // and, for a file romplan reads, the converter's own steps up to the first
-// pass (run/judge_clip.hpp) into verdict, and kind told from the same opening.
+// pass (doors/judge_clip.hpp) into verdict, and kind told from the same opening.
 // A FIFO or a device is not read: verdict's message then says what wav2rom
 // does with it. Prints nothing.
 void find_verdict();

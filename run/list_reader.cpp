@@ -1,17 +1,15 @@
 #include "list_reader.hpp"
 
-#include <cstdio>
-
-#include "../shell/failure.hpp"
+#include "../doors/list_reader.hpp"
+#include "../state/state.hpp"
 #include "../text/messages.hpp"
-#include "state.hpp"
 
-using shell::fail_errno;
+namespace {
 
 bool read_wav_list_piece(ListPiece& piece) {
-    bool got = read_list_piece(i_fp, piece);
-    if (std::ferror(i_fp)) fail_errno(msg_list_fgets, i_fname);
-    return got;
+    return doors::read_list_piece({i_fp, i_fname, msg_list_fgets}, piece);
 }
+
+}  // namespace
 
 bool next_wav_name() { return next_list_name(read_wav_list_piece, w_fname); }

@@ -10,7 +10,3 @@
 // with '/' ends the list. Returns false at the end of the list; a read error
 // ends the run.
 bool next_wav_name();
-
-// Reads the next piece of the list (i_fp) as fgets with a limit of 255 takes
-// it. False at the end of the list; a read error ends the run.
-bool read_wav_list_piece(ListPiece& piece);

@@ -2,20 +2,18 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../convert/groups.hpp"
-#include "../convert/level.hpp"
 #include "../convert/pack.hpp"
-#include "../image/capacity.hpp"
+#include "../doors/clip_steps.hpp"
 #include "../output/intel_hex.hpp"
 #include "../output/script.hpp"
+#include "../safe_output/same_file.hpp"
 #include "../shell/console.hpp"
 #include "../shell/failure.hpp"
+#include "../state/state.hpp"
 #include "../text/messages.hpp"
 #include "../wav/wav_reader.hpp"
 #include "list_reader.hpp"
-#include "same_file.hpp"
 #include "settings.hpp"
-#include "state.hpp"
 
 using shell::fail;
 using shell::fail_errno;
@@ -47,19 +45,10 @@ void open_files() {
     if (!c_fp) fail_errno(msg_script_fopen, c_fname);
 }
 
-// Checked once the clip's line is out: a refused clip still shows where it would have gone.
-void check_capacity() {
-    if (!within_capacity(hex_ad, data_n)) fail(msg_capacity);
-}
-
 // Two passes over the samples: the level range first, then the image.
 void convert_clip() {
     open_wav();
-    walk_chunks();
-    count_groups();
-    put_script();
-    check_capacity();
-    data_minmax();
+    doors::judge_samples();
     rewind_samples();
     make_hex();
     close_wav();

@@ -1,16 +1,5 @@
-// The conversion settings P4 and P5, read and checked the one way every tool
-// that plans or makes an image reads them.
+// wav2rom's P4 and P5, read by the same door as every tool that plans an image.
 #pragma once
-#include <cstdint>
 
-struct Settings {
-    std::uint32_t rate;  // samples per second after conversion (P4)
-    std::uint16_t bits;  // bits per stored sample (P5)
-};
-
-// rate and bits read as atoi reads them and checked, or the run ends with the
-// message that names P4 or P5: the door for a tool that takes them as wav2rom does.
-Settings read_settings(const char* rate, const char* bits);
-
-// The same into cnv_rate and cnv_bits.
+// P4 and P5 read and checked into cnv_rate and cnv_bits, or the run ends.
 void take_settings(const char* rate, const char* bits);

@@ -119,12 +119,43 @@ TEST(ConsoleCoding, EachToolsTextsComeInTheConsolesEncoding) {
     }
 }
 
-// A list's names, all read one way on a UTF-8 console.
+// What wav2rom does with a FIFO or a device, which romplan does not read, is
+// romplan's own text: on a UTF-8 console it comes once in UTF-8, as the code
+// page 932 report turned to UTF-8, never encoded a second time.
+TEST(ConsoleCoding, RomplansLineForAFifoOrADeviceIsItsOwnUtf8) {
+    if (wav2rom_on_windows()) GTEST_SKIP() << "FIFOs and /dev need Linux";
+    const Console utf8_variable = {"utf-8 in the C locale", "LC_ALL=C", "WAV2ROM_CONSOLE=utf-8", true, true};
+    TempDir dir;
+    ASSERT_EQ(run_limited({"mkfifo", "pipe.wav"}, dir.path()).status, 0);
+    std::filesystem::create_symlink("/dev/null", dir / "null.wav");  // a "/" line would end the list
+    for (const char* name : {"pipe.wav", "null.wav"}) {
+        SCOPED_TRACE(name);
+        dir.write("list.txt", std::string(name) + "\n");
+        ToolResult reference = run_cp932(romplan_path(), {"list.txt", "8000", "8"}, dir.path());
+        ToolResult r = run_on(utf8_variable, romplan_path(), {"list.txt", "8000", "8"}, dir.path());
+        EXPECT_EQ(r.status, 1);
+        const std::string head = "  wav2romの動作:";
+        std::size_t at = r.out.find(head);
+        ASSERT_NE(at, std::string::npos) << r.out;
+        std::string line = r.out.substr(at, r.out.find('\n', at) + 1 - at);
+        std::size_t cp932_at = reference.out.find(cp932(head));
+        ASSERT_NE(cp932_at, std::string::npos) << reference.out;
+        std::string cp932_line = reference.out.substr(cp932_at, reference.out.find('\n', cp932_at) + 1 - cp932_at);
+        EXPECT_EQ(line, utf8_of_cp932(cp932_line));
+        EXPECT_EQ(r.out, utf8_of_cp932(reference.out));
+    }
+}
+
+// A list's names, all read one way on a UTF-8 console: rom2wav's one reading
+// of the whole script. romplan reads its list once and shows each name as it
+// comes, in the reading that the names so far allow: only a name that rules
+// out the reading of the names before it shows them otherwise.
 struct Names {
     const char* label;
     std::vector<std::string> names;        // the list's lines, bytes
     std::vector<std::string> shown_utf8;   // each as a UTF-8 console shows it
     std::vector<std::string> shown_cp932;  // and as Linux shows it in code page 932
+    std::vector<std::string> shown_as_they_come = {};  // romplan's, where they differ from shown_utf8
 };
 
 const std::string nihon_cp932 = "\x93\xFA\x96\x7B";  // 日本
@@ -138,7 +169,11 @@ const Names name_rows[] = {
      {"日本.wav", "譌･譛ｬ.wav"}, {nihon_cp932 + ".wav", "日本.wav"}},
     {"invalid in both", {"\xFF\x82\xA0.wav"}, {"<0xFF><0x82><0xA0>.wav"}, {"<0xFF><0x82><0xA0>.wav"}},
     {"code page 932 and UTF-8 that does not", {nihon_cp932 + ".wav", "こ.wav"},
-     {"<0x93><0xFA><0x96>{.wav", "<0xE3><0x81><0x93>.wav"}, {nihon_cp932 + ".wav", "こ.wav"}},
+     {"<0x93><0xFA><0x96>{.wav", "<0xE3><0x81><0x93>.wav"}, {nihon_cp932 + ".wav", "こ.wav"},
+     {"日本.wav", "<0xE3><0x81><0x93>.wav"}},
+    {"UTF-8, code page 932, then neither", {"日本.wav", nihon_cp932 + ".wav", "こ.wav"},
+     {"<0xE6><0x97><0xA5><0xE6><0x9C><0xAC>.wav", "<0x93><0xFA><0x96>{.wav", "<0xE3><0x81><0x93>.wav"},
+     {"日本.wav", nihon_cp932 + ".wav", "こ.wav"}, {"日本.wav", "日本.wav", "<0xE3><0x81><0x93>.wav"}},
     {"controls and hidden characters in UTF-8", {"a\x01" "b.wav", "c\u200Bd.wav", "e\tf.wav"},
      {"a<0x01>b.wav", "c<U+200B>d.wav", "e<TAB>f.wav"}, {"a<0x01>b.wav", "c<U+200B>d.wav", "e<TAB>f.wav"}},
 };
@@ -174,8 +209,10 @@ TEST(ConsoleCoding, RomplanShowsEveryNameOfAListOneWay) {
                 if (wav2rom_on_windows()) continue;
             }
             bool utf8 = utf8_console(c);
+            const std::vector<std::string>& as_utf8 =
+                row.shown_as_they_come.empty() ? row.shown_utf8 : row.shown_as_they_come;
             for (std::size_t i = 0; i < row.names.size(); ++i) {
-                const std::string& shown = utf8 ? row.shown_utf8[i] : row.shown_cp932[i];
+                const std::string& shown = utf8 ? as_utf8[i] : row.shown_cp932[i];
                 std::string line = number_of(i) + in_console(utf8, "名前:") + shown + "\r\n";
                 EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
                 if (wav2rom_on_windows()) continue;  // its errno for such names is its own
@@ -265,27 +302,30 @@ TEST(ConsoleCoding, Rom2wavNamesItsFilesInTheScriptsOneReading) {
 
 namespace {
 
-// romplan reads a list's names ahead up to 16 MiB of pieces (each a length,
-// a line end and its bytes: two for a blank line); past that every name is
-// shown escaped, even one that came before the bound.
-TEST(ConsoleCoding, PastTheBoundOfTheReadingAheadNamesAreEscaped) {
+// romplan reads no name ahead: a name after 16 MiB of blank lines changes
+// nothing of how the names before it are shown, and neither does any number
+// of them after the name.
+TEST(ConsoleCoding, NamesAreShownAsTheyComeWithNoReadingAhead) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "a list of 17 MB takes minutes under Wine";
     const Console utf8_row = consoles[1];
     struct Case {
-        std::size_t blank_lines;
-        std::string shown;
+        std::string after;  // the list after its first name
+        std::string second_shown;
     };
     const Case cases[] = {
-        {8u << 20, "<0xE6><0x97><0xA5><0xE6><0x9C><0xAC>.wav"},  // 16 MiB of pieces and more
-        {(8u << 20) - 16, "日本.wav"},
+        {std::string(8u << 20, '\n'), ""},
+        {std::string((8u << 20) - 16, '\n') + nihon_cp932 + ".wav\n", "日本.wav"},
+        {std::string(8u << 20, '\n') + "こ.wav\n", "こ.wav"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.blank_lines);
+        SCOPED_TRACE(c.second_shown);
         TempDir dir;
-        dir.write("list.txt", "日本.wav\n" + std::string(c.blank_lines, '\n'));
+        dir.write("list.txt", "日本.wav\n" + c.after);
         ToolResult r = run_on(utf8_row, romplan_path(), {"list.txt", "8000", "8"}, dir.path());
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.out.rfind("[001] 名前:" + c.shown + "\r\n", 0), 0u) << r.out.substr(0, 200);
+        EXPECT_EQ(r.out.rfind("[001] 名前:日本.wav\r\n", 0), 0u) << r.out.substr(0, 200);
+        std::string second = "[002] 名前:" + c.second_shown + "\r\n";
+        EXPECT_EQ(r.out.find(second) != std::string::npos, !c.second_shown.empty()) << r.out;
     }
 }
 

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "../doors/judge_clip.hpp"
+#include "../doors/list_reader.hpp"
+#include "../doors/settings.hpp"
 #include "../image/list_rules.hpp"
-#include "../run/judge_clip.hpp"
-#include "../run/settings.hpp"
 #include "../shell/failure.hpp"
 #include "convert_run.hpp"
 #include "tool_run.hpp"
@@ -19,6 +20,8 @@
 #include "wording.hpp"
 
 namespace {
+
+using namespace doors;
 
 // The verdict on these bytes, written to a file and opened here, as another
 // tool opens the file; the stream is closed as wav2rom closes it.
@@ -194,9 +197,10 @@ TEST(ConverterDoors, EachDoorLeavesTheCallersFailureHandler) {
 }
 
 std::FILE* list_fp;
-bool read_from_list(ListPiece& piece) { return read_list_piece(list_fp, piece); }
+bool read_from_list(ListPiece& piece) { return doors::read_list_piece({list_fp, "list.txt", "%s %d"}, piece); }
 
-// The list's names as the converter reads them: blank lines skipped, the '/' line the end.
+// The list's names as the converter reads them, through the door any tool
+// reads a list by: blank lines skipped, the '/' line the end.
 TEST(ConverterDoors, ListYieldsTheConvertersNames) {
     TempDir dir;
     dir.write("list.txt", "\r\na.wav\r\n\nb c.wav\nd\r.wav\r\n/end\nnever.wav\n");
@@ -207,6 +211,38 @@ TEST(ConverterDoors, ListYieldsTheConvertersNames) {
     while (next_list_name(read_from_list, name)) names.push_back(name);
     std::fclose(list_fp);
     EXPECT_EQ(names, (std::vector<std::string>{"a.wav", "b c.wav", "d\r.wav"}));
+}
+
+// The door's pieces of a stream, each line end told, and a read that fails
+// ending the run with the tool's message, the list's name and errno.
+TEST(ConverterDoors, TheListReaderReadsAnyStreamAsTheConverterReadsItsList) {
+    TempDir dir;
+    dir.write("list.txt", "a.wav\r\n\n" + std::string(300, 'x') + "\nb\r");
+    list_fp = std::fopen((dir / "list.txt").c_str(), "rb");
+    ASSERT_NE(list_fp, nullptr);
+    struct Piece {
+        std::string text;
+        bool line_end, cr_lf;
+        bool operator==(const Piece& o) const { return text == o.text && line_end == o.line_end && cr_lf == o.cr_lf; }
+    };
+    std::vector<Piece> pieces;
+    ListPiece piece;
+    while (read_from_list(piece)) pieces.push_back({piece.text, piece.line_end, piece.cr_lf});
+    std::fclose(list_fp);
+    EXPECT_TRUE(pieces == (std::vector<Piece>{{"a.wav", true, true}, {"", true, false},
+                                              {std::string(254, 'x'), false, false},
+                                              {std::string(46, 'x'), true, false}, {"b\r", false, false}}));
+    list_fp = std::fopen((dir / "list.txt").c_str(), "wb");  // open, but not for reading
+    ASSERT_NE(list_fp, nullptr);
+    std::string message;
+    try {
+        shell::ClipFailures guard;
+        read_from_list(piece);
+    } catch (const shell::Failure& f) {
+        message = f.message;
+    }
+    std::fclose(list_fp);
+    EXPECT_EQ(message, "list.txt " + std::to_string(EBADF));
 }
 
 }  // namespace

@@ -218,7 +218,8 @@ TEST(RomplanInput, WindowsDeviceNamesAreDevicesOnlyThere) {
 struct PipedList {
     const char* name;
     std::string list;
-    std::size_t cut_notes;  // the 254-byte cuts the report tells
+    std::size_t cut_notes;   // the 254-byte cuts the report tells
+    std::string fixed_name = "";  // the output of x.wav's fix command, if the list names x.wav
 };
 
 void PrintTo(const PipedList& c, std::ostream* os) { *os << c.name; }
@@ -232,7 +233,9 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 }
 
 // The same report, byte for byte, from the list read as a file, through
-// /dev/stdin from a pipe, and through a FIFO that a writer fills.
+// /dev/stdin from a pipe, and through a FIFO that a writer fills, on a console
+// of either encoding: the list is read once whatever it comes from, and a
+// fixed file's name still never names a file the list gives after it.
 TEST_P(ListFromAPipe, GivesTheReportOfTheFile) {
     SKIP_ON_WINDOWS();
     const PipedList& c = GetParam();
@@ -240,17 +243,25 @@ TEST_P(ListFromAPipe, GivesTheReportOfTheFile) {
     dir.write(std::string(254, 'n'), good_clip());
     dir.write("a.wav", good_clip());
     dir.write("tail.wav", mono16(16000, {1, 2, 3, 4}));
+    dir.write("x.wav", adpcm_wav());
     dir.write("list.txt", c.list);
     make_fifo(dir, "p");
     ToolResult file = romplan_in_time({"list.txt", "8000", "8"}, dir.path());
     EXPECT_EQ(count_of(file.out, cp932("  注意:254ﾊﾞｲﾄを超える行")), c.cut_notes) << file.out;
     EXPECT_EQ(count_of(file.out, cp932("fgets()")), 0u);
-    ToolResult piped = run_romplan_sh("cat list.txt | exec \"$0\" /dev/stdin 8000 8", dir.path());
-    ToolResult fifo = run_romplan_sh("timeout 20 sh -c 'cat list.txt >p' & exec \"$0\" p 8000 8", dir.path());
-    for (const ToolResult* r : {&piped, &fifo}) {
-        EXPECT_EQ(r->status, file.status);
-        EXPECT_EQ(r->out, file.out);
-        EXPECT_EQ(r->err, "");
+    EXPECT_EQ(count_of(file.out, "'" + c.fixed_name + "'"), c.fixed_name.empty() ? 0u : 1u) << file.out;
+    for (const char* console : {"cp932", "utf-8"}) {
+        SCOPED_TRACE(console);
+        std::string run = std::string("exec env WAV2ROM_CONSOLE=") + console + " \"$0\" ";
+        ToolResult from_file = run_romplan_sh(run + "list.txt 8000 8", dir.path());
+        ToolResult piped = run_romplan_sh("cat list.txt | " + run + "/dev/stdin 8000 8", dir.path());
+        ToolResult fifo = run_romplan_sh("timeout 20 sh -c 'cat list.txt >p' & " + run + "p 8000 8", dir.path());
+        EXPECT_EQ(from_file.out, std::string(console) == "cp932" ? file.out : utf8_of_cp932(file.out));
+        for (const ToolResult* r : {&piped, &fifo}) {
+            EXPECT_EQ(r->status, file.status);
+            EXPECT_EQ(r->out, from_file.out);
+            EXPECT_EQ(r->err, "");
+        }
     }
 }
 
@@ -265,8 +276,41 @@ INSTANTIATE_TEST_SUITE_P(
                     PipedList{"LoneCrAtTheEnd", name_254 + "\r", 1},
                     PipedList{"Exactly254AtTheEnd", name_254, 0},
                     PipedList{"TwoCutsInARow", name_254 + name_254 + "\r\r\n", 2},
-                    PipedList{"BlankLinesAndTheEnd", "\r\n\na.wav\r\n\n/end\nnone.wav\n", 0}),
+                    PipedList{"BlankLinesAndTheEnd", "\r\n\na.wav\r\n\n/end\nnone.wav\n", 0},
+                    PipedList{"FixedNameListedAfter", "x.wav\r\na.wav\r\nx_8000.wav\r\n", 0, "x_8000_2.wav"},
+                    PipedList{"FixedNamesListedBeforeAndAfter", "x_8000_2.wav\nx.wav\nx_8000.wav\nx_8000_3.wav", 0,
+                              "x_8000_4.wav"},
+                    PipedList{"FixedNameListedPastTheSlash", "x.wav\n/\nx_8000.wav\n", 0, "x_8000.wav"},
+                    PipedList{"FixedNameListedAfterACut", "x.wav\n" + name_254 + "x_8000.wav\n", 1, "x_8000_2.wav"}),
     [](const testing::TestParamInfo<PipedList>& info) { return std::string(info.param.name); });
+
+// A list whose reading fails after its first lines: the report held for a
+// fix command comes out first, its output named from the names read, then
+// the converter's fgets() message, on a console of either encoding.
+TEST(RomplanInput, AListThatFailsToReadEndsAfterTheReportHeldSoFar) {
+    SKIP_ON_WINDOWS();
+    TempDir dir;
+    dir.write("x.wav", adpcm_wav());
+    dir.write("a.wav", good_clip());
+    const std::string read = "x.wav\nx_8000.wav\na.wav\n";
+    dir.write("whole.txt", read);
+    dir.write("list.txt", read + "x_8000_2.wav\n");
+    ToolResult whole = romplan_in_time({"whole.txt", "8000", "8"}, dir.path());
+    std::string before_totals = whole.out.substr(0, whole.out.find(cp932("合計 ")));
+    ASSERT_NE(before_totals.find("'x_8000_2.wav'"), std::string::npos) << whole.out;
+    const std::string failed = cp932("入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:list.txt errno:5\n");
+    for (const char* console : {"cp932", "utf-8"}) {
+        SCOPED_TRACE(console);
+        std::string run = "exec env ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" LIST_READ_FAILS
+                          " LIST_READ_FAILS_AFTER=" + std::to_string(read.size()) +
+                          " WAV2ROM_CONSOLE=" + console + " \"$0\" list.txt 8000 8";
+        ToolResult r = run_romplan_sh(run, dir.path());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "");
+        std::string expected = before_totals + failed;
+        EXPECT_EQ(r.out, std::string(console) == "cp932" ? expected : utf8_of_cp932(expected));
+    }
+}
 
 // ---- The format line beside the verdict ----
 

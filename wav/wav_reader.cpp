@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "../run/state.hpp"
+#include "../state/state.hpp"
 #include "../text/messages.hpp"
 #include "../shell/failure.hpp"
 #include "../image/bytes.hpp"

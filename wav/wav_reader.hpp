@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "../run/state.hpp"
+#include "../state/state.hpp"
 #include "group_sums.hpp"
 
 // Opens w_fname as w_fp, or ends the run.

@@ -1,5 +1,7 @@
 #include "state.hpp"
 
+#include "../image/script_line.hpp"
+
 const char* o_fname;
 const char* c_fname;
 const char* i_fname;
@@ -17,6 +19,7 @@ std::uint16_t matome;
 std::uint32_t data_n;
 std::uint16_t max;
 std::uint16_t min;
+ScriptLine c_line;
 
 std::uint8_t hex_buf[hex_buf_size];
 std::uint32_t hex_ad;

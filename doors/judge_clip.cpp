@@ -3,13 +3,14 @@
 #include <cstring>
 
 #include "../convert/groups.hpp"
-#include "../convert/level.hpp"
 #include "../image/capacity.hpp"
 #include "../image/script_line.hpp"
 #include "../shell/failure.hpp"
-#include "../text/messages.hpp"
+#include "../state/state.hpp"
 #include "../wav/wav_reader.hpp"
-#include "state.hpp"
+#include "clip_steps.hpp"
+
+namespace doors {
 
 namespace {
 
@@ -43,6 +44,8 @@ void take_clip(std::FILE* fp, const char* name, std::uint32_t address, std::uint
     cnv_rate = rate;
     cnv_bits = bits;
     hex_ad = address;
+    c_fp = nullptr;  // the line is made, not written
+    c_line.size = 0;
     take_wav(fp);
 }
 
@@ -58,20 +61,17 @@ void run_caught(ClipVerdict& v, Steps steps) {
     }
 }
 
-// wav2rom's order on the open file: the line is written before the capacity
-// check, the check comes before the first pass.
-void run_steps(ClipVerdict& v) {
-    walk_chunks();
+// What the converter's steps left in its state, told by how far they came:
+// the line is made once the walk and the counts pass, and the capacity check
+// is the one step between the line and the first pass.
+void take_steps(ClipVerdict& v) {
+    if (c_line.size == 0) return;
     take_fmt(v);
-    count_widths(v);
     v.matome = matome;
-    ScriptLine line = script_line(hex_ad, data_n, cnv_rate, w_fname);
-    v.line.assign(line.text, line.size);
-    if (!within_capacity(hex_ad, data_n)) {
-        v.capacity_refused = true;
-        throw shell::Failure{msg_capacity};
-    }
-    data_minmax();
+    v.line.assign(c_line.text, c_line.size);
+    count_widths(v);
+    v.capacity_refused = !v.message.empty() && !within_capacity(hex_ad, data_n);
+    if (!v.message.empty()) return;
     v.level_known = true;
     v.min = min;
     v.max = max;
@@ -83,8 +83,9 @@ ClipVerdict judge_clip(std::FILE* fp, const char* name, std::uint32_t address,
                        std::uint32_t rate, std::uint16_t bits) {
     ClipVerdict v;
     take_clip(fp, name, address, rate, bits);
-    run_caught(v, [&] { run_steps(v); });
+    run_caught(v, [] { judge_samples(); });
     v.stopped_at = std::ftell(fp);
+    take_steps(v);
     return v;
 }
 
@@ -106,3 +107,5 @@ void end_clip(std::FILE* fp, ClipVerdict& v) {
     }
     run_caught(v, [] { close_wav(); });
 }
+
+}  // namespace doors

@@ -2,13 +2,15 @@
 // making it: wav2rom's own steps on the clip's stream, in wav2rom's order, at
 // the address, rate and width given, every refusal the message the console
 // would show. The caller sees only what comes back; the converter's state
-// stays its own.
+// stays its own, and nothing of the caller's is left changed.
 #pragma once
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "../image/widths.hpp"
+
+namespace doors {
 
 struct ClipVerdict {
     bool header_passed = false;     // the walk passed: the fields below hold
@@ -41,3 +43,5 @@ ClipVerdict judge_header(std::FILE* fp, const char* name, std::uint32_t rate);
 // Closes fp as wav2rom closes a clip: for one that converts, a failed close
 // becomes its refusal.
 void end_clip(std::FILE* fp, ClipVerdict& verdict);
+
+}  // namespace doors

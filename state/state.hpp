@@ -7,6 +7,8 @@
 #include "../image/capacity.hpp"
 #include "../image/list_rules.hpp"
 
+struct ScriptLine;  // image/script_line.hpp
+
 constexpr std::uint32_t hex_buf_size = converter_image_size;
 
 extern const char* o_fname;      // path of the Intel HEX output file (P1)
@@ -27,6 +29,7 @@ extern std::uint16_t matome;     // input samples averaged into one output sampl
 extern std::uint32_t data_n;     // output samples of the clip
 extern std::uint16_t max;        // largest group average of the clip
 extern std::uint16_t min;        // smallest group average of the clip
+extern ScriptLine c_line;        // the clip's script line, made before it is written
 
 extern std::uint8_t hex_buf[hex_buf_size];  // the memory image
 extern std::uint32_t hex_ad;     // image bytes filled so far: where the next clip starts

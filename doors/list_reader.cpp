@@ -1,0 +1,13 @@
+#include "list_reader.hpp"
+
+#include "../shell/failure.hpp"
+
+namespace doors {
+
+bool read_list_piece(const ListStream& list, ListPiece& piece) {
+    bool got = ::read_list_piece(list.fp, piece);
+    if (std::ferror(list.fp)) shell::fail_errno(list.read_failed, list.name);
+    return got;
+}
+
+}  // namespace doors
