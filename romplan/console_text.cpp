@@ -4,15 +4,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../image/char_rules.hpp"
+#include "../names/name_chars.hpp"
+#include "../names/shown_name.hpp"
+#include "../names/utf8.hpp"
 #include "../text/console_coding.hpp"
 #include "../text/cp932_utf8.hpp"
 #include "../text/romplan_messages.hpp"
-#include "../image/name_chars.hpp"
 #include "state.hpp"
 
 bool console_utf8 = false;
-NameCoding list_coding = NameCoding::utf8;
+names::NameCoding list_coding = names::NameCoding::utf8;
 
 namespace {
 
@@ -30,19 +31,9 @@ void keep_piece(const ListPiece& piece) {
 // The list's name as given on the command line, its bytes beyond ASCII and
 // its controls shown as numbers unless it is UTF-8 with nothing hidden.
 std::string shown_argument(const char* name) {
-    if (name_printable(name) && name_in_utf8(name, std::strlen(name))) return name;
-    std::string shown;
-    for (const char* p = name; *p; ++p) {
-        auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x20 && c < 0x7F) {
-            shown += *p;
-        } else {
-            char code[8];
-            std::snprintf(code, sizeof code, "<0x%02X>", c);
-            shown += code;
-        }
-    }
-    return shown;
+    bool itself = names::name_printable(name) && names::name_in_utf8(name, std::strlen(name));
+    names::NameCoding coding = itself ? names::NameCoding::utf8 : names::NameCoding::escaped;
+    return names::shown_name(name, coding, names::ShownMode::console, names::NameBreaks::none);
 }
 
 // A failure of the converter's steps, in its code page 932 text, on the UTF-8
@@ -73,14 +64,14 @@ FailureHandler console_failures() { return console_utf8 ? print_failure : nullpt
 
 void read_list_ahead(bool (*read_piece)(ListPiece& piece)) {
     if (!console_utf8) return;
-    NameCodings codings;
+    names::NameCodings codings;
     ListPiece piece;
     while (pieces_ahead.size() < list_ahead_limit && read_piece(piece)) {
         keep_piece(piece);
         if (piece_ends_list(piece)) break;
-        if (!piece_is_blank(piece)) feed_name(codings, piece.text, piece.len);
+        if (!piece_is_blank(piece)) names::feed_name(codings, piece.text, piece.len);
     }
-    list_coding = pieces_ahead.size() < list_ahead_limit ? coding_of(codings) : NameCoding::escaped;
+    list_coding = pieces_ahead.size() < list_ahead_limit ? names::coding_of(codings) : names::NameCoding::escaped;
 }
 
 bool take_piece_ahead(ListPiece& piece) {
@@ -94,12 +85,12 @@ bool take_piece_ahead(ListPiece& piece) {
 }
 
 bool shown_as_itself(const char* name) {
-    if (!name_printable(name)) return false;
+    if (!names::name_printable(name)) return false;
     if (!console_utf8) return true;
     std::size_t len = std::strlen(name);
     bool ascii = true;
     for (std::size_t i = 0; i < len; ++i) ascii = ascii && static_cast<unsigned char>(name[i]) < 0x80;
-    return ascii || (list_coding == NameCoding::utf8 && utf8_text(name, len));
+    return ascii || (list_coding == names::NameCoding::utf8 && names::utf8_text(name, len));
 }
 
 // The converter's own failure is romplan's, printed without the handler.

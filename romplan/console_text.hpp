@@ -5,13 +5,13 @@
 #include <string>
 
 #include "../image/list_rules.hpp"
-#include "../image/name_coding.hpp"
+#include "../names/name_coding.hpp"
 #include "../text/report.hpp"
 
 // The console takes UTF-8: romplan's texts are UTF-8, and so is every line shown.
 extern bool console_utf8;
 // How every name of the list reads there, decided before the first is shown.
-extern NameCoding list_coding;
+extern names::NameCoding list_coding;
 
 // The most bytes of the list read ahead to decide its names' reading: a list
 // is a few kilobytes, and a few megabytes at most in practice. Past this the

@@ -8,9 +8,8 @@
 #include "file_exists.hpp"
 #include "file_kind.hpp"
 #include "listed_names.hpp"
-#include "../image/name_chars.hpp"
-#include "path_parts.hpp"
-#include "../image/shell_quote.hpp"
+#include "../names/path_parts.hpp"
+#include "../names/shell_quote.hpp"
 #include "state.hpp"
 
 namespace {
@@ -19,7 +18,8 @@ namespace {
 // its folder, and the advice for another rate makes another file. A name the
 // list gives is never taken: a number follows the rate instead.
 std::string fixed_name() {
-    std::string base = without_extension(clip_fname) + "_" + std::to_string(plan_rate);
+    std::string base = names::without_extension(clip_fname, names::step_of(clip_fname), names::Separators::either) + "_" +
+                       std::to_string(plan_rate);
     std::string name = base + ".wav";
     for (unsigned n = 2; is_listed(name); ++n) name = base + "_" + std::to_string(n) + ".wav";
     return name;
@@ -40,11 +40,11 @@ std::string sox_path(const std::string& name) {
 std::string rate_option() { return " -r " + std::to_string(plan_rate) + " "; }
 
 std::string fix_command() {
-    std::string command = std::string("sox -t ") + sox_type() + " " + shell_quoted(sox_path(clip_fname));
+    std::string command = std::string("sox -t ") + sox_type() + " " + names::shell_quoted(sox_path(clip_fname));
     command += " -b 16 -e signed-integer";
     bool channels_fit = kind == FileKind::wav && (kind_channels == 1 || kind_channels == 2);
     if (!channels_fit) command += " -c 1";
-    return command + rate_option() + shell_quoted(sox_path(fixed_name()));
+    return command + rate_option() + names::shell_quoted(sox_path(fixed_name()));
 }
 
 }  // namespace

@@ -34,6 +34,5 @@ unsigned first_stop;
 unsigned capacity_stop;
 std::string capacity_name;
 
-unsigned utf8_pending;
 bool utf8_broken;
 bool utf8_beyond_ascii;

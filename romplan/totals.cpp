@@ -8,7 +8,6 @@
 #include "../text/romplan_messages.hpp"
 #include "romfix_advice.hpp"
 #include "state.hpp"
-#include "utf8_check.hpp"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -20,7 +19,7 @@ namespace {
 // list's names beyond ASCII name other files, unless that code page is UTF-8.
 bool utf8_list_misread() {
 #ifdef _WIN32
-    return GetACP() != CP_UTF8 && list_looks_utf8();
+    return GetACP() != CP_UTF8 && utf8_beyond_ascii && !utf8_broken;
 #else
     return false;
 #endif
