@@ -17,7 +17,7 @@ constexpr char wav_end[] = ".wav";
 constexpr unsigned wav_end_bytes = 4;
 
 // Bytes from 0x80 up are characters of the list's code page and stay.
-char kept(char c) {
+char portable_byte(char c) {
     bool ascii_kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                       (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
     return ascii_kept || static_cast<unsigned char>(c) >= 0x80 ? c : '_';
@@ -54,6 +54,6 @@ void make_wav_name() {
     std::string tail(own_end ? src_fname + end : wav_end, wav_end_bytes);
     std::string name = names::out_name(head, src_fname + start, end - start, tail,
                                        {names::max_file_name, output_name_room()},
-                                       {platform_name_char, path_units}, kept);
+                                       {platform_name_char, path_units}, portable_byte);
     name_output(name.c_str());
 }

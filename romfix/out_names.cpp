@@ -15,7 +15,7 @@ namespace {
 
 // A byte no file name should carry on either platform, or that would end or
 // split the new list's line: a control byte, or one Windows reserves.
-char kept(char c) {
+char unreserved_byte(char c) {
     auto b = static_cast<unsigned char>(c);
     if (b < 0x20 || b == 0x7F) return '_';
     for (char reserved : std::string("<>:\"/\\|?*")) {
@@ -41,7 +41,7 @@ std::string numbered(unsigned number, const std::string& base, const std::string
                      std::size_t room) {
     std::string head = number == 1 ? "" : std::to_string(number) + "_";
     return names::out_name(head, base.data(), base.size(), tail, {room, room}, {platform_name_char, path_units},
-                           kept);
+                           unreserved_byte);
 }
 
 // The most bytes a name may have: what a path in the folder takes (told from
