@@ -2,9 +2,14 @@
 
 namespace names {
 
+namespace {
+
+// A byte that starts a two-byte character, and one that can end it.
 bool cp932_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 bool cp932_second_byte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
+}  // namespace
 
 unsigned cp932_size(const unsigned char* p, std::size_t left) {
     unsigned char first = p[0];

@@ -8,12 +8,6 @@
 
 namespace names {
 
-// A byte that starts a two-byte character.
-bool cp932_lead_byte(unsigned char c);
-
-// A byte that can end one.
-bool cp932_second_byte(unsigned char c);
-
 // The bytes of the valid character at p, with left > 0 bytes from p on: 1 or
 // 2; 0 when the bytes there start no character (a lead byte without its
 // second byte among them).

@@ -23,12 +23,6 @@ struct NameChar {
 // The C0 controls and DEL, the same bytes in both encodings.
 bool is_control_byte(unsigned char c);
 
-// Characters of UTF-8 that a terminal hides or that change what it shows
-// around them: the C1 controls and the format characters.
-bool is_c1_control(char32_t c);
-bool is_format_char(char32_t c);
-bool is_hidden(char32_t c);
-
 // Whether a name's characters are read as UTF-8. Windows takes names in code
 // page 932, but for one that is valid UTF-8 and holds a C1 control or a format
 // character; elsewhere a name that is valid UTF-8 is read so, one that is valid

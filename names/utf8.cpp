@@ -2,12 +2,18 @@
 
 namespace names {
 
+namespace {
+
+// The continuation bytes a UTF-8 lead byte announces, or -1 for a byte no
+// sequence starts with.
 int utf8_continuations(unsigned char lead) {
     if (lead >= 0xC2 && lead <= 0xDF) return 1;
     if (lead >= 0xE0 && lead <= 0xEF) return 2;
     if (lead >= 0xF0 && lead <= 0xF4) return 3;
     return -1;
 }
+
+}  // namespace
 
 unsigned utf8_size(const unsigned char* p, std::size_t left, char32_t& code) {
     if (p[0] < 0x80) {

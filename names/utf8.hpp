@@ -5,10 +5,6 @@
 
 namespace names {
 
-// The continuation bytes a UTF-8 lead byte announces, or -1 for a byte no
-// sequence starts with.
-int utf8_continuations(unsigned char lead);
-
 // The bytes of the valid UTF-8 character at p (left > 0), its code point in
 // code; 0 for a stray or missing continuation, an overlong form, a surrogate
 // or a code past U+10FFFF.
