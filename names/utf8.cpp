@@ -34,6 +34,15 @@ unsigned utf8_size(const unsigned char* p, std::size_t left, char32_t& code) {
     return static_cast<unsigned>(more) + 1;
 }
 
+bool utf8_begun(const unsigned char* p, std::size_t left) {
+    int more = utf8_continuations(p[0]);
+    if (more < 0 || left > static_cast<std::size_t>(more)) return false;
+    for (std::size_t i = 1; i < left; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return false;
+    }
+    return true;
+}
+
 unsigned utf8_step(const char* p, std::size_t left) {
     char32_t code = 0;
     unsigned size = utf8_size(reinterpret_cast<const unsigned char*>(p), left, code);

@@ -10,6 +10,10 @@ namespace names {
 // or a code past U+10FFFF.
 unsigned utf8_size(const unsigned char* p, std::size_t left, char32_t& code);
 
+// Whether the left > 0 bytes at p start a UTF-8 sequence that they end before
+// it is whole: a lead byte and, after it, continuation bytes only.
+bool utf8_begun(const unsigned char* p, std::size_t left);
+
 // The bytes a walk over a name steps at p: the character's, or 1 for a byte
 // that starts none.
 unsigned utf8_step(const char* p, std::size_t left);

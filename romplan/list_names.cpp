@@ -45,12 +45,25 @@ bool line_goes_on() {
 }
 
 // Whether the list looks like UTF-8: the Windows converter reads it in code
-// page 932, where UTF-8 names beyond ASCII name files that do not exist.
-void note_utf8(const char* name) {
-    std::size_t len = std::strlen(name);
-    if (!names::utf8_text(name, len)) utf8_broken = true;
-    for (std::size_t i = 0; i < len; ++i) {
-        if (static_cast<unsigned char>(name[i]) >= 0x80) utf8_beyond_ascii = true;
+// page 932, where UTF-8 names beyond ASCII name files that do not exist. A
+// character the 254-byte cut split is read whole, with the next piece.
+void note_utf8(const char* name, bool cut) {
+    std::string bytes = utf8_cut_char + name;
+    utf8_cut_char.clear();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (p[i] >= 0x80) utf8_beyond_ascii = true;
+        char32_t code = 0;
+        unsigned size = names::utf8_size(p + i, bytes.size() - i, code);
+        if (size == 0 && cut && names::utf8_begun(p + i, bytes.size() - i)) {
+            utf8_cut_char = bytes.substr(i);
+            return;
+        }
+        if (size == 0) {
+            utf8_broken = true;
+            return;
+        }
+        i += size;
     }
 }
 
@@ -97,7 +110,7 @@ bool next_plan_name() {
     if (!next_list_name(next_piece, clip_fname)) return false;
     ++clip_no;
     name_cut = std::strlen(clip_fname) == max_wav_name && line_goes_on();
-    note_utf8(clip_fname);
+    note_utf8(clip_fname, name_cut);
     return true;
 }
 

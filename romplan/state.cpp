@@ -36,3 +36,4 @@ std::string capacity_name;
 
 bool utf8_broken;
 bool utf8_beyond_ascii;
+std::string utf8_cut_char;

@@ -19,7 +19,7 @@ namespace {
 // list's names beyond ASCII name other files, unless that code page is UTF-8.
 bool utf8_list_misread() {
 #ifdef _WIN32
-    return GetACP() != CP_UTF8 && utf8_beyond_ascii && !utf8_broken;
+    return GetACP() != CP_UTF8 && utf8_beyond_ascii && !utf8_broken && utf8_cut_char.empty();
 #else
     return false;
 #endif

@@ -102,6 +102,23 @@ TEST(NameRules, Utf8CharactersAreTheShortestFormsOfTheirCodePoints) {
     }
 }
 
+// Where a cut ends a piece inside a character: its lead byte and the
+// continuations so far, fewer than the lead announces.
+TEST(NameRules, AUtf8CharacterCutShortIsBegunButNotWhole) {
+    struct Row {
+        std::string bytes;
+        bool begun;
+    } rows[] = {
+        {"\xE3", true},          {"\xE3\x81", true},     {"\xF0\x90\x80", true},  {"\xC2", true},
+        {"\xE3\x81\x82", false}, {"\xE3\x41", false},    {"\x80", false},          {"\xC0", false},
+        {"\xF5", false},         {"A", false},
+    };
+    for (const Row& r : rows) {
+        const auto* p = reinterpret_cast<const unsigned char*>(r.bytes.data());
+        EXPECT_EQ(names::utf8_begun(p, r.bytes.size()), r.begun) << hex_of(r.bytes);
+    }
+}
+
 TEST(NameRules, CodePointsAreWrittenInUtf8) {
     struct Row {
         char32_t code;
