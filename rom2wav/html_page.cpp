@@ -40,12 +40,12 @@ void head() {
     put_page_text(page_policy);
     put_page_text("\">\n<title>");
     put_page_text(page_title);
-    put_page_path(hexin_fname, NameBreaks::none);
+    put_page_path(hexin_fname, names::NameBreaks::none);
     put_page_text("</title>\n<style>");
     put_page_text(page_style);
     put_page_text("</style>\n</head>\n<body>\n<h1>");
     put_page_text(page_title);
-    put_page_path(hexin_fname, NameBreaks::at_separators);
+    put_page_path(hexin_fname, names::NameBreaks::at_separators);
     put_page_text("</h1>\n");
 }
 
@@ -60,10 +60,10 @@ void row_end() { put_page_text("</td></tr>\n"); }
 void summary() {
     put_page_text("<table class=\"summary\">\n");
     summary_row(page_hex);
-    put_page_path(hexin_fname, NameBreaks::at_separators);
+    put_page_path(hexin_fname, names::NameBreaks::at_separators);
     row_end();
     summary_row(page_script);
-    put_page_path(scriptin_fname, NameBreaks::at_separators);
+    put_page_path(scriptin_fname, names::NameBreaks::at_separators);
     row_end();
     summary_row(page_bits);
     put_page_format("%u", static_cast<unsigned>(image_bits));
@@ -86,7 +86,7 @@ void summary() {
 
 void clip_title(const PageClip& clip) {
     put_page_format("<title>%03u ", clip.number);
-    put_script_name(clip.name, NameBreaks::none);
+    put_script_name(clip.name, names::NameBreaks::none);
     put_page_format(" 0x%06x %llu", clip.address, static_cast<unsigned long long>(clip.bytes));
     put_page_text(page_byte_unit);
     put_page_text("</title>");
@@ -238,7 +238,7 @@ void clip_row(const PageClip& clip, bool with_level) {
         clip.number, clip.address, static_cast<unsigned long long>(clip.bytes), clip.samples,
         clip.rate, clip.runs);
     put_page_format("<td class=\"n\">%03u</td><td class=\"name\">", clip.number);
-    put_script_name(clip.name, NameBreaks::at_separators);
+    put_script_name(clip.name, names::NameBreaks::at_separators);
     put_page_format(
         "</td><td>0x%06x</td><td class=\"n\">%u</td><td class=\"n\">%u</td><td class=\"n\">",
         clip.address, clip.samples, clip.rate);

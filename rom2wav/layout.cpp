@@ -52,7 +52,7 @@ unsigned width_index(std::uint16_t bits) {
 void check_layout() {
     start_script();
     while (read_script_line()) {
-        feed_name(script_names, src_fname, src_len);
+        names::feed_name(script_names, src_fname, src_len);
         for (unsigned k = 0; k < image_width_count; ++k) fit_line(k);
     }
     for (unsigned k = 0; k < image_width_count; ++k) fit_end(k);

@@ -1,17 +1,16 @@
 // Names on the page, read by the console's rule: one coding decided for all the
-// names alike (image/name_coding.hpp), no byte of one lost or taken for markup.
+// names alike (names/name_coding.hpp), no byte of one lost or taken for markup,
+// shown by the one renderer of names (names/shown_name.hpp).
 #pragma once
 #include <string>
 
-// Where a name may break: after '_', '-', '.' and '/' only (a <wbr> each);
-// none in a title, which holds text alone.
-enum class NameBreaks { at_separators, none };
+#include "../names/shown_name.hpp"
 
 // A name's bytes as the script holds them, decoded by the coding all the
 // script's names allow (script_names): a control character shows as its
 // picture, a character a browser would hide or that reorders the text around
 // it as <U+XXXX>, and in the escaped coding each byte beyond ASCII as <0xNN>.
-void put_script_name(const std::string& bytes, NameBreaks breaks);
+void put_script_name(const std::string& bytes, names::NameBreaks breaks);
 
 // The HEX file's and the script's paths as given, decided together.
-void put_page_path(const char* path, NameBreaks breaks);
+void put_page_path(const char* path, names::NameBreaks breaks);

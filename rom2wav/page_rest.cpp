@@ -61,7 +61,7 @@ void rest_line(const PageRest& clip) {
     }
     put_page_format("%7u  0x%06x  %9u  %6u  %10s  %4s  %6u  ", line_no, clip_at, clip.samples,
                     clip.rate, time, level, clip.runs);
-    put_script_name(std::string(src_fname, src_len), NameBreaks::at_separators);
+    put_script_name(std::string(src_fname, src_len), names::NameBreaks::at_separators);
     put_page_text("\n");
 }
 

@@ -37,7 +37,7 @@ unsigned src_len;
 std::uint64_t lay_next[image_width_count];
 unsigned lay_line[image_width_count];
 const char* lay_fault[image_width_count];
-NameCodings script_names;
+names::NameCodings script_names;
 std::uint64_t clip_next;
 
 unsigned clip_count;

@@ -8,7 +8,7 @@
 
 #include "../image/capacity.hpp"
 #include "../image/hex_record.hpp"
-#include "../image/name_coding.hpp"
+#include "../names/name_coding.hpp"
 #include "../image/rates.hpp"
 #include "../image/widths.hpp"
 
@@ -63,7 +63,7 @@ extern unsigned src_len;          // bytes of that path
 extern std::uint64_t lay_next[image_width_count];  // where the width puts the next clip
 extern unsigned lay_line[image_width_count];  // its first line that does not fit; 0 while all do
 extern const char* lay_fault[image_width_count];  // that line's message
-extern NameCodings script_names;  // what every name of the script allows, for the page
+extern names::NameCodings script_names;  // what every name of the script allows, for the page
 // The second reading, at P3: where the next clip must start.
 extern std::uint64_t clip_next;
 

@@ -9,6 +9,7 @@
 
 #include "../image/capacity.hpp"
 #include "../image/duration.hpp"
+#include "../names/shown_name.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
@@ -16,7 +17,6 @@
 #include "new_wav.hpp"
 #include "resampler.hpp"
 #include "riff_sizes.hpp"
-#include "shown_name.hpp"
 #include "sound_source.hpp"
 
 using shell::fail;
@@ -139,11 +139,11 @@ void fix_file(const ClipEntry& clip) {
 }  // namespace
 
 void fix_clip(unsigned number, const ClipEntry& clip) {
-    std::printf(msg_fix_clip, number, shown_name(clip.name).c_str());
+    std::printf(msg_fix_clip, number, names::console_shown(clip.name).c_str());
     try {
         shell::ClipFailures guard;
         fix_file(clip);
-        std::printf(msg_fix_output, shown_name(clip.list_path).c_str());
+        std::printf(msg_fix_output, names::console_shown(clip.list_path).c_str());
     } catch (const shell::Failure& failure) {
         std::fputs(failure.message.c_str(), stdout);
         ++failed_clips;

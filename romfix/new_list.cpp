@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "../image/name_chars.hpp"
-#include "../image/shell_quote.hpp"
+#include "../names/name_chars.hpp"
+#include "../names/path_parts.hpp"
+#include "../names/shell_quote.hpp"
+#include "../names/shown_name.hpp"
 #include "../safe_output/output_file.hpp"
+#include "../safe_output/platform.hpp"
 #include "../text/romfix_messages.hpp"
 #include "list_paths.hpp"
-#include "shown_name.hpp"
 #include "state.hpp"
 
 namespace {
@@ -19,9 +21,7 @@ const OutputTexts list_texts = {&msg_fix_listout_fopen, &msg_fix_listout_fwrite,
 // The output folder as given, without the separators that end it, so that
 // ".hex" names a file beside it rather than in it.
 std::string folder_stem() {
-    std::string dir = fix_dir;
-    while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
-    return dir;
+    return names::without_end_separators(fix_dir, platform_step, names::Separators::either);
 }
 
 }  // namespace
@@ -40,11 +40,12 @@ void write_new_list() {
 // whose name does not show as its own bytes gets no command at all.
 void put_next_command() {
     std::string stem = folder_stem();
-    if (!name_printable(new_list_path())) {
-        std::printf(msg_fix_list_no_command, shown_name(new_list_path()).c_str());
+    if (!names::name_printable(new_list_path())) {
+        std::printf(msg_fix_list_no_command, names::console_shown(new_list_path()).c_str());
         return;
     }
-    std::string command = "wav2rom " + shell_quoted(stem + ".hex") + " " + shell_quoted(stem + ".txt") +
-                          " " + shell_quoted(new_list_path()) + " " + std::to_string(fix_rate) + " 16";
+    std::string command = "wav2rom " + names::shell_quoted(stem + ".hex") + " " +
+                          names::shell_quoted(stem + ".txt") + " " + names::shell_quoted(new_list_path()) + " " +
+                          std::to_string(fix_rate) + " 16";
     std::printf(msg_fix_list_written, new_list_path(), command.c_str());
 }

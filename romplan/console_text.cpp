@@ -4,37 +4,28 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../image/char_rules.hpp"
+#include "../names/name_chars.hpp"
+#include "../names/shown_name.hpp"
+#include "../names/utf8.hpp"
 #include "../shell/failure.hpp"
 #include "../text/cp932_utf8.hpp"
 #include "../text/romplan_messages.hpp"
-#include "../image/name_chars.hpp"
 #include "held_report.hpp"
 #include "state.hpp"
 
 bool console_utf8 = false;
-NameCoding list_coding = NameCoding::utf8;
+names::NameCoding list_coding = names::NameCoding::utf8;
 
 namespace {
 
-NameCodings list_codings;  // what the names so far allow
+names::NameCodings list_codings;  // what the names so far allow
 
 // The list's name as given on the command line, its bytes beyond ASCII and
 // its controls shown as numbers unless it is UTF-8 with nothing hidden.
 std::string shown_argument(const char* name) {
-    if (name_printable(name) && name_in_utf8(name, std::strlen(name))) return name;
-    std::string shown;
-    for (const char* p = name; *p; ++p) {
-        auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x20 && c < 0x7F) {
-            shown += *p;
-        } else {
-            char code[8];
-            std::snprintf(code, sizeof code, "<0x%02X>", c);
-            shown += code;
-        }
-    }
-    return shown;
+    bool itself = names::name_printable(name) && names::name_in_utf8(name, std::strlen(name));
+    names::NameCoding coding = itself ? names::NameCoding::utf8 : names::NameCoding::escaped;
+    return names::shown_name(name, coding, names::ShownMode::console, names::NameBreaks::none);
 }
 
 // A failure of the converter's steps, in its code page 932 text, on the UTF-8
@@ -66,17 +57,17 @@ void print_converter_failures() {
 }
 
 void read_in_list_coding(const char* name, std::size_t len) {
-    feed_name(list_codings, name, len);
-    list_coding = coding_of(list_codings);
+    names::feed_name(list_codings, name, len);
+    list_coding = names::coding_of(list_codings);
 }
 
 bool shown_as_itself(const char* name) {
-    if (!name_printable(name)) return false;
+    if (!names::name_printable(name)) return false;
     if (!console_utf8) return true;
     std::size_t len = std::strlen(name);
     bool ascii = true;
     for (std::size_t i = 0; i < len; ++i) ascii = ascii && static_cast<unsigned char>(name[i]) < 0x80;
-    return ascii || (list_coding == NameCoding::utf8 && utf8_text(name, len));
+    return ascii || (list_coding == names::NameCoding::utf8 && names::utf8_text(name, len));
 }
 
 // The converter's own failure is romplan's, printed without the handler.

@@ -5,14 +5,14 @@
 #include <cstddef>
 #include <string>
 
-#include "../image/name_coding.hpp"
+#include "../names/name_coding.hpp"
 #include "../shell/console.hpp"
 
 // The console takes UTF-8: romplan's texts are UTF-8, and so is every line shown.
 extern bool console_utf8;
 // How the list's names read there: UTF-8 while every name so far is, then
 // code page 932 while every one is, then escaped; decided as the list passes.
-extern NameCoding list_coding;
+extern names::NameCoding list_coding;
 
 // Turns romplan's texts to the console's choice.
 void take_console(const shell::ConsoleChoice& choice);

@@ -8,12 +8,12 @@
 #include "../text/messages.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romplan_messages.hpp"
-#include "../image/char_rules.hpp"
-#include "../image/name_chars.hpp"
+#include "../names/name_chars.hpp"
+#include "../names/shown_name.hpp"
+#include "../names/utf8.hpp"
 #include "console_text.hpp"
 #include "held_report.hpp"
 #include "state.hpp"
-#include "utf8_check.hpp"
 
 
 namespace {
@@ -48,47 +48,43 @@ bool line_goes_on() {
     return piece_ahead_held && !(piece_ahead.len == 0 && piece_ahead.line_end);
 }
 
+// Whether the list looks like UTF-8: the Windows converter reads it in code
+// page 932, where UTF-8 names beyond ASCII name files that do not exist. A
+// character the 254-byte cut split is read whole, with the next piece.
+void note_utf8(const char* name, bool cut) {
+    std::string bytes = utf8_cut_char + name;
+    utf8_cut_char.clear();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (p[i] >= 0x80) utf8_beyond_ascii = true;
+        char32_t code = 0;
+        unsigned size = names::utf8_size(p + i, bytes.size() - i, code);
+        if (size == 0 && cut && names::utf8_begun(p + i, bytes.size() - i)) {
+            utf8_cut_char = bytes.substr(i);
+            return;
+        }
+        if (size == 0) {
+            utf8_broken = true;
+            return;
+        }
+        i += size;
+    }
+}
+
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-// Every byte of a character beyond ASCII by its number, where the list's names
-// read as neither UTF-8 nor code page 932 on a UTF-8 console.
-bool escaped_beyond_ascii(const char* p, NameChar c) {
-    if (!console_utf8 || list_coding != NameCoding::escaped || c.kind == CharKind::control) return false;
-    return static_cast<unsigned char>(*p) >= 0x80;
-}
-
-void show_code(const char* format, unsigned code) {
-    char text[16];
-    std::snprintf(text, sizeof text, format, code);
-    shown_name += text;
-}
-
 // A character as a reader can see it: a control, a hidden character or a byte
-// that starts no character of the name's encoding by its name or number.
-void show_char(const char* p, NameChar c, bool at_edge) {
-    if (escaped_beyond_ascii(p, c)) {
-        for (unsigned k = 0; k < c.size; ++k) show_code("<0x%02X>", static_cast<unsigned char>(p[k]));
-        return;
-    }
-    switch (c.kind) {
-        case CharKind::control:
-            if (*p == '\t') {
-                shown_name += "<TAB>";
-            } else if (*p == '\r') {
-                shown_name += "<CR>";
-            } else {
-                show_code("<0x%02X>", static_cast<unsigned char>(*p));
-            }
-            break;
-        case CharKind::hidden: show_code("<U+%04X>", static_cast<unsigned>(c.code)); break;
-        case CharKind::invalid: show_code("<0x%02X>", static_cast<unsigned char>(*p)); break;
-        case CharKind::plain:
-            if (*p == ' ' && at_edge) {
-                shown_name += "<SP>";
-            } else {
-                shown_name.append(p, c.size);
-            }
-            break;
+// that starts no character of the name's encoding by its name or number, a
+// blank at either end of the name by its name.
+void show_char(const char* p, names::NameChar c, names::NameCoding coding, bool at_edge) {
+    if (*p == '\t') {
+        shown_name += "<TAB>";
+    } else if (*p == '\r') {
+        shown_name += "<CR>";
+    } else if (*p == ' ' && at_edge) {
+        shown_name += "<SP>";
+    } else {
+        names::put_shown_char(shown_name, p, c, coding, names::ShownMode::console, names::NameBreaks::none);
     }
 }
 
@@ -99,7 +95,7 @@ void put_notes(bool has_bom, std::size_t lead, std::size_t trail) {
     if (std::strchr(clip_fname, '\r')) report_text(msg_plan_note_cr);
     for (const char* p = clip_fname; *p; ++p) {
         auto c = static_cast<unsigned char>(*p);
-        if (is_control_byte(c) && c != '\t' && c != '\r') {
+        if (names::is_control_byte(c) && c != '\t' && c != '\r') {
             report_format(msg_plan_note_control, static_cast<unsigned>(c));
             break;
         }
@@ -116,7 +112,7 @@ bool next_plan_name() {
     if (!next_list_name(next_piece, clip_fname)) return false;
     ++clip_no;
     name_cut = std::strlen(clip_fname) == max_wav_name && line_goes_on();
-    feed_utf8(clip_fname);
+    note_utf8(clip_fname, name_cut);
     read_in_list_coding(clip_fname, std::strlen(clip_fname));
     return true;
 }
@@ -130,10 +126,12 @@ void put_name() {
     std::size_t trail = 0;
     while (trail < len - start - lead && is_blank(clip_fname[len - 1 - trail])) ++trail;
     shown_name = has_bom ? "<BOM>" : "";
-    bool utf8 = console_utf8 ? list_coding != NameCoding::cp932 : name_in_utf8(clip_fname, len);
+    // On a UTF-8 console every name reads as the list's names all allow.
+    names::NameCoding coding = console_utf8 ? list_coding : names::coding_of_name(clip_fname);
+    bool utf8 = coding != names::NameCoding::cp932;
     for (std::size_t i = start; i < len;) {
-        NameChar c = name_char(clip_fname + i, len - i, utf8);
-        show_char(clip_fname + i, c, i < start + lead || i >= len - trail);
+        names::NameChar c = names::name_char(clip_fname + i, len - i, utf8);
+        show_char(clip_fname + i, c, coding, i < start + lead || i >= len - trail);
         i += c.size;
     }
     // The visible forms are ASCII: the whole line turns to UTF-8 at once.

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "../image/char_rules.hpp"
+#include "../names/cp932.hpp"
+#include "../names/utf8.hpp"
 #include "../text/romplan_messages.hpp"
 #include "held_report.hpp"
 #include "state.hpp"
@@ -14,9 +15,9 @@
 #else
 #include <iconv.h>
 
+#include "../names/name_chars.hpp"
+#include "../names/shell_quote.hpp"
 #include "file_exists.hpp"
-#include "../image/name_chars.hpp"
-#include "../image/shell_quote.hpp"
 #endif
 
 namespace {
@@ -53,11 +54,11 @@ void put_hint(const char* stored) {
 
 bool look_for_other() {
     UINT acp = GetACP();
-    if (acp != CP_UTF8 && utf8_text(clip_fname, std::strlen(clip_fname)) && names_file_in(CP_UTF8, clip_fname)) {
+    if (acp != CP_UTF8 && names::utf8_text(clip_fname, std::strlen(clip_fname)) && names_file_in(CP_UTF8, clip_fname)) {
         put_hint(word_utf8);
         return true;
     }
-    if (acp != 932 && cp932_text(clip_fname, std::strlen(clip_fname)) && names_file_in(932, clip_fname)) {
+    if (acp != 932 && names::cp932_text(clip_fname, std::strlen(clip_fname)) && names_file_in(932, clip_fname)) {
         put_hint(word_cp932);
         return true;
     }
@@ -84,8 +85,8 @@ bool converted(const char* to, const char* from, std::string& out) {
 // The rename that makes the list right as it is, then the other way.
 void put_hint(const std::string& stored_name, const char* stored) {
     report_format(msg_plan_note_other_coding, stored);
-    if (name_printable(clip_fname) && name_printable(stored_name.c_str())) {
-        std::string command = "mv -- " + shell_quoted(stored_name) + " " + shell_quoted(clip_fname);
+    if (names::name_printable(clip_fname) && names::name_printable(stored_name.c_str())) {
+        std::string command = "mv -- " + names::shell_quoted(stored_name) + " " + names::shell_quoted(clip_fname);
         report_format(msg_plan_fix_command, command.c_str());
         report_format(msg_plan_fix_or_save_list, stored);
     } else {
@@ -102,8 +103,8 @@ bool try_coding(const char* listed, const char* stored) {
 
 bool look_for_other() {
     std::size_t len = std::strlen(clip_fname);
-    if (utf8_text(clip_fname, len) && try_coding(word_utf8, word_cp932)) return true;
-    return cp932_text(clip_fname, len) && try_coding(word_cp932, word_utf8);
+    if (names::utf8_text(clip_fname, len) && try_coding(word_utf8, word_cp932)) return true;
+    return names::cp932_text(clip_fname, len) && try_coding(word_cp932, word_utf8);
 }
 
 #endif

@@ -5,10 +5,10 @@
 
 #include "../text/romplan_messages.hpp"
 #include "file_kind.hpp"
-#include "../image/name_chars.hpp"
+#include "../names/name_chars.hpp"
+#include "../names/path_parts.hpp"
+#include "../names/shell_quote.hpp"
 #include "held_report.hpp"
-#include "path_parts.hpp"
-#include "../image/shell_quote.hpp"
 #include "state.hpp"
 
 namespace {
@@ -35,7 +35,7 @@ bool codec_kind() {
 // The folder in the current one: the list's own name without its extension, and the rate.
 std::string romfix_folder() {
     std::string list = plan_fname;
-    std::string name = without_extension(list.substr(file_name_start(list)));
+    std::string name = names::stem(list, names::step_of(list), names::Separators::either);
     return name + "_" + std::to_string(plan_rate);
 }
 
@@ -65,11 +65,11 @@ void put_romfix_command() {
     if (!romfix_wanted) return;
     if (romfix_blocked) report_text(msg_plan_note_romfix_all);
     std::string folder = romfix_folder();
-    if (!name_printable(plan_fname) || !name_printable(folder.c_str())) {
+    if (!names::name_printable(plan_fname) || !names::name_printable(folder.c_str())) {
         report_text(msg_plan_romfix_rename);
         return;
     }
-    std::string command = "romfix " + shell_quoted(plan_fname) + " " + std::to_string(plan_rate) + " " +
-                          shell_quoted(folder);
+    std::string command = "romfix " + names::shell_quoted(plan_fname) + " " + std::to_string(plan_rate) + " " +
+                          names::shell_quoted(folder);
     report_format(msg_plan_romfix_command, command.c_str());
 }

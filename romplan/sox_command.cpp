@@ -10,9 +10,8 @@
 #include "file_kind.hpp"
 #include "held_report.hpp"
 #include "listed_names.hpp"
-#include "../image/name_chars.hpp"
-#include "path_parts.hpp"
-#include "../image/shell_quote.hpp"
+#include "../names/path_parts.hpp"
+#include "../names/shell_quote.hpp"
 #include "state.hpp"
 
 namespace {
@@ -27,7 +26,10 @@ std::vector<LaterCommand> later_commands;
 
 // The input's name without its extension and with the rate: the output keeps
 // its folder, and the advice for another rate makes another file.
-std::string fixed_base() { return without_extension(clip_fname) + "_" + std::to_string(plan_rate); }
+std::string fixed_base() {
+    return names::without_extension(clip_fname, names::step_of(clip_fname), names::Separators::either) + "_" +
+           std::to_string(plan_rate);
+}
 
 // A name the list gives, before the clip or after it, is never taken: a
 // number follows the rate instead.
@@ -53,7 +55,7 @@ std::string rate_option() { return " -r " + std::to_string(plan_rate) + " "; }
 
 // The command up to its output.
 std::string fix_command_head() {
-    std::string command = std::string("sox -t ") + sox_type() + " " + shell_quoted(sox_path(clip_fname));
+    std::string command = std::string("sox -t ") + sox_type() + " " + names::shell_quoted(sox_path(clip_fname));
     command += " -b 16 -e signed-integer";
     bool channels_fit = kind == FileKind::wav && (kind_channels == 1 || kind_channels == 2);
     if (!channels_fit) command += " -c 1";
@@ -64,7 +66,7 @@ std::string fix_command_head() {
 void put_later_command(unsigned which) {
     const LaterCommand& command = later_commands[which];
     std::string output = fixed_name(command.base);
-    report_format(msg_plan_fix_command, (command.head + shell_quoted(sox_path(output))).c_str());
+    report_format(msg_plan_fix_command, (command.head + names::shell_quoted(sox_path(output))).c_str());
     if (file_exists(output.c_str())) report_format(msg_plan_note_replace, output.c_str());
 }
 

@@ -34,6 +34,6 @@ unsigned first_stop;
 unsigned capacity_stop;
 std::string capacity_name;
 
-unsigned utf8_pending;
 bool utf8_broken;
 bool utf8_beyond_ascii;
+std::string utf8_cut_char;

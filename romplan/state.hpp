@@ -55,8 +55,9 @@ extern unsigned first_stop;             // the clip where wav2rom stops, 0 when 
 extern unsigned capacity_stop;          // the first clip the capacity check stops, 0 when none
 extern std::string capacity_name;       // its shown name
 
-// The list's bytes so far as UTF-8: a sequence still open, any broken one,
-// any byte beyond ASCII.
-extern unsigned utf8_pending;
+// The list's names so far as UTF-8: any one that is not, any byte beyond
+// ASCII, and the first bytes of a character that the 254-byte cut split, which
+// the next piece of its line goes on with.
 extern bool utf8_broken;
 extern bool utf8_beyond_ascii;
+extern std::string utf8_cut_char;

@@ -9,7 +9,6 @@
 #include "held_report.hpp"
 #include "romfix_advice.hpp"
 #include "state.hpp"
-#include "utf8_check.hpp"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -21,7 +20,7 @@ namespace {
 // list's names beyond ASCII name other files, unless that code page is UTF-8.
 bool utf8_list_misread() {
 #ifdef _WIN32
-    return GetACP() != CP_UTF8 && list_looks_utf8();
+    return GetACP() != CP_UTF8 && utf8_beyond_ascii && !utf8_broken && utf8_cut_char.empty();
 #else
     return false;
 #endif

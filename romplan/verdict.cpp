@@ -8,7 +8,6 @@
 #include "../text/romplan_messages.hpp"
 #include "clip_open.hpp"
 #include "file_kind.hpp"
-#include "../image/name_chars.hpp"
 #include "console_text.hpp"
 #include "held_report.hpp"
 #include "state.hpp"

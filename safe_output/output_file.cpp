@@ -36,7 +36,7 @@ bool create_tmp(unsigned number) {
 
 bool set_output_folder(const char* folder) {
     std::size_t n = std::strlen(folder);
-    if (n + 1 + max_file_name >= out_path_size) return false;
+    if (n + 1 + names::max_file_name >= out_path_size) return false;
     std::memcpy(out_fname, folder, n);
     if (!ends_in_separator(folder)) out_fname[n++] = '/';
     out_fname[n] = '\0';

@@ -15,17 +15,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "../image/cp932.hpp"
+#include "../names/cp932.hpp"
 #endif
-#include "../image/name_limits.hpp"
+#include "../names/name_limits.hpp"
 #include "state.hpp"
 
 namespace {
 
-
 unsigned room_after(unsigned used, unsigned path_max) {
     if (used >= path_max) return 0;
-    return path_max - used < max_file_name ? path_max - used : max_file_name;
+    return path_max - used < names::max_file_name ? path_max - used : names::max_file_name;
 }
 
 // The permissions are mkdir's usual 0777 less the umask.
@@ -40,6 +39,10 @@ int make_one_folder(const char* folder) {
 }  // namespace
 
 bool make_folder(const char* folder) { return make_one_folder(folder) == 0 || errno == EEXIST; }
+
+unsigned platform_step(const char* p, std::size_t left) {
+    return platform_name_char(p, static_cast<unsigned>(left)).size;
+}
 
 #ifdef _WIN32
 
@@ -135,9 +138,9 @@ bool ends_in_separator(const char* path) {
     if (n == 2 && path[1] == ':') return true;  // "C:" names the drive's current folder
     bool separator = false;
     for (unsigned k = 0; k < n;) {
-        NameChar c = name_char(path + k, n - k);
-        separator = c.bytes == 1 && (path[k] == '/' || path[k] == '\\');
-        k += c.bytes;
+        names::NameChar c = platform_name_char(path + k, n - k);
+        separator = c.size == 1 && (path[k] == '/' || path[k] == '\\');
+        k += c.size;
     }
     return separator;
 }
@@ -158,13 +161,16 @@ unsigned name_room(const char* prefix) {
     return room_after(static_cast<unsigned>(units) - 1, path_max);
 }
 
-NameChar name_char(const char* p, unsigned left) {
+names::NameChar platform_name_char(const char* p, unsigned left) {
     unsigned bytes = left >= 2 && IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(p[0])) ? 2 : 1;
     wchar_t wide[2];
     bool readable = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, p, static_cast<int>(bytes),
                                         wide, 2) > 0;
-    return {bytes, 1, readable};
+    auto kind = readable ? names::CharKind::plain : names::CharKind::invalid;
+    return {bytes, kind, static_cast<unsigned char>(p[0])};
 }
+
+unsigned path_units(const names::NameChar&) { return 1; }
 
 #else
 
@@ -296,9 +302,10 @@ unsigned name_room(const char* prefix) {
     return room_after(static_cast<unsigned>(std::strlen(prefix)), path_max);
 }
 
-NameChar name_char(const char* p, unsigned left) {
-    unsigned bytes = cp932_char_bytes(p, left);
-    return {bytes, bytes, true};
+names::NameChar platform_name_char(const char* p, unsigned left) {
+    return {names::cp932_step(p, left), names::CharKind::plain, static_cast<unsigned char>(p[0])};
 }
+
+unsigned path_units(const names::NameChar& c) { return c.size; }
 
 #endif

@@ -2,7 +2,10 @@
 // into, creating, replacing and removing them, the signals that would leave one
 // behind, and reading the bytes of a file name.
 #pragma once
+#include <cstddef>
 #include <cstdio>
+
+#include "../names/name_chars.hpp"
 
 // Makes the folder when nothing stands under its name (its parent must be
 // there); true also when it stands there already, which open_folder then
@@ -47,17 +50,20 @@ bool ends_in_separator(const char* path);
 
 // How long a name may be after the folder prefix (the folder and its separator)
 // so that the whole path is one the platform can open, counted in the units of
-// NameChar::units.
+// path_units().
 unsigned name_room(const char* prefix);
 
-// One character of a file name as the platform reads its bytes.
-struct NameChar {
-    unsigned bytes;  // 1, or 2 for a double-byte character
-    unsigned units;  // what the path limits count: bytes on Linux, UTF-16 units on Windows
-    bool readable;   // false for a sequence the platform's code page has no character for
-};
+// One character of a file name as the platform reads its bytes: its size (1,
+// or 2 for a double-byte character), and its kind invalid for a sequence the
+// platform's code page has no character for. Linux keeps names as bytes, any
+// of which a name may hold, stepped over here as code page 932, where wav2rom's
+// lists come from; Windows reads them in its ANSI code page. (left > 0)
+names::NameChar platform_name_char(const char* p, unsigned left);
 
-// The character at p, with left bytes of the name from p on (left > 0).
-// Linux keeps names as bytes, read here as code page 932, where wav2rom's lists
-// come from; Windows reads them in its ANSI code page.
-NameChar name_char(const char* p, unsigned left);
+// The bytes of that character: a path walked so never takes a second byte for
+// a separator (names/path_parts.hpp).
+unsigned platform_step(const char* p, std::size_t left);
+
+// What the path limits count of the character: bytes on Linux, UTF-16 units on
+// Windows (one for each character of its ANSI code pages).
+unsigned path_units(const names::NameChar& c);

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "../image/name_limits.hpp"
+#include "../names/name_limits.hpp"
 
 struct OutputTexts;
 constexpr unsigned out_path_size = 4096 + 256;  // a folder the system can open, a name, NUL

@@ -298,6 +298,28 @@ TEST(ConsoleCoding, Rom2wavNamesItsFilesInTheScriptsOneReading) {
     }
 }
 
+// A control byte in the folder rom2wav writes into is shown by its number on
+// a UTF-8 console, as the names romplan and romfix show are; never raw.
+TEST(ConsoleCoding, Rom2wavShowsAControlInItsFolderByItsNumber) {
+    if (wav2rom_on_windows()) GTEST_SKIP() << "a Windows folder's name holds no control";
+    TempDir dir;
+    dir.write("a.wav", mono16(8000, {-3000, 3000, 100, 0}));
+    dir.write("list.txt", "a.wav\n");
+    ToolResult made = run_wav2rom({"o.hex", "s.txt", "list.txt", "8000", "16"}, dir.path());
+    ASSERT_EQ(made.status, 0) << made.out;
+    const std::string folder = "out\x1b[2J";
+    std::filesystem::create_directory(dir / folder);
+    for (const Console& c : consoles) {
+        if (!utf8_console(c)) continue;
+        SKIP_MISSING_LOCALE(c);
+        SCOPED_TRACE(c.label);
+        ToolResult r = run_on(c, rom2wav_path(), {"o.hex", "s.txt", "16", folder}, dir.path());
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << "a raw ESC reached the console";
+        EXPECT_NE(r.out.find(" fname:out<0x1B>[2J/001_a.wav\r\n"), std::string::npos) << r.out;
+    }
+}
+
 }  // namespace
 
 namespace {

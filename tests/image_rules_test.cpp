@@ -14,13 +14,10 @@
 #include <vector>
 
 #include "../image/capacity.hpp"
-#include "../image/char_rules.hpp"
-#include "../image/cp932.hpp"
 #include "../image/duration.hpp"
 #include "../image/hex_record.hpp"
 #include "../image/list_rules.hpp"
 #include "../image/listed_file.hpp"
-#include "../image/name_coding.hpp"
 #include "../image/number.hpp"
 #include "../image/pair.hpp"
 #include "../image/script_line.hpp"
@@ -205,63 +202,6 @@ TEST(ImageRules, NumbersAreReadAsAtoiReadsThem) {
         {"0x10", 0},          {"- 5", 0},            {"007", 7},
     };
     for (const Row& r : rows) EXPECT_EQ(parse_int(r.text), r.value) << r.text;
-}
-
-// A lead byte takes the byte after it when that is a second byte of code page
-// 932; 0x5C, '\\' in ASCII, is one, so a path's separators are found this way.
-TEST(ImageRules, CodePage932CharactersAreOneOrTwoBytes) {
-    struct Row {
-        std::string bytes;
-        unsigned first;
-    } rows[] = {
-        {"a", 1},          {"\x81\x40", 2}, {"\x83\x5C", 2}, {"\x9F\xFC", 2},  {"\xE0\x40", 2},
-        {"\xFC\xFC", 2}, {"\xB1\x5C", 1}, {"\x81\x3F", 1}, {"\x81\x7F", 1},  {"\x81\xFD", 1},
-        {"\x80\x40", 1}, {"\xA0\x40", 1}, {"\xDF\x40", 1}, {"\xFD\x40", 1},  {"\x81", 1},
-    };
-    for (const Row& r : rows) {
-        EXPECT_EQ(cp932_char_bytes(r.bytes.data(), static_cast<unsigned>(r.bytes.size())), r.first)
-            << std::hex << static_cast<unsigned>(static_cast<unsigned char>(r.bytes[0]));
-    }
-}
-
-// One reading for all the names: UTF-8 while every name is UTF-8, else code
-// page 932 while every one is that, else escaped.
-TEST(ImageRules, TheNamesOfAListAreReadOneWay) {
-    const std::string utf8 = "\xE9\x9F\xB3.wav", cp932 = "\x89\xB9.wav", neither = "\xFF.wav";
-    struct Row {
-        std::vector<std::string> names;
-        NameCoding coding;
-    } rows[] = {
-        {{}, NameCoding::utf8},
-        {{"a.wav", "b c.wav"}, NameCoding::utf8},
-        {{"a.wav", utf8}, NameCoding::utf8},
-        {{utf8, cp932}, NameCoding::cp932},
-        {{cp932, "a.wav"}, NameCoding::cp932},
-        {{cp932, neither}, NameCoding::escaped},
-        {{"\xC0\xAF.wav"}, NameCoding::cp932},  // an overlong form is no UTF-8
-        {{"\xE3\x81"}, NameCoding::cp932},      // a sequence cut short is none either
-    };
-    for (const Row& r : rows) {
-        NameCodings codings;
-        for (const std::string& name : r.names) feed_name(codings, name.data(), name.size());
-        EXPECT_EQ(coding_of(codings), r.coding) << r.names.size();
-    }
-}
-
-TEST(ImageRules, CodePointsAreWrittenInUtf8) {
-    struct Row {
-        char32_t code;
-        std::string bytes;
-    } rows[] = {
-        {0x41, "A"},          {0x7F, "\x7F"},          {0x80, "\xC2\x80"},
-        {0x7FF, "\xDF\xBF"},  {0x800, "\xE0\xA0\x80"}, {0xFF71, "\xEF\xBD\xB1"},
-        {0xFFFF, "\xEF\xBF\xBF"}, {0x10000, "\xF0\x90\x80\x80"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"},
-    };
-    for (const Row& r : rows) {
-        std::string out;
-        put_utf8(out, r.code);
-        EXPECT_EQ(out, r.bytes) << std::hex << static_cast<unsigned>(r.code);
-    }
 }
 
 // Told by the handle, never waiting: a FIFO without a writer opens at once.

@@ -247,6 +247,28 @@ TEST(RomfixCommand, IsNotShownForAFolderNamedWithAControlByte) {
     EXPECT_EQ(r.out.find("wav2rom "), std::string::npos) << r.out;
 }
 
+// A character that reorders the text around it (U+202E), in a clip's name or
+// in the folder's, is shown by its code point wherever romfix shows the name:
+// the clip's line, its output and the line that gives no command.
+TEST(RomfixNames, AHiddenCharacterIsShownByItsCodePoint) {
+    const std::string override_char = "\xE2\x80\xAE";
+    struct Row {
+        std::string clip, folder, shown;
+    } rows[] = {
+        {"a" + override_char + "vaw.exe.wav", "out", "a<U+202E>vaw.exe.wav"},
+        {"a.wav", "o" + override_char + "x", "o<U+202E>x/"},
+    };
+    for (const Row& r : rows) {
+        TempDir dir;
+        dir.write(r.clip, tone_wav(16000, 2, 1600, {{440, 0.5}}));
+        dir.write("list.txt", r.clip + "\n");
+        ToolResult run = run_romfix({"list.txt", "8000", r.folder}, dir.path());
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(run.out.find(override_char), std::string::npos) << "a raw U+202E reached the console: " << r.clip;
+        EXPECT_NE(run.out.find(r.shown), std::string::npos) << run.out;
+    }
+}
+
 TEST(RomfixListPaths, TheNewListIsNeverTheInputList) {
     TempDir dir;
     std::filesystem::create_directories(dir / "out");

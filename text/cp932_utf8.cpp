@@ -5,7 +5,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "../image/char_rules.hpp"
+#include "../names/utf8.hpp"
 #else
 #include <iconv.h>
 #endif
@@ -38,7 +38,7 @@ bool utf8_from_cp932(const std::string& bytes, std::string& out, int& error) {
             continue;
         }
         // Code page 932 maps into the Basic Multilingual Plane only: no surrogates.
-        for (int i = 0; i < got; ++i) put_utf8(out, static_cast<char32_t>(w[i]));
+        for (int i = 0; i < got; ++i) names::put_utf8(out, static_cast<char32_t>(w[i]));
         k += static_cast<std::size_t>(len);
     }
     return true;

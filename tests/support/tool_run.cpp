@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "../../image/char_rules.hpp"
+#include "../../names/utf8.hpp"
 
 TempDir::TempDir() {
     const char* base = std::getenv("TMPDIR");
@@ -218,7 +218,7 @@ std::string tool_file_name(const std::string& bytes) {
     std::string utf8;
     for (char byte : windows_trimmed(bytes)) {
         auto b = static_cast<unsigned char>(byte);
-        put_utf8(utf8, b >= 0x80 && b < 0xA0 ? cp1252_80_9f[b - 0x80] : char32_t{b});
+        names::put_utf8(utf8, b >= 0x80 && b < 0xA0 ? cp1252_80_9f[b - 0x80] : char32_t{b});
     }
     return utf8;
 }

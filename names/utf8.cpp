@@ -1,30 +1,19 @@
-#include "char_rules.hpp"
+#include "utf8.hpp"
 
-#include "cp932.hpp"
+namespace names {
 
-unsigned cp932_size(const unsigned char* p, std::size_t left) {
-    unsigned char first = p[0];
-    if (first < 0x80 || (first >= 0xA1 && first <= 0xDF)) return 1;
-    if (left >= 2 && cp932_lead_byte(first) && cp932_second_byte(p[1])) return 2;
-    return 0;  // 0x80, 0xA0, 0xFD to 0xFF, or a lead byte without its second byte
-}
+namespace {
 
-bool cp932_text(const char* p, std::size_t n) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n;) {
-        unsigned size = cp932_size(bytes + i, n - i);
-        if (size == 0) return false;
-        i += size;
-    }
-    return true;
-}
-
+// The continuation bytes a UTF-8 lead byte announces, or -1 for a byte no
+// sequence starts with.
 int utf8_continuations(unsigned char lead) {
     if (lead >= 0xC2 && lead <= 0xDF) return 1;
     if (lead >= 0xE0 && lead <= 0xEF) return 2;
     if (lead >= 0xF0 && lead <= 0xF4) return 3;
     return -1;
 }
+
+}  // namespace
 
 unsigned utf8_size(const unsigned char* p, std::size_t left, char32_t& code) {
     if (p[0] < 0x80) {
@@ -45,6 +34,21 @@ unsigned utf8_size(const unsigned char* p, std::size_t left, char32_t& code) {
     return static_cast<unsigned>(more) + 1;
 }
 
+bool utf8_begun(const unsigned char* p, std::size_t left) {
+    int more = utf8_continuations(p[0]);
+    if (more < 0 || left > static_cast<std::size_t>(more)) return false;
+    for (std::size_t i = 1; i < left; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return false;
+    }
+    return true;
+}
+
+unsigned utf8_step(const char* p, std::size_t left) {
+    char32_t code = 0;
+    unsigned size = utf8_size(reinterpret_cast<const unsigned char*>(p), left, code);
+    return size ? size : 1;
+}
+
 bool utf8_text(const char* p, std::size_t n) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(p);
     for (std::size_t i = 0; i < n;) {
@@ -54,17 +58,6 @@ bool utf8_text(const char* p, std::size_t n) {
         i += size;
     }
     return true;
-}
-
-bool is_control_byte(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
-bool is_c1_control(char32_t c) { return c >= 0x80 && c <= 0x9F; }
-
-// Zero-width spaces and joiners, the direction marks, the embeddings and
-// overrides, and the isolates, which reorder the text around them as the
-// overrides do.
-bool is_format_char(char32_t c) {
-    return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 void put_utf8(std::string& out, char32_t c) {
@@ -84,3 +77,5 @@ void put_utf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
+
+}  // namespace names

@@ -1,6 +1,9 @@
 #include "name_coding.hpp"
 
-#include "char_rules.hpp"
+#include "cp932.hpp"
+#include "utf8.hpp"
+
+namespace names {
 
 void feed_name(NameCodings& codings, const char* name, std::size_t len) {
     if (codings.utf8 && !utf8_text(name, len)) codings.utf8 = false;
@@ -12,3 +15,5 @@ NameCoding coding_of(const NameCodings& codings) {
     if (codings.cp932) return NameCoding::cp932;
     return NameCoding::escaped;
 }
+
+}  // namespace names

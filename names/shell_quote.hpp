@@ -4,4 +4,8 @@
 #pragma once
 #include <string>
 
+namespace names {
+
 std::string shell_quoted(const std::string& path);
+
+}  // namespace names

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstddef>
 
+namespace names {
+
 enum class NameCoding {
     utf8,     // every name is valid UTF-8 (plain ASCII among them)
     cp932,    // else every name is valid code page 932
@@ -19,3 +21,5 @@ struct NameCodings {
 void feed_name(NameCodings& codings, const char* name, std::size_t len);
 
 NameCoding coding_of(const NameCodings& codings);
+
+}  // namespace names

@@ -1,7 +1,11 @@
-// A listed name read character by character, in the encoding this build takes
-// names in: what of it a terminal would not show as it is.
+// A name read character by character, in code page 932 or in UTF-8: what of
+// it a terminal would not show as it is. The one model of a name's characters,
+// which the platform's own reading of a file name (safe_output/platform.hpp)
+// gives too.
 #pragma once
 #include <cstddef>
+
+namespace names {
 
 enum class CharKind {
     plain,    // shown as itself
@@ -13,8 +17,11 @@ enum class CharKind {
 struct NameChar {
     unsigned size;  // its bytes, at least 1
     CharKind kind;
-    char32_t code;  // UTF-8: its code point; code page 932: its first byte
+    char32_t code;  // UTF-8: its code point; else its first byte
 };
+
+// The C0 controls and DEL, the same bytes in both encodings.
+bool is_control_byte(unsigned char c);
 
 // Whether a name's characters are read as UTF-8. Windows takes names in code
 // page 932, but for one that is valid UTF-8 and holds a C1 control or a format
@@ -22,9 +29,12 @@ struct NameChar {
 // code page 932 in that code page, and one valid in neither as UTF-8.
 bool name_in_utf8(const char* name, std::size_t len);
 
-// The character at p, with left > 0 bytes from p on.
+// The character at p, with left > 0 bytes from p on, read as UTF-8 or as
+// code page 932.
 NameChar name_char(const char* p, std::size_t left, bool utf8);
 
 // Whether every character of the name shows as itself: only then is the name
 // printed in a command, or repeated raw.
 bool name_printable(const char* name);
+
+}  // namespace names

@@ -2,11 +2,27 @@
 
 #include <cstring>
 
-#include "char_rules.hpp"
+#include "cp932.hpp"
+#include "utf8.hpp"
+
+namespace names {
+
+bool is_control_byte(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
 namespace {
 
-bool is_hidden(char32_t code) { return is_c1_control(code) || is_format_char(code); }
+bool is_c1_control(char32_t c) { return c >= 0x80 && c <= 0x9F; }
+
+// Zero-width spaces and joiners, the direction marks, the embeddings and
+// overrides, and the isolates, which reorder the text around them as the
+// overrides do.
+bool is_format_char(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Characters of UTF-8 that a terminal hides or that change what it shows
+// around them.
+bool is_hidden(char32_t c) { return is_c1_control(c) || is_format_char(c); }
 
 #ifdef _WIN32
 // Whether a name that is valid UTF-8 holds a character that UTF-8 hides.
@@ -58,3 +74,5 @@ bool name_printable(const char* name) {
     }
     return true;
 }
+
+}  // namespace names

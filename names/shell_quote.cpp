@@ -1,11 +1,13 @@
 #include "shell_quote.hpp"
 
 #ifdef _WIN32
-
 #include <cstddef>
 #include <vector>
 
-#include "char_rules.hpp"
+#include "cp932.hpp"
+#include "utf8.hpp"
+
+namespace names {
 
 namespace {
 
@@ -61,7 +63,11 @@ std::string shell_quoted(const std::string& path) {
     return text + "'";
 }
 
+}  // namespace names
+
 #else
+
+namespace names {
 
 // A single quote ends the quoted text, is escaped, and opens it again.
 std::string shell_quoted(const std::string& path) {
@@ -69,5 +75,7 @@ std::string shell_quoted(const std::string& path) {
     for (char c : path) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return text + "'";
 }
+
+}  // namespace names
 
 #endif

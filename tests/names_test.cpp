@@ -1,0 +1,343 @@
+// The names toolkit, one table a rule: what a character of code page 932 and
+// of UTF-8 is, how a name reads and shows, how a path splits and how a new
+// file's name is made. Every tool that reads, shows or makes a name takes it
+// from these.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../names/cp932.hpp"
+#include "../names/name_chars.hpp"
+#include "../names/name_coding.hpp"
+#include "../names/out_name.hpp"
+#include "../names/path_parts.hpp"
+#include "../names/shown_name.hpp"
+#include "../names/utf8.hpp"
+
+namespace {
+
+using names::CharKind;
+using names::NameBreaks;
+using names::NameCoding;
+using names::Separators;
+using names::ShownMode;
+
+std::string hex_of(const std::string& bytes) {
+    std::string text;
+    for (char c : bytes) {
+        char code[4];
+        std::snprintf(code, sizeof code, "%02X ", static_cast<unsigned char>(c));
+        text += code;
+    }
+    return text;
+}
+
+// As Windows defines code page 932: ASCII and the half-width katakana 0xA1 to
+// 0xDF are one byte, a lead byte takes a second byte after it (0x5C, '\' in
+// ASCII, among them), and 0x80, 0xA0 and 0xFD to 0xFF start no character. A
+// walk steps over a byte that starts none alone.
+TEST(NameRules, CodePage932CharactersAreOneOrTwoBytes) {
+    struct Row {
+        std::string bytes;
+        unsigned size;  // 0: no character
+        unsigned step;
+    } rows[] = {
+        {"a", 1, 1},          {"\x7F", 1, 1},       {"\xA1", 1, 1},       {"\xB1\x5C", 1, 1},
+        {"\xDF", 1, 1},       {"\xDF\x40", 1, 1},   {"\x81\x40", 2, 2},   {"\x83\x5C", 2, 2},
+        {"\x9F\xFC", 2, 2},   {"\xE0\x40", 2, 2},   {"\xFC\x80", 2, 2},   {"\xFC\xFC", 2, 2},
+        {"\x80", 0, 1},       {"\x80\x40", 0, 1},   {"\xA0", 0, 1},       {"\xA0\x40", 0, 1},
+        {"\xFD", 0, 1},       {"\xFD\x40", 0, 1},   {"\xFE", 0, 1},       {"\xFF", 0, 1},
+        {"\x81", 0, 1},       {"\x81\x3F", 0, 1},   {"\x81\x7F", 0, 1},   {"\x81\xFD", 0, 1},
+    };
+    for (const Row& r : rows) {
+        const auto* p = reinterpret_cast<const unsigned char*>(r.bytes.data());
+        EXPECT_EQ(names::cp932_size(p, r.bytes.size()), r.size) << hex_of(r.bytes);
+        EXPECT_EQ(names::cp932_step(r.bytes.data(), r.bytes.size()), r.step) << hex_of(r.bytes);
+        EXPECT_EQ(names::cp932_text(r.bytes.data(), r.step), r.size != 0) << hex_of(r.bytes);
+    }
+}
+
+// Valid UTF-8 is the shortest form of a code point up to U+10FFFF that is no
+// surrogate; an overlong form of any length, a cut or broken sequence is none.
+TEST(NameRules, Utf8CharactersAreTheShortestFormsOfTheirCodePoints) {
+    struct Row {
+        std::string bytes;
+        unsigned size;  // 0: no character
+        char32_t code;
+    } rows[] = {
+        {"A", 1, 0x41},
+        {"\xC2\x80", 2, 0x80},
+        {"\xDF\xBF", 2, 0x7FF},
+        {"\xE0\xA0\x80", 3, 0x800},
+        {"\xED\x9F\xBF", 3, 0xD7FF},
+        {"\xEE\x80\x80", 3, 0xE000},
+        {"\xEF\xBF\xBF", 3, 0xFFFF},
+        {"\xF0\x90\x80\x80", 4, 0x10000},
+        {"\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
+        {"\xC0\xAF", 0, 0},              // '/' in two bytes
+        {"\xC1\xBF", 0, 0},
+        {"\xE0\x80\xAF", 0, 0},          // '/' in three bytes
+        {"\xE0\x9F\xBF", 0, 0},          // U+07FF in three bytes
+        {"\xF0\x80\x80\xAF", 0, 0},      // '/' in four bytes
+        {"\xF0\x8F\xBF\xBF", 0, 0},      // U+FFFF in four bytes
+        {"\xED\xA0\x80", 0, 0},          // a surrogate
+        {"\xED\xBF\xBF", 0, 0},
+        {"\xF4\x90\x80\x80", 0, 0},      // past U+10FFFF
+        {"\xF5\x80\x80\x80", 0, 0},
+        {"\x80", 0, 0},                  // a stray continuation
+        {"\xE3\x81", 0, 0},              // cut short
+        {"\xE3\x81\x41", 0, 0},          // broken
+    };
+    for (const Row& r : rows) {
+        const auto* p = reinterpret_cast<const unsigned char*>(r.bytes.data());
+        char32_t code = 0;
+        unsigned size = names::utf8_size(p, r.bytes.size(), code);
+        EXPECT_EQ(size, r.size) << hex_of(r.bytes);
+        if (size) {
+            EXPECT_EQ(code, r.code) << hex_of(r.bytes);
+        }
+        EXPECT_EQ(names::utf8_step(r.bytes.data(), r.bytes.size()), r.size ? r.size : 1) << hex_of(r.bytes);
+        EXPECT_EQ(names::utf8_text(r.bytes.data(), r.bytes.size()), r.size == r.bytes.size()) << hex_of(r.bytes);
+    }
+}
+
+// Where a cut ends a piece inside a character: its lead byte and the
+// continuations so far, fewer than the lead announces.
+TEST(NameRules, AUtf8CharacterCutShortIsBegunButNotWhole) {
+    struct Row {
+        std::string bytes;
+        bool begun;
+    } rows[] = {
+        {"\xE3", true},          {"\xE3\x81", true},     {"\xF0\x90\x80", true},  {"\xC2", true},
+        {"\xE3\x81\x82", false}, {"\xE3\x41", false},    {"\x80", false},          {"\xC0", false},
+        {"\xF5", false},         {"A", false},
+    };
+    for (const Row& r : rows) {
+        const auto* p = reinterpret_cast<const unsigned char*>(r.bytes.data());
+        EXPECT_EQ(names::utf8_begun(p, r.bytes.size()), r.begun) << hex_of(r.bytes);
+    }
+}
+
+TEST(NameRules, CodePointsAreWrittenInUtf8) {
+    struct Row {
+        char32_t code;
+        std::string bytes;
+    } rows[] = {
+        {0x41, "A"},          {0x7F, "\x7F"},          {0x80, "\xC2\x80"},
+        {0x7FF, "\xDF\xBF"},  {0x800, "\xE0\xA0\x80"}, {0xFF71, "\xEF\xBD\xB1"},
+        {0xFFFF, "\xEF\xBF\xBF"}, {0x10000, "\xF0\x90\x80\x80"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+    };
+    for (const Row& r : rows) {
+        std::string out;
+        names::put_utf8(out, r.code);
+        EXPECT_EQ(out, r.bytes) << std::hex << static_cast<unsigned>(r.code);
+    }
+}
+
+// One reading for all the names: UTF-8 while every name is UTF-8, else code
+// page 932 while every one is that, else escaped.
+TEST(NameRules, TheNamesOfAListAreReadOneWay) {
+    const std::string utf8 = "\xE9\x9F\xB3.wav", cp932 = "\x89\xB9.wav", neither = "\xFF.wav";
+    struct Row {
+        std::vector<std::string> names;
+        NameCoding coding;
+    } rows[] = {
+        {{}, NameCoding::utf8},
+        {{"a.wav", "b c.wav"}, NameCoding::utf8},
+        {{"a.wav", utf8}, NameCoding::utf8},
+        {{utf8, cp932}, NameCoding::cp932},
+        {{cp932, "a.wav"}, NameCoding::cp932},
+        {{cp932, neither}, NameCoding::escaped},
+        {{"\xC0\xAF.wav"}, NameCoding::cp932},      // an overlong form is no UTF-8
+        {{"\xE0\x80\xAF.wav"}, NameCoding::cp932},  // nor in three bytes
+        {{"\xE3\x81"}, NameCoding::cp932},          // a sequence cut short is none either
+        {{"\xB1\xDF.wav"}, NameCoding::cp932},      // half-width katakana, the last of them 0xDF
+        {{"\x80.wav"}, NameCoding::escaped},        // no character in either
+        {{"\xA0.wav"}, NameCoding::escaped},
+        {{"\xFD.wav"}, NameCoding::escaped},
+    };
+    for (const Row& r : rows) {
+        names::NameCodings codings;
+        for (const std::string& name : r.names) names::feed_name(codings, name.data(), name.size());
+        EXPECT_EQ(names::coding_of(codings), r.coding) << (r.names.empty() ? "" : hex_of(r.names[0]));
+    }
+}
+
+// What a terminal would not show as it is: a control, a UTF-8 character that
+// hides or reorders the text around it, a byte that starts no character.
+TEST(NameRules, ANamesCharactersAreToldByKind) {
+    struct Row {
+        std::string bytes;
+        bool utf8;
+        unsigned size;
+        CharKind kind;
+        char32_t code;
+    } rows[] = {
+        {"a", true, 1, CharKind::plain, 'a'},
+        {"\t", false, 1, CharKind::control, '\t'},
+        {"\x7F", true, 1, CharKind::control, 0x7F},
+        {"\xE9\x9F\xB3", true, 3, CharKind::plain, 0x97F3},
+        {"\xC2\x80", true, 2, CharKind::hidden, 0x80},
+        {"\xC2\x9F", true, 2, CharKind::hidden, 0x9F},
+        {"\xC2\xA0", true, 2, CharKind::plain, 0xA0},
+        {"\xE2\x80\x8A", true, 3, CharKind::plain, 0x200A},
+        {"\xE2\x80\x8B", true, 3, CharKind::hidden, 0x200B},
+        {"\xE2\x80\x8F", true, 3, CharKind::hidden, 0x200F},
+        {"\xE2\x80\x90", true, 3, CharKind::plain, 0x2010},
+        {"\xE2\x80\xA9", true, 3, CharKind::plain, 0x2029},
+        {"\xE2\x80\xAA", true, 3, CharKind::hidden, 0x202A},
+        {"\xE2\x80\xAE", true, 3, CharKind::hidden, 0x202E},
+        {"\xE2\x80\xAF", true, 3, CharKind::plain, 0x202F},
+        {"\xE2\x81\xA5", true, 3, CharKind::plain, 0x2065},
+        {"\xE2\x81\xA6", true, 3, CharKind::hidden, 0x2066},
+        {"\xE2\x81\xA9", true, 3, CharKind::hidden, 0x2069},
+        {"\xE2\x81\xAA", true, 3, CharKind::plain, 0x206A},
+        {"\xFF", true, 1, CharKind::invalid, 0xFF},
+        {"\xE2\x80\xAE", false, 2, CharKind::plain, 0xE2},
+        {"\x83\x5C", false, 2, CharKind::plain, 0x83},
+        {"\xDF", false, 1, CharKind::plain, 0xDF},
+        {"\x80", false, 1, CharKind::invalid, 0x80},
+        {"\xA0", false, 1, CharKind::invalid, 0xA0},
+        {"\xFD\x40", false, 1, CharKind::invalid, 0xFD},
+    };
+    for (const Row& r : rows) {
+        names::NameChar c = names::name_char(r.bytes.data(), r.bytes.size(), r.utf8);
+        EXPECT_EQ(c.size, r.size) << hex_of(r.bytes) << r.utf8;
+        EXPECT_EQ(c.kind, r.kind) << hex_of(r.bytes) << r.utf8;
+        EXPECT_EQ(c.code, r.code) << hex_of(r.bytes) << r.utf8;
+    }
+}
+
+// The folder ends at the last separator, walked by character; a dot that
+// starts the last part starts no extension.
+TEST(NameRules, APathSplitsAtItsLastSeparator) {
+    struct Row {
+        std::string path;
+        names::CharStep step;
+        Separators separators;
+        std::string last, stem, without_extension;
+    } rows[] = {
+        {"a/b/c.d.wav", names::cp932_step, Separators::either, "c.d.wav", "c.d", "a/b/c.d"},
+        {"dir.x/noext", names::cp932_step, Separators::posix, "noext", "noext", "dir.x/noext"},
+        {".hidden", names::cp932_step, Separators::posix, ".hidden", ".hidden", ".hidden"},
+        {"d/.wav", names::utf8_step, Separators::posix, ".wav", ".wav", "d/.wav"},
+        {"dir/", names::cp932_step, Separators::posix, "", "", "dir/"},
+        {"a\\b.wav", names::cp932_step, Separators::either, "b.wav", "b", "a\\b"},
+        {"a\\b.wav", names::cp932_step, Separators::windows, "b.wav", "b", "a\\b"},
+        {"a\\b.wav", names::cp932_step, Separators::posix, "a\\b.wav", "a\\b", "a\\b"},
+        {"C:clip.wav", names::cp932_step, Separators::windows, "clip.wav", "clip", "C:clip"},
+        {"C:clip.wav", names::cp932_step, Separators::either, "C:clip.wav", "C:clip", "C:clip"},
+        {"d\\\x83\x5C.wav", names::cp932_step, Separators::either, "\x83\x5C.wav", "\x83\x5C", "d\\\x83\x5C"},
+        {"\x83\x5C.wav", names::utf8_step, Separators::either, ".wav", ".wav", "\x83\x5C.wav"},
+        // あ then '\': in code page 932 the backslash is the second byte of 82 5C
+        {"\xE3\x81\x82\\x.wav", names::utf8_step, Separators::either, "x.wav", "x", "\xE3\x81\x82\\x"},
+        {"\xE3\x81\x82\\x.wav", names::cp932_step, Separators::either, "\xE3\x81\x82\\x.wav", "\xE3\x81\x82\\x",
+         "\xE3\x81\x82\\x"},
+        {"\xE3\x81\x82\\x.wav", names::step_of("\xE3\x81\x82\\x.wav"), Separators::either, "x.wav", "x",
+         "\xE3\x81\x82\\x"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(names::last_part(r.path, r.step, r.separators), r.last) << hex_of(r.path);
+        EXPECT_EQ(names::stem(r.path, r.step, r.separators), r.stem) << hex_of(r.path);
+        EXPECT_EQ(names::without_extension(r.path, r.step, r.separators), r.without_extension) << hex_of(r.path);
+    }
+}
+
+TEST(NameRules, AFolderLosesTheSeparatorsThatEndIt) {
+    struct Row {
+        std::string path, without;
+    } rows[] = {
+        {"out", "out"},           {"out/", "out"},     {"out//\\", "out"},   {"/", "/"},
+        {"a/b/", "a/b"},          {"\x95\x5C", "\x95\x5C"},  {"\x95\x5C/", "\x95\x5C"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(names::without_end_separators(r.path, names::cp932_step, Separators::either), r.without)
+            << hex_of(r.path);
+    }
+}
+
+// Each mode shows every character that would not show as itself in a form a
+// reader sees; escaped, every byte beyond ASCII by its number.
+TEST(NameRules, ANameIsShownAsItReads) {
+    struct Row {
+        std::string name;
+        NameCoding coding;
+        ShownMode mode;
+        NameBreaks breaks;
+        std::string shown;
+    } rows[] = {
+        {"a b.wav", NameCoding::utf8, ShownMode::console, NameBreaks::none, "a b.wav"},
+        {"a\x1b[2J\t.wav", NameCoding::utf8, ShownMode::console, NameBreaks::none, "a<0x1B>[2J<0x09>.wav"},
+        {"a\xE2\x80\xAEvaw.exe", NameCoding::utf8, ShownMode::console, NameBreaks::none, "a<U+202E>vaw.exe"},
+        {"\xC2\x9B" "2J", NameCoding::utf8, ShownMode::console, NameBreaks::none, "<U+009B>2J"},
+        {"\xE9\x9F\xB3\xFF.wav", NameCoding::utf8, ShownMode::console, NameBreaks::none, "\xE9\x9F\xB3<0xFF>.wav"},
+        {"\x89\xB9\xB1\xDF.wav", NameCoding::cp932, ShownMode::console, NameBreaks::none, "\x89\xB9\xB1\xDF.wav"},
+        {"\x80\xA0\xFD.wav", NameCoding::cp932, ShownMode::console, NameBreaks::none, "<0x80><0xA0><0xFD>.wav"},
+        {"\xE9\x9F\xB3\t.wav", NameCoding::escaped, ShownMode::console, NameBreaks::none,
+         "<0xE9><0x9F><0xB3><0x09>.wav"},
+        {"a&<b>\"'.wav", NameCoding::utf8, ShownMode::page, NameBreaks::none, "a&amp;&lt;b&gt;&quot;&#39;.wav"},
+        {"a_b-c.d/e", NameCoding::utf8, ShownMode::page, NameBreaks::at_separators,
+         "a_<wbr>b-<wbr>c.<wbr>d/<wbr>e"},
+        {"a_b", NameCoding::utf8, ShownMode::page, NameBreaks::none, "a_b"},
+        {"\x1b\x7F", NameCoding::utf8, ShownMode::page, NameBreaks::none, "&#x241B;&#x2421;"},
+        {"\xE2\x80\xAE", NameCoding::utf8, ShownMode::page, NameBreaks::none, "&lt;U+202E&gt;"},
+        {"\xE9\x9F\xB3\xFF", NameCoding::utf8, ShownMode::page, NameBreaks::none, "\xE9\x9F\xB3\xEF\xBF\xBD"},
+        {"\xE9\x9F\xB3\x1b", NameCoding::escaped, ShownMode::page, NameBreaks::none,
+         "&lt;0xE9&gt;&lt;0x9F&gt;&lt;0xB3&gt;&#x241B;"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(names::shown_name(r.name, r.coding, r.mode, r.breaks), r.shown) << hex_of(r.name);
+    }
+}
+
+// A name read alone: a hidden character is shown by its code point, a code
+// page 932 name keeps its bytes.
+TEST(NameRules, ANameAloneIsShownInItsOwnReading) {
+    struct Row {
+        std::string name, shown;
+    } rows[] = {
+        {"a\xE2\x80\xAEvaw.wav", "a<U+202E>vaw.wav"},
+        {"\xE2\x80\x8F.wav", "<U+200F>.wav"},
+        {"out\x1b[2J", "out<0x1B>[2J"},
+        {"\x83\x5C.wav", "\x83\x5C.wav"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(names::console_shown(r.name), r.shown) << hex_of(r.name);
+}
+
+names::NameChar cp932_char(const char* p, unsigned left) { return names::name_char(p, left, false); }
+
+unsigned bytes_of(const names::NameChar& c) { return c.size; }
+
+unsigned one_each(const names::NameChar&) { return 1; }
+
+char letters_kept(char c) { return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80 ? c : '_'; }
+
+// The part is cut by whole characters, never between a lead byte and its
+// second byte, at the bytes or the units the room allows.
+TEST(NameRules, ANewNameIsMadeWithinItsRoom) {
+    struct Row {
+        std::string head, part, tail;
+        names::NameRoom room;
+        unsigned (*units)(const names::NameChar&);
+        std::string name;
+    } rows[] = {
+        {"001_", "hello", ".wav", {255, 255}, bytes_of, "001_hello.wav"},
+        {"001_", "a b;c", ".wav", {255, 255}, bytes_of, "001_a_b_c.wav"},
+        {"", "\x83\x5Cx", "_8000.wav", {12, 12}, bytes_of, "\x83\x5Cx_8000.wav"},
+        {"", "\x83\x5Cx", "_8000.wav", {11, 11}, bytes_of, "\x83\x5C_8000.wav"},
+        {"", "\x83\x5Cx", "_8000.wav", {10, 10}, bytes_of, "_8000.wav"},
+        {"2_", "\x83\x5Cx", "_8000.wav", {5, 5}, bytes_of, "2__8000.wav"},
+        {"", "\x80z", ".wav", {255, 255}, bytes_of, "_z.wav"},
+        {"", "\x83\x5C\x83\x5C", ".wav", {255, 6}, one_each, "\x83\x5C\x83\x5C.wav"},
+        {"", "\x83\x5C\x83\x5C", ".wav", {255, 5}, one_each, "\x83\x5C.wav"},
+        {"", "\x83\x5C\x83\x5C", ".wav", {7, 255}, one_each, "\x83\x5C.wav"},
+    };
+    for (const Row& r : rows) {
+        std::string name = names::out_name(r.head, r.part.data(), r.part.size(), r.tail, r.room,
+                                           {cp932_char, r.units}, letters_kept);
+        EXPECT_EQ(name, r.name) << hex_of(r.part) << r.room.bytes << " " << r.room.units;
+    }
+}
+
+}  // namespace
