@@ -26,13 +26,19 @@ function(load_texts name)
   if(NOT EXISTS ${source})
     return()
   endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  set(width_table ${PROJECT_SOURCE_DIR}/image/widths.hpp)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source} ${width_table})
+  # {widths} as text/make_texts fills it in: the width table's rows, joined by ･.
+  file(STRINGS ${width_table} rows REGEX "^    {[0-9]+, ")
+  list(TRANSFORM rows REPLACE "^    {([0-9]+), .*" "\\1")
+  string(JOIN "･" widths ${rows})
   file(STRINGS ${source} lines ENCODING UTF-8 REGEX "^[A-Za-z0-9_]+\t")
   foreach(line IN LISTS lines)
     string(REGEX MATCH "^([A-Za-z0-9_]+)\t(.*)$" entry "${line}")
     set(text_name ${CMAKE_MATCH_1})
     string(REGEX REPLACE "\\\\n$" "" text "${CMAKE_MATCH_2}")
     string(REPLACE "\\n" "\n" text "${text}")
+    string(REPLACE "{widths}" "${widths}" text "${text}")
     # As roff takes it: a minus sign, not a hyphen, where the tool prints '-';
     # and an unseen break point after each の, as a tag wider than the page
     # could not break otherwise.
