@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../image/widths.hpp"
 #include "tool_run.hpp"
 
 namespace fs = std::filesystem;
@@ -87,6 +88,22 @@ TEST(Texts, AConsoleSectionGivesBothEncodingsFromOneLine) {
     }
     EXPECT_NE(hpp.find("extern const char* msg_a;\nextern const char* msg_b;\n"), std::string::npos) << hpp;
     EXPECT_NE(hpp.find("void use_utf8_con();\n"), std::string::npos) << hpp;
+}
+
+// {widths} lists the rows of the width table, as the texts that name the
+// widths a sample is stored at show them.
+TEST(Texts, AWidthsFieldListsTheWidthTablesRows) {
+    REQUIRE_TOOL("iconv");
+    TempDir dir;
+    dir.write("t.texts", "== one cp932 Texts.\nmsg_w\t({widths})\n");
+    ToolResult r = make_texts(dir / "t.texts", dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string listed;
+    for (const ImageWidth& w : image_widths) {
+        listed += (listed.empty() ? "" : "\\245") + std::to_string(w.bits);
+    }
+    EXPECT_NE(dir.read("one.cpp").find("const char msg_w[] = \"(" + listed + ")\";\n"), std::string::npos)
+        << listed << "\n" << dir.read("one.cpp");
 }
 
 TEST(Texts, ATextCodePage932CannotHoldIsRefused) {
