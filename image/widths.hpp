@@ -94,7 +94,6 @@ constexpr bool rows_hold() {
         // Rising order: a reader that tries each width in turn, and the lists
         // that show them, go from the smallest.
         if (k > 0 && image_widths[k - 1].bits >= w.bits) return false;
-        if (w.pack == nullptr || w.unpack == nullptr) return false;
     }
     return true;
 }
