@@ -46,7 +46,7 @@ inline std::uint16_t unpack16(const std::uint8_t* clip, std::uint32_t i) { retur
 
 // In rising order of bits, one row a line: text/make_texts and the man pages'
 // build read the bits from the start of each row.
-constexpr ImageWidth image_widths[] = {
+inline constexpr ImageWidth image_widths[] = {
     {8, 1, 1, width_rows::pack8, width_rows::unpack8, 0xFF00},
     {12, 2, pair_bytes, width_rows::pack12, width_rows::unpack12, 0xFFF0},
     {16, 1, 2, width_rows::pack16, width_rows::unpack16, 0xFFFF},
