@@ -49,8 +49,8 @@ std::uint8_t* pack_singles(const std::uint32_t* sums, std::uint32_t n, Scaler sc
 
 // A pair can span two batches: the even sample waits here for the odd one.
 struct Pair {
-    bool odd;                // the next sample is the second of its pair
-    std::uint16_t unit[2];  // the even sample, then the odd
+    bool odd;            // the next sample is the second of its pair
+    std::uint16_t even;  // the even sample
 };
 
 template <unsigned row, typename Scaler>
@@ -61,10 +61,10 @@ std::uint8_t* pack_pairs(const std::uint32_t* sums, std::uint32_t n, Scaler scal
     for (std::uint32_t g = 0; g < n; ++g) {
         const std::uint16_t v = scaler(sums[g]);
         if (!p.odd) {
-            p.unit[0] = v;
+            p.even = v;
         } else {
-            p.unit[1] = v;
-            w.pack(p.unit, out);
+            const std::uint16_t unit[2] = {p.even, v};
+            w.pack(unit, out);
             out += w.bytes;
         }
         p.odd = !p.odd;
@@ -76,7 +76,7 @@ std::uint8_t* pack_pairs(const std::uint32_t* sums, std::uint32_t n, Scaler scal
 template <unsigned row, typename Scaler>
 void pack_clip_at(Scaler scaler) {
     std::uint8_t* out = hex_buf + hex_ad;
-    Pair pair{false, {0, 0}};
+    Pair pair{false, 0};
     for_each_batch(data_n, [&](const std::uint32_t* sums, std::uint32_t n) {
         if constexpr (image_widths[row].samples == 1) {
             out = pack_singles<row>(sums, n, scaler, out);
