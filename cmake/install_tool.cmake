@@ -25,7 +25,12 @@ endif()
 # that closes a text is dropped, the others are real, written for roff.
 function(load_texts)
   file(GLOB sources ${PROJECT_SOURCE_DIR}/text/*.texts)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
+  set(width_table ${PROJECT_SOURCE_DIR}/image/widths.hpp)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources} ${width_table})
+  # {widths} as text/make_texts fills it in: the width table's rows, joined by ･.
+  file(STRINGS ${width_table} rows REGEX "^    {[0-9]+, ")
+  list(TRANSFORM rows REPLACE "^    {([0-9]+), .*" "\\1")
+  string(JOIN "･" widths ${rows})
   set(names "")
   foreach(source IN LISTS sources)
     file(STRINGS ${source} lines ENCODING UTF-8 REGEX "^[A-Za-z0-9_]+\t")
@@ -45,6 +50,7 @@ function(load_texts)
     endif()
     string(REGEX REPLACE "\\\\n$" "" text "${text}")
     string(REPLACE "\\n" "\n" text "${text}")
+    string(REPLACE "{widths}" "${widths}" text "${text}")
     # As roff takes it: a minus sign, not a hyphen, where the tool prints '-';
     # and an unseen break point after each の, as a tag wider than the page
     # could not break otherwise.

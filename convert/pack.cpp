@@ -1,8 +1,9 @@
 #include "pack.hpp"
 
 #include <cstdint>
+#include <utility>
 
-#include "../image/pair.hpp"
+#include "../image/widths.hpp"
 #include "../state/state.hpp"
 #include "../wav/wav_reader.hpp"
 #include "level.hpp"
@@ -33,41 +34,38 @@ Table fill_table(const Scale& scale) {
     return {scale, stretch_table};
 }
 
-// One loop per width. Each stores through its own pointer and takes the scaler
-// by value, so that no byte store (which may alias anything) forces a reload.
-template <typename Scaler>
-std::uint8_t* pack16(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, std::uint8_t* out) {
-    for (std::uint32_t g = 0; g < n; ++g, out += 2) {
-        std::uint16_t v = scaler(sums[g]);
-        out[0] = static_cast<std::uint8_t>(v);
-        out[1] = static_cast<std::uint8_t>(v >> 8);
+// One loop per row of the width table, its pack known at compile time. Each
+// stores through its own pointer and takes the scaler by value, so that no byte
+// store (which may alias anything) forces a reload.
+template <unsigned row, typename Scaler>
+std::uint8_t* pack_singles(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, std::uint8_t* out) {
+    constexpr const ImageWidth& w = image_widths[row];
+    for (std::uint32_t g = 0; g < n; ++g, out += w.bytes) {
+        const std::uint16_t v = scaler(sums[g]);
+        w.pack(&v, out);
     }
     return out;
 }
 
-template <typename Scaler>
-std::uint8_t* pack8(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, std::uint8_t* out) {
-    for (std::uint32_t g = 0; g < n; ++g) *out++ = static_cast<std::uint8_t>(scaler(sums[g]) >> 8);
-    return out;
-}
-
-// A 12-bit pair can span two batches: the even sample waits here for the odd one.
+// A pair can span two batches: the even sample waits here for the odd one.
 struct Pair {
     bool odd;            // the next sample is the second of its pair
     std::uint16_t even;  // the even sample
 };
 
-template <typename Scaler>
-std::uint8_t* pack12(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, Pair& pair,
-                     std::uint8_t* out) {
+template <unsigned row, typename Scaler>
+std::uint8_t* pack_pairs(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, Pair& pair,
+                         std::uint8_t* out) {
+    constexpr const ImageWidth& w = image_widths[row];
     Pair p = pair;
     for (std::uint32_t g = 0; g < n; ++g) {
-        std::uint16_t v = scaler(sums[g]);
+        const std::uint16_t v = scaler(sums[g]);
         if (!p.odd) {
             p.even = v;
         } else {
-            pack_pair(p.even, v, out);
-            out += pair_bytes;
+            const std::uint16_t unit[2] = {p.even, v};
+            w.pack(unit, out);
+            out += w.bytes;
         }
         p.odd = !p.odd;
     }
@@ -75,20 +73,29 @@ std::uint8_t* pack12(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, 
     return out;
 }
 
-template <typename Scaler>
-void pack_clip(Scaler scaler) {
+template <unsigned row, typename Scaler>
+void pack_clip_at(Scaler scaler) {
     std::uint8_t* out = hex_buf + hex_ad;
     Pair pair{false, 0};
     for_each_batch(data_n, [&](const std::uint32_t* sums, std::uint32_t n) {
-        if (cnv_bits == 16) {
-            out = pack16(sums, n, scaler, out);
-        } else if (cnv_bits == 8) {
-            out = pack8(sums, n, scaler, out);
+        if constexpr (image_widths[row].samples == 1) {
+            out = pack_singles<row>(sums, n, scaler, out);
         } else {
-            out = pack12(sums, n, scaler, pair, out);
+            out = pack_pairs<row>(sums, n, scaler, pair, out);
         }
     });
     hex_ad = static_cast<std::uint32_t>(out - hex_buf);
+}
+
+// The row of cnv_bits, found among the table's rows, each its own loop.
+template <typename Scaler, unsigned... rows>
+void pack_clip(Scaler scaler, std::integer_sequence<unsigned, rows...>) {
+    static_cast<void>(((image_widths[rows].bits == cnv_bits && (pack_clip_at<rows>(scaler), true)) || ...));
+}
+
+template <typename Scaler>
+void pack_clip(Scaler scaler) {
+    pack_clip(scaler, std::make_integer_sequence<unsigned, image_width_count>{});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 void count_widths(ClipVerdict& v) {
     const std::uint16_t bits = cnv_bits;
     for (unsigned i = 0; i < image_width_count; ++i) {
-        cnv_bits = image_widths[i];
+        cnv_bits = image_widths[i].bits;
         count_groups();
         v.samples_at[i] = data_n;
     }
@@ -91,7 +91,7 @@ ClipVerdict judge_clip(std::FILE* fp, const char* name, std::uint32_t address,
 
 ClipVerdict judge_header(std::FILE* fp, const char* name, std::uint32_t rate) {
     ClipVerdict v;
-    take_clip(fp, name, 0, rate, image_widths[0]);
+    take_clip(fp, name, 0, rate, image_widths[0].bits);
     run_caught(v, [&] {
         walk_chunks();
         take_fmt(v);

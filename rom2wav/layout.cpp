@@ -12,13 +12,13 @@ using shell::fail;
 namespace {
 
 // What keeps the current line's clip from starting at next at the width; null
-// when nothing does, and next moves to its end. A 12-bit clip is always even:
-// the converter drops an odd last sample.
-const char* misfit(std::uint16_t bits, std::uint64_t& next) {
-    if (width_packs_pairs(bits) && clip_samples % 2 != 0) return msg_scriptin_odd;
+// when nothing does, and next moves to its end. A clip of a width whose samples
+// pair up is always even: the converter drops an odd last sample.
+const char* misfit(const ImageWidth& width, std::uint64_t& next) {
+    if (clip_samples % width.samples != 0) return msg_scriptin_odd;
     if (clip_at != next) return msg_scriptin_layout;
-    if (clip_at + clip_bytes(clip_samples, bits) > image_top) return msg_scriptin_beyond;
-    next = clip_at + clip_bytes(clip_samples, bits);
+    if (clip_at + clip_bytes(clip_samples, width.bits) > image_top) return msg_scriptin_beyond;
+    next = clip_at + clip_bytes(clip_samples, width.bits);
     return nullptr;
 }
 
@@ -41,11 +41,13 @@ void fit_end(unsigned k) {
     }
 }
 
-unsigned width_index(std::uint16_t bits) {
-    unsigned k = 0;
-    while (image_widths[k] != bits) ++k;
-    return k;
+// The odd count's message names the width whose samples pair up.
+[[noreturn]] void fail_misfit(const char* fault, unsigned line) {
+    if (fault == msg_scriptin_odd) fail(fault, unsigned{image_bits}, scriptin_fname, line);
+    fail(fault, scriptin_fname, line);
 }
+
+unsigned width_index(std::uint16_t bits) { return static_cast<unsigned>(&width_of(bits) - image_widths); }
 
 }  // namespace
 
@@ -62,14 +64,14 @@ void check_layout() {
     for (unsigned k = 0; k < image_width_count; ++k) {
         if (lay_line[k] == 0) {
             ++fits;
-            other = image_widths[k];
+            other = image_widths[k].bits;
         }
     }
     if (fits == 1) fail(msg_scriptin_width, unsigned{image_bits}, other, scriptin_fname, lay_line[given]);
-    fail(lay_fault[given], scriptin_fname, lay_line[given]);
+    fail_misfit(lay_fault[given], lay_line[given]);
 }
 
 void check_clip() {
-    const char* fault = misfit(image_bits, clip_next);
-    if (fault) fail(fault, scriptin_fname, line_no);
+    const char* fault = misfit(width_of(image_bits), clip_next);
+    if (fault) fail_misfit(fault, line_no);
 }

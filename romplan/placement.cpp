@@ -17,7 +17,7 @@ constexpr std::uint32_t narrow_divisor = 16;
 // The converter's own count at each width (an even one at 12 bits).
 void count_widths() {
     for (unsigned i = 0; i < image_width_count; ++i) {
-        width_bytes[i] += clip_bytes(verdict.samples_at[i], image_widths[i]);
+        width_bytes[i] += clip_bytes(verdict.samples_at[i], image_widths[i].bits);
     }
 }
 

@@ -35,7 +35,7 @@ void put_totals() {
                 static_cast<unsigned>(plan_address), static_cast<unsigned>(share / 10),
                 static_cast<unsigned>(share % 10));
     for (unsigned i = 0; i < image_width_count; ++i) {
-        report_format(msg_plan_total_width, static_cast<unsigned>(image_widths[i]),
+        report_format(msg_plan_total_width, static_cast<unsigned>(image_widths[i].bits),
                     static_cast<unsigned long long>(width_bytes[i]));
     }
     if (capacity_stop) {

@@ -8,8 +8,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,58 @@ TEST(ImageRules, WidthsAndTheBytesOfAClip) {
         EXPECT_EQ(is_image_width(bits), bits == 8 || bits == 12 || bits == 16) << bits;
         EXPECT_EQ(width_packs_pairs(bits), bits == 12) << bits;
     }
-    EXPECT_EQ(std::vector<std::uint16_t>(image_widths, image_widths + image_width_count),
-              (std::vector<std::uint16_t>{8, 12, 16}));
+}
+
+// Each row of the width table: its unit, its full scale, and the row that
+// width_of finds for its bits.
+TEST(ImageRules, EachWidthsUnitAndFullScale) {
+    struct Row {
+        std::uint16_t bits;
+        unsigned samples, bytes;
+        std::uint16_t full;
+    } rows[] = {
+        {8, 1, 1, 0xFF00},
+        {12, 2, 3, 0xFFF0},
+        {16, 1, 2, 0xFFFF},
+    };
+    ASSERT_EQ(image_width_count, std::size(rows));
+    for (unsigned k = 0; k < image_width_count; ++k) {
+        const ImageWidth& w = image_widths[k];
+        EXPECT_EQ(w.bits, rows[k].bits) << k;
+        EXPECT_EQ(w.samples, rows[k].samples) << w.bits;
+        EXPECT_EQ(w.bytes, rows[k].bytes) << w.bits;
+        EXPECT_EQ(w.full, rows[k].full) << w.bits;
+        EXPECT_EQ(&width_of(w.bits), &w) << w.bits;
+    }
+}
+
+// Four samples, packed a unit at a time, then each read back as the clip
+// streams. The two samples of the edge case 12 34 and AB CD, then two that
+// keep only the top bit and only the bottom ones.
+TEST(ImageRules, EachWidthPacksAndUnpacksAClip) {
+    const std::uint16_t samples[4] = {0x1234, 0xABCD, 0x8000, 0x000F};
+    struct Row {
+        unsigned bits;
+        std::vector<std::uint8_t> bytes;
+        std::uint16_t read[4];  // read back, the dropped low bits zero
+    } rows[] = {
+        {8, {0x12, 0xAB, 0x80, 0x00}, {0x1200, 0xAB00, 0x8000, 0x0000}},
+        {12, {0x12, 0x3C, 0xAB, 0x80, 0x00, 0x00}, {0x1230, 0xABC0, 0x8000, 0x0000}},
+        {16, {0x34, 0x12, 0xCD, 0xAB, 0x00, 0x80, 0x0F, 0x00}, {0x1234, 0xABCD, 0x8000, 0x000F}},
+    };
+    for (const Row& r : rows) {
+        const ImageWidth& w = width_of(r.bits);
+        ASSERT_EQ(w.bits, r.bits);
+        std::vector<std::uint8_t> clip(clip_bytes(4, r.bits) + 1, 0xEE);
+        for (unsigned i = 0; i < 4; i += w.samples) w.pack(samples + i, clip.data() + i / w.samples * w.bytes);
+        EXPECT_EQ(clip.back(), 0xEE) << r.bits << ": no byte past the clip";
+        clip.pop_back();
+        EXPECT_EQ(clip, r.bytes) << r.bits;
+        for (std::uint32_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(w.unpack(clip.data(), i), r.read[i]) << r.bits << " sample " << i;
+            EXPECT_EQ(w.unpack(clip.data(), i), samples[i] & w.full) << r.bits << " sample " << i;
+        }
+    }
 }
 
 // Samples counted from the clip's address, in 64 bits: exactly the limit passes.

@@ -70,9 +70,11 @@ std::vector<std::string> level_cells(const std::string& html) {
 
 const std::string half_scale(600, '\x40');
 
-std::string half_scale_clip() {
+// From 0x40 to 0xC0 the span is 50.2 % of 0xFF00, shown as 50 %; to 0xC1 it is
+// 50.6 %, rounded to 51 %.
+std::string half_scale_clip(char top = '\xC0') {
     std::string s = half_scale;
-    s[5] = '\xC0';
+    s[5] = top;
     return s;
 }
 
@@ -80,9 +82,10 @@ TEST(PageFile, TheLevelShowsOnlyForAClipBelowFullScale) {
     Page page({{"a.wav", full_scale(600, 1), 8000},
                {"b.wav", half_scale_clip(), 8000},
                {"c.wav", std::string(600, '\x80'), 8000},
-               {"d.wav", full_scale(600, 2), 8000}});
+               {"d.wav", full_scale(600, 2), 8000},
+               {"e.wav", half_scale_clip('\xC1'), 8000}});
     EXPECT_EQ(level_cells(page.html),
-              (std::vector<std::string>{"", "50%", "<span class=\"quiet\">無音</span>", ""}));
+              (std::vector<std::string>{"", "50%", "<span class=\"quiet\">無音</span>", "", "51%"}));
     EXPECT_EQ(count(page.html, "<th>振幅</th>"), 1u);
     EXPECT_EQ(count(page.html, "<p>振幅は、フルスケールに届かないクリップにだけ示します"), 1u);
 }

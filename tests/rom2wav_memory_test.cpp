@@ -2,13 +2,17 @@
 // that is refused is a message and status 1. Each run is held to an address-space
 // limit (prlimit --as): the least one that a single clip needs, plus a margin.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "tool_run.hpp"
 #include "wording.hpp"
@@ -40,8 +44,38 @@ std::string empty_clips(unsigned n) {
     return script;
 }
 
+// The clips' output folders, where a file costs least to write: in memory
+// (/dev/shm) where the system has it, else in the test's folder. On a disk that
+// other builds kept busy, 50,000 files took more than a minute to write.
+class ClipFolders {
+public:
+    explicit ClipFolders(const std::string& fallback) {
+        for (const std::string& base : {std::string("/dev/shm"), fallback}) {
+            std::string pattern = base + "/rom2wav-memory-XXXXXX";
+            std::vector<char> name(pattern.begin(), pattern.end());
+            name.push_back('\0');
+            if (mkdtemp(name.data())) {
+                path_ = name.data();
+                return;
+            }
+        }
+        throw std::runtime_error("mkdtemp failed");
+    }
+    ~ClipFolders() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ClipFolders(const ClipFolders&) = delete;
+    ClipFolders& operator=(const ClipFolders&) = delete;
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
 struct Rom2wavMemory : testing::Test {
     TempDir dir;
+    ClipFolders folders{dir.path()};
 
     void SetUp() override {
         if (address_sanitizer) {
@@ -54,11 +88,12 @@ struct Rom2wavMemory : testing::Test {
         dir.write("many.txt", empty_clips(many_clips));
     }
 
+    // The run's files go to the folder out of the clip folders.
     ToolResult run(const std::string& script, std::uint64_t limit, const std::string& out) {
-        std::filesystem::remove_all(dir / out);
-        std::filesystem::create_directory(dir / out);
+        std::filesystem::remove_all(folders / out);
+        std::filesystem::create_directory(folders / out);
         return run_limited({"prlimit", "--as=" + std::to_string(limit), "--", tool_path("ROM2WAV"),
-                            "o.hex", script, "8", out},
+                            "o.hex", script, "8", folders / out},
                            dir.path());
     }
 
@@ -101,8 +136,8 @@ TEST_F(Rom2wavMemory, FiftyThousandClipsNeedUnderEightMiBMoreThanOne) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(last_line(r.out),
               said("msg_rom_done", 50000u, 0ULL, 0ULL, 0u));
-    EXPECT_EQ(names_in(dir / "out").size(), many_clips + 1);
-    std::string page = dir.read("out/index.html");
+    EXPECT_EQ(names_in(folders / "out").size(), many_clips + 1);
+    std::string page = read_file(folders / "out/index.html");
     EXPECT_EQ(count_of(page, "<audio "), 1000u);
     EXPECT_EQ(count_of(page, "  a_<wbr>clip_<wbr>name_<wbr>of_<wbr>24b.<wbr>wav\n"), many_clips - 1000);
 }
@@ -119,15 +154,15 @@ TEST_F(Rom2wavMemory, RefusedMemoryIsAMessageAndStatus1WithNoFileLeftHalfWritten
     ASSERT_LT(done, many_clips);
     std::string failed = clip_file(done + 1);
     std::string last_done = clip_file(done);
-    EXPECT_EQ(last_line(r.out), cp932("ﾒﾓﾘ確保ｴﾗｰ fname:out/") + failed + "\r\n");
+    EXPECT_EQ(last_line(r.out), cp932("ﾒﾓﾘ確保ｴﾗｰ fname:") + folders / "out/" + failed + "\r\n");
     std::string before = last_line(r.out.substr(0, r.out.size() - last_line(r.out).size()));
-    std::string whole_end = " fname:out/" + last_done + "\r\n";
+    std::string whole_end = " fname:" + folders / "out/" + last_done + "\r\n";
     EXPECT_EQ(before.substr(before.size() - std::min(before.size(), whole_end.size())), whole_end)
         << "the last clip's line is whole";
-    std::set<std::string> names = names_in(dir / "out");
+    std::set<std::string> names = names_in(folders / "out");
     EXPECT_EQ(names.size(), done) << "the clips written stay, nothing else";
     for (const std::string& name : names) EXPECT_EQ(name.find('~'), std::string::npos) << name;
-    EXPECT_FALSE(dir.exists("out/" + failed));
+    EXPECT_FALSE(std::filesystem::exists(folders / "out/" + failed));
 }
 
 }  // namespace

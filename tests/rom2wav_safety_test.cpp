@@ -120,6 +120,7 @@ struct Start {
     rlim_t file_limit = RLIM_INFINITY;
     int out_fd = -1;                  // standard output; a file in the run's capture folder when -1
     std::vector<int> ignored;         // signals ignored from the start, as nohup leaves SIGHUP
+    std::vector<std::string> env;     // NAME=value, each set in rom2wav's environment
 };
 
 struct Running {
@@ -129,8 +130,8 @@ struct Running {
 };
 
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void become_rom2wav(const char* folder, char* const* argv, const Start& start,
-                                 int out_fd, int err_fd) {
+[[noreturn]] void become_rom2wav(const char* folder, char* const* argv, char* const* envp,
+                                 const Start& start, int out_fd, int err_fd) {
     struct rlimit limit = {start.file_limit, start.file_limit};
     sigset_t none;
     sigemptyset(&none);
@@ -142,8 +143,24 @@ struct Running {
     }
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) signal(sig, SIG_DFL);
     for (int sig : start.ignored) signal(sig, SIG_IGN);
-    execv(argv[0], argv);
+    execve(argv[0], argv, envp);
     _exit(127);
+}
+
+// This process's environment with each of start.env set in it.
+std::vector<std::string> environment_with(const std::vector<std::string>& set) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        bool replaced = false;
+        for (const std::string& s : set) {
+            std::string name = s.substr(0, s.find('=') + 1);
+            replaced |= entry.compare(0, name.size(), name) == 0;
+        }
+        if (!replaced) env.push_back(entry);
+    }
+    env.insert(env.end(), set.begin(), set.end());
+    return env;
 }
 
 Running start_rom2wav(const TempDir& dir, const TempDir& capture, const Start& start) {
@@ -156,11 +173,17 @@ Running start_rom2wav(const TempDir& dir, const TempDir& capture, const Start& s
     if (out_fd < 0) out_fd = open(run.out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err_fd = open(run.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out_fd < 0 || err_fd < 0) throw std::runtime_error("cannot open the capture files");
-    // Set before the fork, where setenv() is safe: the messages are compared in code page 932.
-    if (setenv("WAV2ROM_CONSOLE", "cp932", 1) != 0) throw std::runtime_error("setenv failed");
+    // Made before the fork, where allocating is safe: the messages are compared in
+    // code page 932.
+    std::vector<std::string> set = start.env;
+    set.push_back("WAV2ROM_CONSOLE=cp932");
+    std::vector<std::string> env = environment_with(set);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     run.pid = fork();
     if (run.pid < 0) throw std::runtime_error("fork failed");
-    if (run.pid == 0) become_rom2wav(dir.path().c_str(), argv.data(), start, out_fd, err_fd);
+    if (run.pid == 0) become_rom2wav(dir.path().c_str(), argv.data(), envp.data(), start, out_fd, err_fd);
     if (start.out_fd < 0) close(out_fd);
     close(err_fd);
     return run;
@@ -187,7 +210,8 @@ int wait_end(pid_t pid) {
 
 constexpr rlim_t file_limit = 8192;
 
-struct Limited {
+// A run that stops at one file, and the message it ends with.
+struct Stopped {
     const char* what;
     Job job;
     std::string message;  // UTF-8
@@ -196,33 +220,61 @@ struct Limited {
 
 // One clip of 8192 samples is a WAV file of 16,428 bytes; 64 clips of one sample
 // are WAV files of 46 bytes and a page of far more than 8 KiB.
-const Limited limited[] = {
+const Stopped limited[] = {
     {"a WAV file", {1, 8192}, worded("msg_wavout_fwrite", "out/001_c.wav", 27), false},
     {"the page", {64, 1}, worded("msg_pageout_fwrite", "out/index.html", 27), true},
 };
 
+// The run stopped at the case's file with its message: no temporary file stays,
+// and only whole files stand under the final names.
+void expect_stopped_at(const Stopped& c, const Start& start) {
+    SCOPED_TRACE(c.what);
+    TempDir dir, capture;
+    lay_out(dir, c.job);
+    Running run = start_rom2wav(dir, capture, start);
+    int wstatus = wait_end(run.pid);
+    ASSERT_TRUE(WIFEXITED(wstatus)) << "ended by signal " << WTERMSIG(wstatus);
+    EXPECT_EQ(WEXITSTATUS(wstatus), 1);
+    std::string out = read_file(run.out_path);
+    std::string tail = cp932(c.message);
+    ASSERT_GE(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+    EXPECT_EQ(read_file(run.err_path), "");
+    EXPECT_TRUE(tmp_files(dir / "out").empty());
+    EXPECT_FALSE(dir.exists("out/index.html"));
+    expect_only_whole_files(dir / "out", c.job);
+    EXPECT_EQ(names_in(dir / "out").size(), c.page_only ? c.job.clips : 0u);
+}
+
 TEST(Rom2wavSafety, AFileSizeLimitGivesTheWritesMessage) {
     POSIX_ONLY("Windows has no file-size limit of this kind");
-    for (const Limited& c : limited) {
-        SCOPED_TRACE(c.what);
-        TempDir dir, capture;
-        lay_out(dir, c.job);
+    Start start;
+    start.file_limit = file_limit;
+    for (const Stopped& c : limited) expect_stopped_at(c, start);
+}
+
+// ---- A close that fails ----
+
+// The first WAV file's close fails; then, with the two WAV files closed well, the page's.
+const Stopped closing[] = {
+    {"a WAV file", {2, 64}, worded("msg_wavout_close", "out/001_c.wav", 5), false},
+    {"the page", {2, 64}, worded("msg_pageout_close", "out/index.html", 5), true},
+};
+
+// A file that takes every write and fails only at its close is not renamed into place.
+TEST(Rom2wavSafety, ACloseThatFailsGivesTheClosesMessageAndNoFile) {
+    POSIX_ONLY("LD_PRELOAD reaches no Windows program");
+#ifdef FAIL_CLOSE
+    for (const Stopped& c : closing) {
         Start start;
-        start.file_limit = file_limit;
-        Running run = start_rom2wav(dir, capture, start);
-        int wstatus = wait_end(run.pid);
-        ASSERT_TRUE(WIFEXITED(wstatus)) << "ended by signal " << WTERMSIG(wstatus);
-        EXPECT_EQ(WEXITSTATUS(wstatus), 1);
-        std::string out = read_file(run.out_path);
-        std::string tail = cp932(c.message);
-        ASSERT_GE(out.size(), tail.size());
-        EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
-        EXPECT_EQ(read_file(run.err_path), "");
-        EXPECT_TRUE(tmp_files(dir / "out").empty());
-        EXPECT_FALSE(dir.exists("out/index.html"));
-        expect_only_whole_files(dir / "out", c.job);
-        EXPECT_EQ(names_in(dir / "out").size(), c.page_only ? c.job.clips : 0u);
+        // AddressSanitizer wants its runtime first, before the preloaded library.
+        start.env = {std::string("LD_PRELOAD=") + FAIL_CLOSE, "ASAN_OPTIONS=verify_asan_link_order=0",
+                     "FAIL_CLOSE_AFTER=" + std::to_string(c.page_only ? c.job.clips : 0)};
+        expect_stopped_at(c, start);
     }
+#else
+    GTEST_SKIP() << "the fclose() that fails is built on Linux only";
+#endif
 }
 
 // ---- The console a closed pipe ----

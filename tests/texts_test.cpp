@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "../image/widths.hpp"
 #include "tool_run.hpp"
 
 namespace fs = std::filesystem;
@@ -17,29 +19,50 @@ ToolResult make_texts(const std::string& source, const TempDir& into) {
     return run_limited({"bash", text_dir + "/make_texts", source, into.path()}, into.path());
 }
 
+// make_texts for every source at once, each into a folder of its own named
+// after it, beside its output and status (NAME.log, NAME.status).
+ToolResult make_all_texts(const std::vector<std::string>& sources, const TempDir& into) {
+    std::vector<std::string> argv = {
+        "bash", "-c",
+        "maker=$1 into=$2; shift 2\n"
+        "for source; do\n"
+        "  name=$(basename \"$source\" .texts)\n"
+        "  mkdir \"$into/$name\" || exit 1\n"
+        "  { bash \"$maker\" \"$source\" \"$into/$name\" >\"$into/$name.log\" 2>&1; echo $? >\"$into/$name.status\"; } &\n"
+        "done\n"
+        "wait\n",
+        "make_all_texts", text_dir + "/make_texts", into.path()};
+    argv.insert(argv.end(), sources.begin(), sources.end());
+    return run_limited(argv, into.path());
+}
+
 TEST(Texts, EveryMadeFileIsCurrent) {
     REQUIRE_TOOL("iconv");
-    unsigned sources = 0;
+    std::vector<std::string> sources;
     for (const auto& entry : fs::directory_iterator(text_dir)) {
-        if (entry.path().extension() != ".texts") continue;
-        ++sources;
-        TempDir made;
-        ToolResult r = make_texts(entry.path().string(), made);
-        ASSERT_EQ(r.status, 0) << entry.path() << "\n" << r.err;
-        EXPECT_EQ(r.out + r.err, "");
+        if (entry.path().extension() == ".texts") sources.push_back(entry.path().string());
+    }
+    ASSERT_GT(sources.size(), 0u);
+    TempDir made;
+    ToolResult all = make_all_texts(sources, made);
+    ASSERT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(all.out + all.err, "");
+    for (const std::string& source : sources) {
+        std::string name = fs::path(source).stem().string();
+        SCOPED_TRACE(source);
+        EXPECT_EQ(read_file(made / (name + ".status")), "0\n") << read_file(made / (name + ".log"));
+        EXPECT_EQ(read_file(made / (name + ".log")), "");
         unsigned files = 0;
-        for (const auto& file : fs::directory_iterator(made.path())) {
+        for (const auto& file : fs::directory_iterator(made / name)) {
             ++files;
-            std::string name = file.path().filename().string();
-            EXPECT_EQ(read_file(text_dir + "/" + name), read_file(file.path().string()))
-                << "text/" << name << " is not what " << entry.path().filename()
-                << " makes: run bash text/make_texts " << entry.path().filename();
+            std::string made_name = file.path().filename().string();
+            EXPECT_EQ(read_file(text_dir + "/" + made_name), read_file(file.path().string()))
+                << "text/" << made_name << " is not what " << name
+                << ".texts makes: run bash text/make_texts text/" << name << ".texts";
         }
         // text/shared.texts makes no file: the other sources take its texts.
-        bool shared = entry.path().filename() == "shared.texts";
-        EXPECT_EQ(files > 0, !shared) << entry.path();
+        EXPECT_EQ(files > 0, name != "shared") << source;
     }
-    EXPECT_GT(sources, 0u);
 }
 
 // The bytes of a small source, as the C++ file that is made of it holds them.
@@ -136,6 +159,22 @@ TEST(Texts, ASharedTextThatIsNotThereOrNotCodePage932IsRefused) {
     ToolResult shared = make_texts(dir / "shared.texts", dir);
     EXPECT_EQ(shared.status, 1);
     EXPECT_NE(shared.err.find("both is not all cp932"), std::string::npos) << shared.err;
+}
+
+// {widths} lists the rows of the width table, as the texts that name the
+// widths a sample is stored at show them.
+TEST(Texts, AWidthsFieldListsTheWidthTablesRows) {
+    REQUIRE_TOOL("iconv");
+    TempDir dir;
+    dir.write("t.texts", "== one cp932 Texts.\nmsg_w\t({widths})\n");
+    ToolResult r = make_texts(dir / "t.texts", dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string listed;
+    for (const ImageWidth& w : image_widths) {
+        listed += (listed.empty() ? "" : "\\245") + std::to_string(w.bits);
+    }
+    EXPECT_NE(dir.read("one.cpp").find("const char msg_w[] = \"(" + listed + ")\";\n"), std::string::npos)
+        << listed << "\n" << dir.read("one.cpp");
 }
 
 TEST(Texts, ATextCodePage932CannotHoldIsRefused) {

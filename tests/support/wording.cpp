@@ -55,7 +55,9 @@ const std::vector<ToolWording>& tool_wording() {
              {"msg_wavout_fopen", "出力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:%s errno:%d\n"},
              {"msg_wavout_fwrite", "出力ﾌｧｲﾙ(WAV)のfwrite()ｴﾗｰ fname:%s errno:%d\n"},
              {"msg_wavout_rename", "出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:%s errno:%d\n"},
+             {"msg_wavout_close", "出力ﾌｧｲﾙ(WAV)のclose()ｴﾗｰ fname:%s errno:%d\n"},
              {"msg_pageout_fwrite", "出力ﾌｧｲﾙ(HTML)のfwrite()ｴﾗｰ fname:%s errno:%d\n"},
+             {"msg_pageout_close", "出力ﾌｧｲﾙ(HTML)のclose()ｴﾗｰ fname:%s errno:%d\n"},
          }},
         {"romplan",
          {
