@@ -13,6 +13,9 @@
 #include "../rom2wav/state.hpp"
 #include "../rom2wav/waveform.hpp"
 
+using namespace rom2wav;
+using safe_output::set_output_folder;
+
 namespace {
 
 constexpr unsigned clips = 16;
@@ -42,7 +45,7 @@ void take_clip(unsigned k, const std::vector<std::uint8_t>& bytes) {
     clip_rate = 8000;
     src_fname = clip_path;
     src_len = sizeof clip_path - 1;
-    name_output("001_clip.wav");
+    safe_output::name_output("001_clip.wav");
     start_waveform();
     for (std::uint32_t i = 0; i < bench_samples; i += block_samples) {
         std::uint32_t n = bench_samples - i < block_samples ? bench_samples - i : block_samples;

@@ -10,5 +10,5 @@
 void count_groups() {
     matome = static_cast<std::uint16_t>((wav_rate + cnv_rate / 2) / cnv_rate * wav_ch);
     data_n = data_size / smp_byte / matome;
-    if (width_packs_pairs(cnv_bits)) data_n &= ~1u;
+    if (rules::width_packs_pairs(cnv_bits)) data_n &= ~1u;
 }

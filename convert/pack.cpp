@@ -39,7 +39,7 @@ Table fill_table(const Scale& scale) {
 // store (which may alias anything) forces a reload.
 template <unsigned row, typename Scaler>
 std::uint8_t* pack_singles(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, std::uint8_t* out) {
-    constexpr const ImageWidth& w = image_widths[row];
+    constexpr const rules::ImageWidth& w = rules::image_widths[row];
     for (std::uint32_t g = 0; g < n; ++g, out += w.bytes) {
         const std::uint16_t v = scaler(sums[g]);
         w.pack(&v, out);
@@ -56,7 +56,7 @@ struct Pair {
 template <unsigned row, typename Scaler>
 std::uint8_t* pack_pairs(const std::uint32_t* sums, std::uint32_t n, Scaler scaler, Pair& pair,
                          std::uint8_t* out) {
-    constexpr const ImageWidth& w = image_widths[row];
+    constexpr const rules::ImageWidth& w = rules::image_widths[row];
     Pair p = pair;
     for (std::uint32_t g = 0; g < n; ++g) {
         const std::uint16_t v = scaler(sums[g]);
@@ -78,7 +78,7 @@ void pack_clip_at(Scaler scaler) {
     std::uint8_t* out = hex_buf + hex_ad;
     Pair pair{false, 0};
     for_each_batch(data_n, [&](const std::uint32_t* sums, std::uint32_t n) {
-        if constexpr (image_widths[row].samples == 1) {
+        if constexpr (rules::image_widths[row].samples == 1) {
             out = pack_singles<row>(sums, n, scaler, out);
         } else {
             out = pack_pairs<row>(sums, n, scaler, pair, out);
@@ -90,12 +90,12 @@ void pack_clip_at(Scaler scaler) {
 // The row of cnv_bits, found among the table's rows, each its own loop.
 template <typename Scaler, unsigned... rows>
 void pack_clip(Scaler scaler, std::integer_sequence<unsigned, rows...>) {
-    static_cast<void>(((image_widths[rows].bits == cnv_bits && (pack_clip_at<rows>(scaler), true)) || ...));
+    static_cast<void>(((rules::image_widths[rows].bits == cnv_bits && (pack_clip_at<rows>(scaler), true)) || ...));
 }
 
 template <typename Scaler>
 void pack_clip(Scaler scaler) {
-    pack_clip(scaler, std::make_integer_sequence<unsigned, image_width_count>{});
+    pack_clip(scaler, std::make_integer_sequence<unsigned, rules::image_width_count>{});
 }
 
 }  // namespace

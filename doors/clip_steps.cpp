@@ -14,7 +14,7 @@ namespace doors {
 namespace {
 
 void check_capacity() {
-    if (!within_capacity(hex_ad, data_n)) shell::fail(msg_capacity);
+    if (!rules::within_capacity(hex_ad, data_n)) shell::fail(msg_capacity);
 }
 
 }  // namespace

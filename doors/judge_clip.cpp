@@ -17,8 +17,8 @@ namespace {
 // The counts at every width, then at the one asked.
 void count_widths(ClipVerdict& v) {
     const std::uint16_t bits = cnv_bits;
-    for (unsigned i = 0; i < image_width_count; ++i) {
-        cnv_bits = image_widths[i].bits;
+    for (unsigned i = 0; i < rules::image_width_count; ++i) {
+        cnv_bits = rules::image_widths[i].bits;
         count_groups();
         v.samples_at[i] = data_n;
     }
@@ -70,7 +70,7 @@ void take_steps(ClipVerdict& v) {
     v.matome = matome;
     v.line.assign(c_line.text, c_line.size);
     count_widths(v);
-    v.capacity_refused = !v.message.empty() && !within_capacity(hex_ad, data_n);
+    v.capacity_refused = !v.message.empty() && !rules::within_capacity(hex_ad, data_n);
     if (!v.message.empty()) return;
     v.level_known = true;
     v.min = min;
@@ -91,7 +91,7 @@ ClipVerdict judge_clip(std::FILE* fp, const char* name, std::uint32_t address,
 
 ClipVerdict judge_header(std::FILE* fp, const char* name, std::uint32_t rate) {
     ClipVerdict v;
-    take_clip(fp, name, 0, rate, image_widths[0].bits);
+    take_clip(fp, name, 0, rate, rules::image_widths[0].bits);
     run_caught(v, [&] {
         walk_chunks();
         take_fmt(v);

@@ -27,7 +27,7 @@ struct ClipVerdict {
     std::int64_t data_offset = 0;   // where in the file its samples start
     std::uint16_t matome = 0;       // input samples averaged into one output sample
     std::uint32_t samples = 0;      // output samples at the width asked
-    std::uint32_t samples_at[image_width_count] = {};  // and at each width
+    std::uint32_t samples_at[rules::image_width_count] = {};  // and at each width
     std::uint16_t min = 0, max = 0;  // the first pass's range of group averages
 };
 

@@ -4,8 +4,8 @@
 
 namespace doors {
 
-bool read_list_piece(const ListStream& list, ListPiece& piece) {
-    bool got = ::read_list_piece(list.fp, piece);
+bool read_list_piece(const ListStream& list, rules::ListPiece& piece) {
+    bool got = rules::read_list_piece(list.fp, piece);
     if (std::ferror(list.fp)) shell::fail_errno(list.read_failed, list.name);
     return got;
 }

@@ -18,6 +18,6 @@ struct ListStream {
 
 // Reads the next piece of the list; false at the end of its bytes. A read that
 // fails ends the run with read_failed.
-bool read_list_piece(const ListStream& list, ListPiece& piece);
+bool read_list_piece(const ListStream& list, rules::ListPiece& piece);
 
 }  // namespace doors

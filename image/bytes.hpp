@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace rules {
+
 inline std::uint16_t le16(const std::uint8_t* p) {
     return static_cast<std::uint16_t>(p[0] | p[1] << 8);
 }
@@ -29,3 +31,5 @@ inline void put_le32(std::uint8_t* p, std::uint32_t v) {
 inline bool is_id(const std::uint8_t* p, const char id[5]) {
     return std::memcmp(p, id, 4) == 0;
 }
+
+}  // namespace rules

@@ -4,6 +4,8 @@
 
 #include "hex_record.hpp"
 
+namespace rules {
+
 // It counts a clip's samples, not its bytes, from the address where the clip
 // starts: a 16-bit image can reach twice the limit, a 12-bit one one and a half.
 constexpr std::uint32_t image_capacity = 0x1000000;
@@ -28,3 +30,5 @@ static_assert(image_capacity % hex_block == 0 && largest_image % hex_block == 0,
               "the image size is a whole number of records");
 static_assert(converter_image_size == 0x4000000 && rom2wav_image_size == 0x2000000,
               "the buffer sizes the tools' limits and messages are written for");
+
+}  // namespace rules

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace rules {
+
 // Exactly: whole milliseconds, and the rest as a fraction of a millisecond over rate.
 struct Duration {
     std::uint64_t ms;
@@ -16,3 +18,5 @@ constexpr Duration exact_duration(std::uint64_t samples, std::uint32_t rate) {
 constexpr std::uint64_t rounded_ms(std::uint64_t samples, std::uint32_t rate) {
     return (samples * 1000 + rate / 2) / rate;
 }
+
+}  // namespace rules

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace rules {
+
 constexpr std::uint8_t hex_type_data = 0x00;
 constexpr std::uint8_t hex_type_end = 0x01;
 constexpr std::uint8_t hex_type_segment_address = 0x02;  // read only: objcopy writes it
@@ -40,3 +42,5 @@ inline std::uint16_t hex_record_value(const std::uint8_t* record) {
 inline std::uint8_t hex_checksum(std::uint32_t sum) {
     return static_cast<std::uint8_t>(0x100 - (sum & 0xFF));
 }
+
+}  // namespace rules

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace rules {
+
 namespace {
 
 // A CR directly before a LF belongs to the line end; any other CR is a byte of the name.
@@ -46,3 +48,5 @@ bool next_list_name(bool (*read_piece)(ListPiece& piece), char* name) {
     }
     return false;
 }
+
+}  // namespace rules

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdio>
 
+namespace rules {
+
 // The longest WAV path the list gives: what one read of a list line holds.
 constexpr unsigned max_wav_name = 254;
 
@@ -29,3 +31,5 @@ inline bool piece_ends_list(const ListPiece& piece) { return piece.text[0] == '/
 // max_wav_name bytes and a NUL): blank pieces skipped, false at a "/" piece or
 // at the end of the pieces.
 bool next_list_name(bool (*read_piece)(ListPiece& piece), char* name);
+
+}  // namespace rules

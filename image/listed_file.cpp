@@ -16,6 +16,8 @@
 #include <unistd.h>
 #endif
 
+namespace rules {
+
 namespace {
 
 #ifdef _WIN32
@@ -89,3 +91,5 @@ ListedOpen open_listed(const char* name) {
 }
 
 #endif
+
+}  // namespace rules

@@ -3,6 +3,8 @@
 // without), and told by its handle, not its name.
 #pragma once
 
+namespace rules {
+
 enum class ListedKind {
     file,        // a regular file, or a folder (which wav2rom opens, then fails to read)
     fifo,        // not to be read
@@ -19,3 +21,5 @@ struct ListedOpen {
 
 // The caller reads a file's descriptor and closes every one it is given.
 ListedOpen open_listed(const char* name);
+
+}  // namespace rules

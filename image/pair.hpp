@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+namespace rules {
+
 constexpr unsigned pair_bytes = 3;
 
 inline void pack_pair(std::uint16_t a, std::uint16_t b, std::uint8_t* out) {
@@ -20,3 +22,5 @@ inline std::uint16_t pair_even(const std::uint8_t* pair) {
 inline std::uint16_t pair_odd(const std::uint8_t* pair) {
     return static_cast<std::uint16_t>(pair[2] << 8 | (pair[1] & 0x0F) << 4);
 }
+
+}  // namespace rules

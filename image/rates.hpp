@@ -2,5 +2,9 @@
 #pragma once
 #include <cstdint>
 
+namespace rules {
+
 constexpr std::uint32_t min_cnv_rate = 1000;
 constexpr std::uint32_t max_cnv_rate = 44100;
+
+}  // namespace rules

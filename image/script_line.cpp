@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace rules {
+
 namespace {
 
 void put_text(ScriptLine& line, const char* text, std::size_t limit) {
@@ -91,3 +93,5 @@ bool parse_script_line(const char* line, std::size_t len, ScriptFields& fields) 
     fields.path_len = len - r.pos;
     return r.ok && fields.path_len > 0 && fields.path_len <= max_wav_name;
 }
+
+}  // namespace rules

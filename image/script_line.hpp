@@ -8,6 +8,8 @@
 #include "list_rules.hpp"
 #include "rates.hpp"
 
+namespace rules {
+
 constexpr char script_head[] = "\t\tvos_mac\t0x";
 constexpr char script_after_address[] = ",0x";
 constexpr char script_after_count[] = ",";
@@ -50,3 +52,5 @@ struct ScriptFields {
 // false for any other, such as digits printf would not write, a rate no run
 // can ask for, or an empty path.
 bool parse_script_line(const char* line, std::size_t len, ScriptFields& fields);
+
+}  // namespace rules

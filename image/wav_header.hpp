@@ -6,6 +6,8 @@
 
 #include "bytes.hpp"
 
+namespace rules {
+
 constexpr std::uint32_t mono16_header_size = 44;  // RIFF, WAVE, the fmt chunk, data's head
 constexpr std::uint16_t mono16_sample_bytes = 2;
 
@@ -26,3 +28,5 @@ inline void put_mono16_header(std::uint8_t (&h)[mono16_header_size], std::uint32
     std::memcpy(h + 36, "data", 4);
     put_le32(h + 40, data_bytes);
 }
+
+}  // namespace rules

@@ -7,6 +7,8 @@
 #include "bytes.hpp"
 #include "pair.hpp"
 
+namespace rules {
+
 // A unit is what a width stores at once: one sample, or a pair of them.
 struct ImageWidth {
     std::uint16_t bits;
@@ -99,3 +101,5 @@ constexpr bool rows_hold() {
 }
 static_assert(rows_hold(), "every width row holds what its users assume");
 static_assert(image_width_count > 0, "at least one width");
+
+}  // namespace rules

@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t text_block = 0x10000;
 // The longest record: a start code, count, address, type, 16 data bytes and
 // the checksum as digit pairs, then CR LF.
-constexpr std::size_t longest_record = 1 + 2 * (hex_head_bytes + hex_block + 1) + 2;
+constexpr std::size_t longest_record = 1 + 2 * (rules::hex_head_bytes + rules::hex_block + 1) + 2;
 
 struct Text {
     char bytes[text_block + 2 * longest_record];
@@ -94,13 +94,13 @@ void put_record(Text& text, std::uint8_t type, std::uint16_t address,
                 const std::uint8_t* data, unsigned count) {
     char* out = text.bytes + text.size;
     std::uint32_t sum = 0;
-    *out++ = hex_start_code;
+    *out++ = rules::hex_start_code;
     out = put_summed(out, static_cast<std::uint8_t>(count), sum);
     out = put_summed(out, static_cast<std::uint8_t>(address >> 8), sum);
     out = put_summed(out, static_cast<std::uint8_t>(address), sum);
     out = put_summed(out, type, sum);
     sum += put_data(out, data, count);
-    out = put_byte(out, hex_checksum(sum));
+    out = put_byte(out, rules::hex_checksum(sum));
     *out++ = '\r';
     *out++ = '\n';
     text.size = static_cast<std::size_t>(out - text.bytes);
@@ -112,7 +112,7 @@ void put_record(Text& text, std::uint8_t type, std::uint16_t address,
 }
 
 void pad_image() {
-    for (std::uint32_t a = hex_ad; a % hex_block != 0; ++a) hex_buf[a] = hex_pad;
+    for (std::uint32_t a = hex_ad; a % rules::hex_block != 0; ++a) hex_buf[a] = rules::hex_pad;
 }
 
 }  // namespace
@@ -121,14 +121,14 @@ void put_hex() {
     Text text;
     text.size = 0;
     pad_image();
-    for (std::uint32_t a = 0; a < hex_ad; a += hex_block) {
-        if (a % hex_segment == 0) {
+    for (std::uint32_t a = 0; a < hex_ad; a += rules::hex_block) {
+        if (a % rules::hex_segment == 0) {
             const std::uint8_t upper[2] = {static_cast<std::uint8_t>(a >> 24),
                                            static_cast<std::uint8_t>(a >> 16)};
-            put_record(text, hex_type_linear_address, 0, upper, 2);
+            put_record(text, rules::hex_type_linear_address, 0, upper, 2);
         }
-        put_record(text, hex_type_data, static_cast<std::uint16_t>(a), hex_buf + a, hex_block);
+        put_record(text, rules::hex_type_data, static_cast<std::uint16_t>(a), hex_buf + a, rules::hex_block);
     }
-    put_record(text, hex_type_end, 0, nullptr, 0);
+    put_record(text, rules::hex_type_end, 0, nullptr, 0);
     write(text.bytes, text.size);
 }

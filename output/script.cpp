@@ -10,7 +10,7 @@
 using shell::fail_errno;
 
 void put_script() {
-    c_line = script_line(hex_ad, data_n, cnv_rate, w_fname);
+    c_line = rules::script_line(hex_ad, data_n, cnv_rate, w_fname);
     if (!c_fp) return;
     // The error flag too: MinGW's writes can return success when the write under them failed.
     if (std::fwrite(c_line.text, 1, c_line.size, c_fp) != c_line.size || std::ferror(c_fp)) {

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace rom2wav {
+
 // Sample i of the clip as stored, offset binary, the lost low bits zero.
 std::uint16_t clip_sample(std::uint32_t i);
 
@@ -12,3 +14,5 @@ unsigned level_percent(std::uint16_t low, std::uint16_t high);
 // Whether the level tells the clip apart: wav2rom stretches every clip to full
 // scale, so a level of 100 % says nothing.
 bool below_full_scale(std::uint16_t low, std::uint16_t high);
+
+}  // namespace rom2wav

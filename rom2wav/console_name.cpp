@@ -12,6 +12,8 @@
 #include "../text/rom2wav_messages.hpp"
 #include "state.hpp"
 
+namespace rom2wav {
+
 using shell::fail;
 
 namespace {
@@ -21,7 +23,7 @@ bool console_utf8 = false;
 std::string shown_cp932(const std::string& bytes) {
     std::string out;
     int error = 0;
-    if (!utf8_from_cp932(bytes, out, error)) fail(msg_rom_console, error);
+    if (!texts::utf8_from_cp932(bytes, out, error)) fail(msg_rom_console, error);
     return out;
 }
 
@@ -36,8 +38,8 @@ void take_console(const shell::ConsoleChoice& choice) {
 
 
 std::string console_path() {
-    if (!console_utf8) return out_fname;
-    std::string folder(out_fname, out_name_at), name(out_fname + out_name_at);
+    if (!console_utf8) return safe_output::out_fname;
+    std::string folder(safe_output::out_fname, safe_output::out_name_at), name(safe_output::out_fname + safe_output::out_name_at);
     using names::NameCoding;
     NameCoding folder_coding = names::utf8_text(folder.data(), folder.size()) ? NameCoding::utf8 : NameCoding::escaped;
     std::string shown = names::shown_name(folder, folder_coding, names::ShownMode::console, names::NameBreaks::none);
@@ -45,3 +47,5 @@ std::string console_path() {
     if (coding == NameCoding::cp932) return shown + shown_cp932(name);
     return shown + names::shown_name(name, coding, names::ShownMode::console, names::NameBreaks::none);
 }
+
+}  // namespace rom2wav

@@ -6,6 +6,8 @@
 
 #include "../shell/console.hpp"
 
+namespace rom2wav {
+
 // Turns rom2wav's texts, and its way of showing names, to the console's choice.
 void take_console(const shell::ConsoleChoice& choice);
 
@@ -15,3 +17,5 @@ void take_console(const shell::ConsoleChoice& choice);
 // encoding, every byte beyond ASCII) by its number, a hidden character by its
 // code point.
 std::string console_path();
+
+}  // namespace rom2wav

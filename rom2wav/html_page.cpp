@@ -15,6 +15,8 @@
 #include "state.hpp"
 #include "total_time.hpp"
 
+namespace rom2wav {
+
 namespace {
 
 constexpr unsigned map_width = 1000;   // the memory map's drawing units across
@@ -79,7 +81,7 @@ void summary() {
     put_page_text(page_byte_unit);
     row_end();
     summary_row(page_share);
-    put_page_format("%.2f%%", 100.0 * image_top / static_cast<double>(image_capacity));
+    put_page_format("%.2f%%", 100.0 * image_top / static_cast<double>(rules::image_capacity));
     row_end();
     put_page_text("</table>\n");
 }
@@ -139,7 +141,7 @@ void map(std::uint64_t range) {
 // The capacity, or the whole image where a 16-bit one passes it; an image that
 // fills little of it is shown again across the full width, where its clips show.
 void memory_map() {
-    std::uint64_t range = std::max<std::uint64_t>(image_capacity, image_top);
+    std::uint64_t range = std::max<std::uint64_t>(rules::image_capacity, image_top);
     put_page_format("<h2>%s</h2>\n", page_map);
     map(range);
     if (image_top > 0 && image_top <= range / map_zoom) {
@@ -242,7 +244,7 @@ void clip_row(const PageClip& clip, bool with_level) {
     put_page_format(
         "</td><td>0x%06x</td><td class=\"n\">%u</td><td class=\"n\">%u</td><td class=\"n\">",
         clip.address, clip.samples, clip.rate);
-    decimal_seconds(rounded_ms(clip.samples, clip.rate));  // the unit stands in the header
+    decimal_seconds(rules::rounded_ms(clip.samples, clip.rate));  // the unit stands in the header
     if (with_level) {
         put_page_text("</td><td class=\"n\">");
         level(clip);
@@ -256,15 +258,15 @@ void clip_row(const PageClip& clip, bool with_level) {
     put_page_text("</td></tr>\n");
 }
 
-const OutputTexts page_out_texts = {&msg_pageout_fopen, &msg_pageout_fwrite, &msg_pageout_close,
+const safe_output::OutputTexts page_out_texts = {&msg_pageout_fopen, &msg_pageout_fwrite, &msg_pageout_close,
                                     &msg_pageout_rename};
 
 }  // namespace
 
 // Written as it is made: a name that cannot be decoded is reported against the page.
 void put_page() {
-    name_output("index.html");
-    open_output(page_out_texts);
+    safe_output::name_output("index.html");
+    safe_output::open_output(page_out_texts);
     head();
     summary();
     memory_map();
@@ -275,5 +277,7 @@ void put_page() {
     if (!page_rest.empty()) put_rest_list();
     put_page_text("</body>\n</html>\n");
     flush_page();
-    commit_output();
+    safe_output::commit_output();
 }
+
+}  // namespace rom2wav

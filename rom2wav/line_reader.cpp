@@ -3,6 +3,8 @@
 #include "../shell/failure.hpp"
 #include "state.hpp"
 
+namespace rom2wav {
+
 using shell::fail;
 using shell::fail_errno;
 
@@ -50,3 +52,5 @@ bool next_line() {
     if (line_len > rd_max_len) fail(rd_long_msg, rd_fname, line_no);
     return true;
 }
+
+}  // namespace rom2wav

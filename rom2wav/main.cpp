@@ -18,6 +18,8 @@
 #include "wav_name.hpp"
 #include "wav_output.hpp"
 
+namespace rom2wav {
+
 using shell::fail_errno;
 
 namespace {
@@ -31,7 +33,7 @@ void take_parameters(char** parameters) {
     scriptin_fname = parameters[1];
     image_bits = shell::read_width(parameters[2], 3);
     wav_dir = parameters[3];
-    take_output_folder(wav_dir, {nullptr, msg_rom_folder, msg_rom_signals});
+    safe_output::take_output_folder(wav_dir, {nullptr, msg_rom_folder, msg_rom_signals});
 }
 
 void load_image() {
@@ -42,7 +44,7 @@ void load_image() {
 }
 
 void report_clip() {
-    std::uint64_t ms = rounded_ms(clip_samples, clip_rate);
+    std::uint64_t ms = rules::rounded_ms(clip_samples, clip_rate);
     std::printf(msg_clip, line_no, clip_at, clip_samples, clip_rate, static_cast<unsigned>(ms / 1000),
                 static_cast<unsigned>(ms % 1000), console_path().c_str());
     ++clip_count;
@@ -73,7 +75,7 @@ void finish() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     take_parameters(shell::start(argc, argv, rom2wav_tool));
     load_image();
     write_clips();
@@ -81,3 +83,7 @@ int main(int argc, char** argv) {
     finish();
     return 0;
 }
+
+}  // namespace rom2wav
+
+int main(int argc, char** argv) { return rom2wav::run(argc, argv); }

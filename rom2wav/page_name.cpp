@@ -7,6 +7,8 @@
 #include "page_stream.hpp"
 #include "state.hpp"
 
+namespace rom2wav {
+
 namespace {
 
 // Code page 932 names are turned to UTF-8 by the platform's converter first;
@@ -34,3 +36,5 @@ void put_page_path(const char* path, names::NameBreaks breaks) {
     names::feed_name(codings, scriptin_fname, std::strlen(scriptin_fname));
     put_name(path, names::coding_of(codings), breaks);
 }
+
+}  // namespace rom2wav

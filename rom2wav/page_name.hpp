@@ -6,6 +6,8 @@
 
 #include "../names/shown_name.hpp"
 
+namespace rom2wav {
+
 // A name's bytes as the script holds them, decoded by the coding all the
 // script's names allow (script_names): a control character shows as its
 // picture, a character a browser would hide or that reorders the text around
@@ -14,3 +16,5 @@ void put_script_name(const std::string& bytes, names::NameBreaks breaks);
 
 // The HEX file's and the script's paths as given, decided together.
 void put_page_path(const char* path, names::NameBreaks breaks);
+
+}  // namespace rom2wav

@@ -15,6 +15,8 @@
 #include "state.hpp"
 #include "total_time.hpp"
 
+namespace rom2wav {
+
 using shell::fail;
 
 namespace {
@@ -31,7 +33,7 @@ std::uint32_t first_address() {
 
 std::uint64_t rest_bytes() {
     std::uint64_t bytes = 0;
-    for (const PageRest& clip : page_rest) bytes += clip_bytes(clip.samples, image_bits);
+    for (const PageRest& clip : page_rest) bytes += rules::clip_bytes(clip.samples, image_bits);
     return bytes;
 }
 
@@ -51,7 +53,7 @@ void take_rest_line(const PageRest& clip) {
 
 // Fields padded so that the lines stand in columns in the browser's fixed-width font.
 void rest_line(const PageRest& clip) {
-    std::uint64_t ms = rounded_ms(clip.samples, clip.rate);
+    std::uint64_t ms = rules::rounded_ms(clip.samples, clip.rate);
     char time[32];
     std::snprintf(time, sizeof time, "%llu.%03u", static_cast<unsigned long long>(ms / 1000),
                   static_cast<unsigned>(ms % 1000));
@@ -103,3 +105,5 @@ void put_rest_list() {
     }
     put_page_text("</pre>\n");
 }
+
+}  // namespace rom2wav

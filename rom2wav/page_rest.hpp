@@ -3,6 +3,8 @@
 // at any number of clips where whole rows, waveforms and players would not load.
 #pragma once
 
+namespace rom2wav {
+
 // Their segment in the memory map's bar, coloured as the next segment would be.
 void put_rest_segment();
 
@@ -11,3 +13,5 @@ void put_rest_map_note();
 
 // After the table of the whole clips: what their lines leave out, then the lines.
 void put_rest_list();
+
+}  // namespace rom2wav

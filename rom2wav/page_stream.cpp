@@ -9,6 +9,8 @@
 #include "../safe_output/output_file.hpp"
 #include "state.hpp"
 
+namespace rom2wav {
+
 using shell::fail_errno;
 
 namespace {
@@ -21,7 +23,7 @@ std::size_t page_block_len;
 void put_page_bytes(const char* bytes, std::size_t n) {
     if (page_block_len + n > sizeof page_block) flush_page();
     if (n > sizeof page_block) {
-        write_output(bytes, n);
+        safe_output::write_output(bytes, n);
         return;
     }
     std::memcpy(page_block + page_block_len, bytes, n);
@@ -36,7 +38,7 @@ void put_page_format(const char* format, ...) {
     va_start(args, format);
     int n = std::vsnprintf(piece, sizeof piece, format, args);
     va_end(args);
-    if (n < 0 || n >= static_cast<int>(sizeof piece)) fail_errno(msg_pageout_fwrite, out_fname);
+    if (n < 0 || n >= static_cast<int>(sizeof piece)) fail_errno(msg_pageout_fwrite, safe_output::out_fname);
     put_page_bytes(piece, static_cast<std::size_t>(n));
 }
 
@@ -54,6 +56,8 @@ void put_page_percent_encoded(const std::string& name) {
 }
 
 void flush_page() {
-    if (page_block_len > 0) write_output(page_block, page_block_len);
+    if (page_block_len > 0) safe_output::write_output(page_block, page_block_len);
     page_block_len = 0;
 }
+
+}  // namespace rom2wav

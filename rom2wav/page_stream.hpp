@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+namespace rom2wav {
+
 // Fixed texts and bytes, as they are.
 void put_page_text(const char* text);
 void put_page_bytes(const char* bytes, std::size_t n);
@@ -16,3 +18,5 @@ void put_page_percent_encoded(const std::string& name);
 
 // Writes out what the block still holds.
 void flush_page();
+
+}  // namespace rom2wav

@@ -1,5 +1,7 @@
 #include "state.hpp"
 
+namespace rom2wav {
+
 const char* hexin_fname;
 const char* scriptin_fname;
 const char* wav_dir;
@@ -34,15 +36,15 @@ std::uint32_t clip_rate;
 const char* src_fname;
 unsigned src_len;
 
-std::uint64_t lay_next[image_width_count];
-unsigned lay_line[image_width_count];
-const char* lay_fault[image_width_count];
+std::uint64_t lay_next[rules::image_width_count];
+unsigned lay_line[rules::image_width_count];
+const char* lay_fault[rules::image_width_count];
 names::NameCodings script_names;
 std::uint64_t clip_next;
 
 unsigned clip_count;
 std::uint64_t total_n;
-std::uint64_t rate_samples[max_cnv_rate - min_cnv_rate + 1];
+std::uint64_t rate_samples[rules::max_cnv_rate - rules::min_cnv_rate + 1];
 
 std::vector<PageClip> page_clips;
 std::vector<PageRest> page_rest;
@@ -57,3 +59,5 @@ RunSide run_high;
 std::uint16_t run_value;
 std::uint32_t run_len;
 std::uint32_t run_start;
+
+}  // namespace rom2wav

@@ -12,10 +12,12 @@
 #include "../image/rates.hpp"
 #include "../image/widths.hpp"
 
-constexpr std::uint32_t image_buf_size = rom2wav_image_size;
+namespace rom2wav {
+
+constexpr std::uint32_t image_buf_size = rules::rom2wav_image_size;
 
 // The bytes of the longest record: its head, 255 data bytes, the checksum.
-constexpr unsigned max_record_bytes = hex_head_bytes + hex_max_data + 1;
+constexpr unsigned max_record_bytes = rules::hex_head_bytes + rules::hex_max_data + 1;
 
 // The longest HEX line, its line end aside: the start code and two digits per
 // byte of the longest record. No script line is as long.
@@ -60,9 +62,9 @@ extern const char* src_fname;     // the WAV path of its comment, inside line
 extern unsigned src_len;          // bytes of that path
 
 // The layout check's first reading, for each of image_widths.
-extern std::uint64_t lay_next[image_width_count];  // where the width puts the next clip
-extern unsigned lay_line[image_width_count];  // its first line that does not fit; 0 while all do
-extern const char* lay_fault[image_width_count];  // that line's message
+extern std::uint64_t lay_next[rules::image_width_count];  // where the width puts the next clip
+extern unsigned lay_line[rules::image_width_count];  // its first line that does not fit; 0 while all do
+extern const char* lay_fault[rules::image_width_count];  // that line's message
 extern names::NameCodings script_names;  // what every name of the script allows, for the page
 // The second reading, at P3: where the next clip must start.
 extern std::uint64_t clip_next;
@@ -70,7 +72,7 @@ extern std::uint64_t clip_next;
 // Totals of the clips written.
 extern unsigned clip_count;
 extern std::uint64_t total_n;     // samples
-extern std::uint64_t rate_samples[max_cnv_rate - min_cnv_rate + 1];  // samples at each rate
+extern std::uint64_t rate_samples[rules::max_cnv_rate - rules::min_cnv_rate + 1];  // samples at each rate
 
 // The page: what it shows of each clip, gathered while the clip's WAV file is written.
 constexpr unsigned wave_columns_max = 200;  // a waveform's columns, whatever the clip's length
@@ -121,3 +123,5 @@ extern RunSide run_low, run_high;
 extern std::uint16_t run_value;   // the value the current run holds
 extern std::uint32_t run_len;     // its samples so far, 0 when none is at an extreme
 extern std::uint32_t run_start;   // its first sample
+
+}  // namespace rom2wav

@@ -3,7 +3,9 @@
 #include "../image/duration.hpp"
 #include "state.hpp"
 
-void add_clip_time() { rate_samples[clip_rate - min_cnv_rate] += clip_samples; }
+namespace rom2wav {
+
+void add_clip_time() { rate_samples[clip_rate - rules::min_cnv_rate] += clip_samples; }
 
 // Whole milliseconds per rate are exact; what is left at each rate is a fraction
 // of one, added in long double: exact for the one rate a wav2rom script has, and
@@ -12,10 +14,12 @@ void add_clip_time() { rate_samples[clip_rate - min_cnv_rate] += clip_samples; }
 std::uint64_t total_ms() {
     std::uint64_t whole = 0;
     long double parts = 0;
-    for (std::uint32_t rate = min_cnv_rate; rate <= max_cnv_rate; ++rate) {
-        Duration d = exact_duration(rate_samples[rate - min_cnv_rate], rate);
+    for (std::uint32_t rate = rules::min_cnv_rate; rate <= rules::max_cnv_rate; ++rate) {
+        rules::Duration d = rules::exact_duration(rate_samples[rate - rules::min_cnv_rate], rate);
         whole += d.ms;
         parts += static_cast<long double>(d.rest) / rate;
     }
     return whole + static_cast<std::uint64_t>(parts + 0.5L);
 }
+
+}  // namespace rom2wav

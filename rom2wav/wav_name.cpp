@@ -11,6 +11,8 @@
 #include "../safe_output/platform.hpp"
 #include "state.hpp"
 
+namespace rom2wav {
+
 namespace {
 
 constexpr char wav_end[] = ".wav";
@@ -53,7 +55,9 @@ void make_wav_name() {
     std::snprintf(head, sizeof head, "%03u_", line_no);
     std::string tail(own_end ? src_fname + end : wav_end, wav_end_bytes);
     std::string name = names::out_name(head, src_fname + start, end - start, tail,
-                                       {names::max_file_name, output_name_room()},
-                                       {platform_name_char, path_units}, portable_byte);
-    name_output(name.c_str());
+                                       {names::max_file_name, safe_output::output_name_room()},
+                                       {safe_output::platform_name_char, safe_output::path_units}, portable_byte);
+    safe_output::name_output(name.c_str());
 }
+
+}  // namespace rom2wav

@@ -12,19 +12,21 @@
 #include "state.hpp"
 #include "waveform.hpp"
 
+namespace rom2wav {
+
 namespace {
 
-constexpr std::uint16_t bytes_per_sample = mono16_sample_bytes;
+constexpr std::uint16_t bytes_per_sample = rules::mono16_sample_bytes;
 constexpr std::uint32_t block_samples = 8192;
 
 std::uint8_t out_block[block_samples * bytes_per_sample];
 
-const OutputTexts wav_texts = {&msg_wavout_fopen, &msg_wavout_fwrite, &msg_wavout_close, &msg_wavout_rename};
+const safe_output::OutputTexts wav_texts = {&msg_wavout_fopen, &msg_wavout_fwrite, &msg_wavout_close, &msg_wavout_rename};
 
 void put_header() {
-    std::uint8_t h[mono16_header_size];
-    put_mono16_header(h, clip_rate, clip_samples);
-    write_output(h, mono16_header_size);
+    std::uint8_t h[rules::mono16_header_size];
+    rules::put_mono16_header(h, clip_rate, clip_samples);
+    safe_output::write_output(h, rules::mono16_header_size);
 }
 
 // The stored value minus 0x8000, as two's complement bits, is the signed sample.
@@ -32,21 +34,23 @@ void put_samples() {
     for (std::uint32_t i = 0; i < clip_samples;) {
         std::uint32_t n = 0;
         for (; n < block_samples && i < clip_samples; ++n, ++i) {
-            put_le16(out_block + n * bytes_per_sample,
-                     static_cast<std::uint16_t>(clip_sample(i) - scale_middle));
+            rules::put_le16(out_block + n * bytes_per_sample,
+                     static_cast<std::uint16_t>(clip_sample(i) - rules::scale_middle));
         }
         add_to_waveform(out_block, n);
-        write_output(out_block, n * bytes_per_sample);
+        safe_output::write_output(out_block, n * bytes_per_sample);
     }
 }
 
 }  // namespace
 
 void put_wav() {
-    open_output(wav_texts);
+    safe_output::open_output(wav_texts);
     put_header();
     start_waveform();
     put_samples();
     end_waveform();
-    commit_output();
+    safe_output::commit_output();
 }
+
+}  // namespace rom2wav

@@ -9,6 +9,8 @@
 #include "../safe_output/state.hpp"
 #include "state.hpp"
 
+namespace rom2wav {
+
 namespace {
 
 constexpr std::uint32_t touch_block = 64;   // samples looked over at once for one at an extreme
@@ -95,7 +97,7 @@ bool touches_extreme(const std::uint8_t* samples, std::uint32_t n) {
     std::int32_t low = run_low.value, high = run_high.value;
     unsigned touches = 0;
     for (const std::uint8_t* p = samples; p != samples + 2 * std::size_t{n}; p += 2) {
-        std::int32_t v = le16(p) ^ scale_middle;
+        std::int32_t v = rules::le16(p) ^ rules::scale_middle;
         touches |= static_cast<unsigned>(v <= low) | static_cast<unsigned>(v >= high);
     }
     return touches != 0;
@@ -107,7 +109,7 @@ void take_span(PageClip& clip, const std::uint8_t* samples, std::uint32_t n) {
     std::uint16_t low = 0xFFFF, high = 0;
     // A plain loop over the bytes, which the compiler turns into vector code.
     for (const std::uint8_t* p = samples; p != samples + 2 * std::size_t{n}; p += 2) {
-        auto v = static_cast<std::uint16_t>(le16(p) ^ scale_middle);
+        auto v = static_cast<std::uint16_t>(rules::le16(p) ^ rules::scale_middle);
         low = v < low ? v : low;
         high = v > high ? v : high;
     }
@@ -124,7 +126,7 @@ void take_span(PageClip& clip, const std::uint8_t* samples, std::uint32_t n) {
             continue;
         }
         for (std::uint32_t j = k; j < k + m; ++j) {
-            auto v = static_cast<std::uint16_t>(le16(samples + 2 * j) ^ scale_middle);
+            auto v = static_cast<std::uint16_t>(rules::le16(samples + 2 * j) ^ rules::scale_middle);
             if (v > run_low.value && v < run_high.value) {
                 run_len = 0;
             } else {
@@ -159,9 +161,9 @@ void start_waveform() {
     clip.address = clip_at;
     clip.samples = clip_samples;
     clip.rate = clip_rate;
-    clip.bytes = clip_bytes(clip_samples, image_bits);
+    clip.bytes = rules::clip_bytes(clip_samples, image_bits);
     clip.name.assign(src_fname, src_len);
-    clip.file = out_fname + out_name_at;
+    clip.file = safe_output::out_fname + safe_output::out_name_at;
     clip.low = 0xFFFF;
     clip.high = 0;
     clip.runs = 0;
@@ -196,3 +198,5 @@ void end_waveform() {
     }
     keep_for_page();
 }
+
+}  // namespace rom2wav

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace rom2wav {
+
 // Starts the page's record of the current line's clip (wave_clip), written to out_fname.
 void start_waveform();
 
@@ -11,3 +13,5 @@ void add_to_waveform(const std::uint8_t* samples, std::uint32_t n);
 
 // Closes the clip's last column and keeps the clip for the page.
 void end_waveform();
+
+}  // namespace rom2wav

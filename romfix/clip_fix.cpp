@@ -19,12 +19,14 @@
 #include "riff_sizes.hpp"
 #include "sound_source.hpp"
 
+namespace romfix {
+
 using shell::fail;
 
 namespace {
 
 // A clip of more samples never passes the converter's capacity check.
-constexpr std::uint64_t most_samples = image_capacity;
+constexpr std::uint64_t most_samples = rules::image_capacity;
 // A copy takes the file whole, trailing chunks and all: at most this much
 // after the data chunk, so that a short header on a huge file is not copied.
 constexpr std::uint64_t most_after_data = 0x100000;
@@ -45,8 +47,8 @@ private:
 };
 
 void put_time(std::uint64_t before, std::uint32_t from, std::uint64_t after) {
-    std::uint64_t ms_before = rounded_ms(before, from);
-    std::uint64_t ms_after = rounded_ms(after, fix_rate);
+    std::uint64_t ms_before = rules::rounded_ms(before, from);
+    std::uint64_t ms_after = rules::rounded_ms(after, fix_rate);
     std::printf(msg_fix_time, static_cast<unsigned>(ms_before / 1000),
                 static_cast<unsigned>(ms_before % 1000), static_cast<unsigned long long>(before),
                 from, static_cast<unsigned>(ms_after / 1000), static_cast<unsigned>(ms_after % 1000),
@@ -149,3 +151,5 @@ void fix_clip(unsigned number, const ClipEntry& clip) {
         ++failed_clips;
     }
 }
+
+}  // namespace romfix

@@ -3,6 +3,10 @@
 #pragma once
 #include "state.hpp"
 
+namespace romfix {
+
 // Fixes the clip numbered number (from 1) and reports it; a clip that cannot
 // be fixed is reported with its message and counted, and the run goes on.
 void fix_clip(unsigned number, const ClipEntry& clip);
+
+}  // namespace romfix

@@ -12,6 +12,8 @@
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 
+namespace romfix {
+
 using shell::fail;
 
 namespace {
@@ -25,11 +27,11 @@ namespace {
 }  // namespace
 
 int open_clip(const std::string& name) {
-    ListedOpen opened = open_listed(name.c_str());
-    if (opened.kind == ListedKind::not_opened) fail(msg_fix_open, opened.error);
-    if (opened.kind == ListedKind::fifo) refuse(opened.fd, msg_fix_fifo);
+    rules::ListedOpen opened = rules::open_listed(name.c_str());
+    if (opened.kind == rules::ListedKind::not_opened) fail(msg_fix_open, opened.error);
+    if (opened.kind == rules::ListedKind::fifo) refuse(opened.fd, msg_fix_fifo);
     // A folder goes on to libsndfile, whose read fails and says so.
-    if (opened.kind == ListedKind::device) refuse(opened.fd, msg_fix_device);
+    if (opened.kind == rules::ListedKind::device) refuse(opened.fd, msg_fix_device);
     return opened.fd;
 }
 
@@ -64,3 +66,5 @@ long long clip_size(int fd) {
 long read_clip(int fd, void* bytes, unsigned n) { return static_cast<long>(read(fd, bytes, n)); }
 
 #endif
+
+}  // namespace romfix

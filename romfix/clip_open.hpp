@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace romfix {
+
 // A descriptor on the clip's file, positioned at its start, blocking reads.
 // A FIFO or a device is closed unread, and a name that does not open is
 // reported: each fails the clip.
@@ -21,3 +23,5 @@ long long clip_size(int fd);
 
 // Reads up to n bytes; the count, 0 at the end, -1 with errno set.
 long read_clip(int fd, void* bytes, unsigned n);
+
+}  // namespace romfix

@@ -10,6 +10,8 @@
 
 #include "../doors/judge_clip.hpp"
 
+namespace romfix {
+
 namespace {
 
 // A stream of its own on a copy of the descriptor, so that closing it leaves
@@ -47,3 +49,5 @@ TakenAsIs taken_as_is(int fd, std::uint32_t rate) {
     std::fclose(fp);  // only read: its close loses nothing
     return told;
 }
+
+}  // namespace romfix

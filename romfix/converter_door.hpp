@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+namespace romfix {
+
 struct TakenAsIs {
     bool taken;              // the walk passed: mono PCM, 8 or 16 bits, at the rate asked
     unsigned sample_bytes;   // 1 or 2
@@ -14,3 +16,5 @@ struct TakenAsIs {
 // walks it at the rate: a refusal of any kind, or any other channel count or
 // rate, says it is not taken as it is.
 TakenAsIs taken_as_is(int fd, std::uint32_t rate);
+
+}  // namespace romfix

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace romfix {
+
 std::uint32_t Dither::next() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
@@ -19,3 +21,5 @@ std::int16_t Dither::reduce(double v) {
     if (q < -32768.0) q = -32768.0;
     return static_cast<std::int16_t>(q);
 }
+
+}  // namespace romfix

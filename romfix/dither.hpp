@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+namespace romfix {
+
 class Dither {
 public:
     Dither() = default;  // every clip starts from the same seed
@@ -19,3 +21,5 @@ private:
 
     std::uint32_t state_ = 0x2545F491u;
 };
+
+}  // namespace romfix

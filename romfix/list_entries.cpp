@@ -6,6 +6,7 @@
 #include "../text/romfix_messages.hpp"
 #include "state.hpp"
 
+namespace romfix {
 
 namespace {
 
@@ -26,12 +27,14 @@ void end_last_line() {
 }  // namespace
 
 void read_list_entries() {
-    ListPiece piece;
+    rules::ListPiece piece;
     line_start = 0;
     while (doors::read_list_piece({list_fp, list_fname, msg_fix_list_fgets}, piece)) {
-        if (piece_ends_list(piece)) break;
-        if (!piece_is_blank(piece)) clips.push_back({piece.text, "", "", ""});
+        if (rules::piece_ends_list(piece)) break;
+        if (!rules::piece_is_blank(piece)) clips.push_back({piece.text, "", "", ""});
         if (piece.line_end) end_line(piece.cr_lf ? "\r\n" : "\n");
     }
     end_last_line();
 }
+
+}  // namespace romfix

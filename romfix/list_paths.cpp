@@ -10,6 +10,8 @@
 #include "../text/romfix_messages.hpp"
 #include "state.hpp"
 
+namespace romfix {
+
 using shell::fail;
 
 namespace fs = std::filesystem;
@@ -20,12 +22,12 @@ std::string list_path_text;
 
 std::string joined(const std::string& name) {
     std::string path = fix_dir;
-    if (!ends_in_separator(fix_dir)) path += '/';
+    if (!safe_output::ends_in_separator(fix_dir)) path += '/';
     return path + name;
 }
 
 bool fits(const std::string& path) {
-    return !path.empty() && path[0] != '/' && path.size() <= max_wav_name;
+    return !path.empty() && path[0] != '/' && path.size() <= rules::max_wav_name;
 }
 
 // The folder's parent is there (the folder itself may not be yet), so the
@@ -62,3 +64,5 @@ const char* new_list_path() {
     list_path_text = joined("list.txt");
     return list_path_text.c_str();
 }
+
+}  // namespace romfix

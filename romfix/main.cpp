@@ -16,6 +16,8 @@
 #include "quiet_errors.hpp"
 #include "state.hpp"
 
+namespace romfix {
+
 using shell::fail;
 using shell::fail_errno;
 
@@ -40,7 +42,7 @@ void take_parameters(char** parameters) {
 
 void read_list() {
     read_list_entries();
-    if (same_regular_file(list_fp, new_list_path())) fail(msg_fix_list_is_input, new_list_path());
+    if (safe_output::same_regular_file(list_fp, new_list_path())) fail(msg_fix_list_is_input, new_list_path());
     if (std::fclose(list_fp) != 0) fail_errno(msg_fix_list_close, list_fname);
     list_fp = nullptr;
 }
@@ -50,7 +52,7 @@ void read_list() {
 void prepare_folder() {
     name_new_files();
     make_list_paths();
-    take_output_folder(fix_dir, {msg_fix_folder_make, msg_fix_folder, msg_fix_signals});
+    safe_output::take_output_folder(fix_dir, {msg_fix_folder_make, msg_fix_folder, msg_fix_signals});
 }
 
 void finish() {
@@ -67,7 +69,7 @@ void finish() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     take_parameters(shell::start(argc, argv, romfix_tool));
     read_list();
     prepare_folder();
@@ -75,3 +77,7 @@ int main(int argc, char** argv) {
     finish();
     return failed_clips == 0 ? 0 : shell::status_failure;
 }
+
+}  // namespace romfix
+
+int main(int argc, char** argv) { return romfix::run(argc, argv); }

@@ -13,27 +13,29 @@
 #include "list_paths.hpp"
 #include "state.hpp"
 
+namespace romfix {
+
 namespace {
 
-const OutputTexts list_texts = {&msg_fix_listout_fopen, &msg_fix_listout_fwrite, &msg_fix_listout_close,
+const safe_output::OutputTexts list_texts = {&msg_fix_listout_fopen, &msg_fix_listout_fwrite, &msg_fix_listout_close,
                                 &msg_fix_listout_rename};
 
 // The output folder as given, without the separators that end it, so that
 // ".hex" names a file beside it rather than in it.
 std::string folder_stem() {
-    return names::without_end_separators(fix_dir, platform_step, names::Separators::either);
+    return names::without_end_separators(fix_dir, safe_output::platform_step, names::Separators::either);
 }
 
 }  // namespace
 
 void write_new_list() {
-    name_output("list.txt");
-    open_output(list_texts);
+    safe_output::name_output("list.txt");
+    safe_output::open_output(list_texts);
     for (const ClipEntry& clip : clips) {
-        write_output(clip.list_path.data(), clip.list_path.size());
-        write_output(clip.line_end.data(), clip.line_end.size());
+        safe_output::write_output(clip.list_path.data(), clip.list_path.size());
+        safe_output::write_output(clip.line_end.data(), clip.line_end.size());
     }
-    commit_output();
+    safe_output::commit_output();
 }
 
 // Quoted for the build's shell (POSIX sh, or PowerShell on Windows); a folder
@@ -49,3 +51,5 @@ void put_next_command() {
                           std::to_string(fix_rate) + " 16";
     std::printf(msg_fix_list_written, new_list_path(), command.c_str());
 }
+
+}  // namespace romfix

@@ -14,22 +14,24 @@
 #include "dither.hpp"
 #include "state.hpp"
 
+namespace romfix {
+
 using shell::fail;
 
 namespace {
 
-constexpr std::uint16_t bytes_per_sample = mono16_sample_bytes;
+constexpr std::uint16_t bytes_per_sample = rules::mono16_sample_bytes;
 constexpr std::size_t block_samples = 8192;
 
 std::uint8_t out_block[block_samples * bytes_per_sample];
 
-const OutputTexts wav_texts = {&msg_fix_wavout_fopen, &msg_fix_wavout_fwrite, &msg_fix_wavout_close,
+const safe_output::OutputTexts wav_texts = {&msg_fix_wavout_fopen, &msg_fix_wavout_fwrite, &msg_fix_wavout_close,
                                &msg_fix_wavout_rename};
 
 void put_header(std::uint32_t samples) {
-    std::uint8_t h[mono16_header_size];
-    put_mono16_header(h, fix_rate, samples);
-    write_output(h, mono16_header_size);
+    std::uint8_t h[rules::mono16_header_size];
+    rules::put_mono16_header(h, fix_rate, samples);
+    safe_output::write_output(h, rules::mono16_header_size);
 }
 
 // Digital silence stays silent: dither on it would be all wav2rom's level
@@ -42,32 +44,34 @@ void put_samples(const std::vector<float>& samples, double gain) {
         std::size_t n = 0;
         for (; n < block_samples && i < samples.size(); ++n, ++i) {
             std::int16_t s = silent ? 0 : dither.reduce(samples[i] * scale);
-            put_le16(out_block + n * bytes_per_sample, static_cast<std::uint16_t>(s));
+            rules::put_le16(out_block + n * bytes_per_sample, static_cast<std::uint16_t>(s));
         }
-        write_output(out_block, n * bytes_per_sample);
+        safe_output::write_output(out_block, n * bytes_per_sample);
     }
 }
 
 }  // namespace
 
 void write_fixed(const std::string& name, const std::vector<float>& samples, double gain) {
-    name_output(name.c_str());
-    open_output(wav_texts);
+    safe_output::name_output(name.c_str());
+    safe_output::open_output(wav_texts);
     put_header(static_cast<std::uint32_t>(samples.size()));
     put_samples(samples, gain);
-    commit_output();
+    safe_output::commit_output();
 }
 
 // A read that fails fails the clip; fail() removes its temporary file.
 void write_copy(const std::string& name, int fd) {
     if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
-    name_output(name.c_str());
-    open_output(wav_texts);
+    safe_output::name_output(name.c_str());
+    safe_output::open_output(wav_texts);
     for (;;) {
         long got = read_clip(fd, out_block, sizeof out_block);
         if (got < 0) fail(msg_fix_copy_read, errno);
         if (got == 0) break;
-        write_output(out_block, static_cast<std::size_t>(got));
+        safe_output::write_output(out_block, static_cast<std::size_t>(got));
     }
-    commit_output();
+    safe_output::commit_output();
 }
+
+}  // namespace romfix

@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+namespace romfix {
+
 // Writes samples (full scale at +-1) times gain, dithered to 16 bits, as a mono
 // PCM WAV file at the rate, with a 16-byte fmt chunk and a data chunk only.
 void write_fixed(const std::string& name, const std::vector<float>& samples, double gain);
 
 // Copies the file on fd, from its start, byte for byte.
 void write_copy(const std::string& name, int fd);
+
+}  // namespace romfix

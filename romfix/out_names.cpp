@@ -11,6 +11,8 @@
 #include "../safe_output/state.hpp"
 #include "state.hpp"
 
+namespace romfix {
+
 namespace {
 
 // A byte no file name should carry on either platform, or that would end or
@@ -26,7 +28,7 @@ char unreserved_byte(char c) {
 
 // The file's own name after its last folder separator, without its extension.
 std::string stem_of(const std::string& path) {
-    std::string base = names::stem(path, platform_step, names::platform_separators);
+    std::string base = names::stem(path, safe_output::platform_step, names::platform_separators);
     return base.empty() ? "clip" : base;
 }
 
@@ -40,7 +42,7 @@ std::string folded(std::string name) {
 std::string numbered(unsigned number, const std::string& base, const std::string& tail,
                      std::size_t room) {
     std::string head = number == 1 ? "" : std::to_string(number) + "_";
-    return names::out_name(head, base.data(), base.size(), tail, {room, room}, {platform_name_char, path_units},
+    return names::out_name(head, base.data(), base.size(), tail, {room, room}, {safe_output::platform_name_char, safe_output::path_units},
                            unreserved_byte);
 }
 
@@ -49,11 +51,11 @@ std::string numbered(unsigned number, const std::string& base, const std::string
 // under the folder as given, what keeps that line within 254 bytes.
 std::size_t name_bytes(const std::string& tail) {
     std::string prefix = fix_dir;
-    if (!ends_in_separator(fix_dir)) prefix += '/';
-    std::size_t room = name_room(prefix.c_str());
+    if (!safe_output::ends_in_separator(fix_dir)) prefix += '/';
+    std::size_t room = safe_output::name_room(prefix.c_str());
     if (room > names::max_file_name) room = names::max_file_name;
-    bool listed_as_given = prefix[0] != '/' && prefix.size() + tail.size() < max_wav_name;
-    if (listed_as_given && max_wav_name - prefix.size() < room) room = max_wav_name - prefix.size();
+    bool listed_as_given = prefix[0] != '/' && prefix.size() + tail.size() < rules::max_wav_name;
+    if (listed_as_given && rules::max_wav_name - prefix.size() < room) room = rules::max_wav_name - prefix.size();
     return room;
 }
 
@@ -71,3 +73,5 @@ void name_new_files() {
         }
     }
 }
+
+}  // namespace romfix

@@ -7,6 +7,8 @@
 #include <unistd.h>
 #endif
 
+namespace romfix {
+
 #ifdef _WIN32
 
 // A failed freopen closes stderr, which is as quiet.
@@ -24,3 +26,5 @@ void quiet_errors() {
 }
 
 #endif
+
+}  // namespace romfix

@@ -5,6 +5,8 @@
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 
+namespace romfix {
+
 using shell::fail;
 
 namespace {
@@ -43,3 +45,5 @@ void Resampler::feed(const float* in, std::size_t n, std::vector<float>& out) {
         if (n == 0 ? made == 0 : taken == n && made < out_block) return;
     }
 }
+
+}  // namespace romfix

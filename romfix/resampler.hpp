@@ -7,6 +7,8 @@
 
 #include <soxr.h>
 
+namespace romfix {
+
 class Resampler {
 public:
     // Fails the clip with libsoxr's reason when it refuses the rates.
@@ -23,3 +25,5 @@ private:
     soxr_t soxr_;
     std::size_t most_;
 };
+
+}  // namespace romfix

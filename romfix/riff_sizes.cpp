@@ -9,6 +9,8 @@
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
 
+namespace romfix {
+
 using shell::fail;
 
 namespace {
@@ -29,11 +31,11 @@ void check_chunks(int fd, long long at, long long end, unsigned& left) {
         --left;
         std::uint8_t head[12];
         if (!seek_clip(fd, at) || !read_exactly(fd, head, sizeof head)) return;
-        if (is_id(head, "data")) return;
-        std::uint32_t size = le32(head + 4);
+        if (rules::is_id(head, "data")) return;
+        std::uint32_t size = rules::le32(head + 4);
         if (size > largest_step) fail(msg_fix_chunk_size);
         long long next = at + 8 + static_cast<long long>(size) + (size & 1);
-        if (is_id(head, "LIST")) check_chunks(fd, at + 12, next < end ? next : end, left);
+        if (rules::is_id(head, "LIST")) check_chunks(fd, at + 12, next < end ? next : end, left);
         at = next;
     }
 }
@@ -42,8 +44,10 @@ void check_chunks(int fd, long long at, long long end, unsigned& left) {
 
 void check_riff_sizes(int fd) {
     std::uint8_t head[12];
-    bool riff = read_exactly(fd, head, sizeof head) && is_id(head, "RIFF") && is_id(head + 8, "WAVE");
+    bool riff = read_exactly(fd, head, sizeof head) && rules::is_id(head, "RIFF") && rules::is_id(head + 8, "WAVE");
     unsigned left = chunks_checked;
     if (riff) check_chunks(fd, 12, clip_size(fd), left);
     if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
 }
+
+}  // namespace romfix

@@ -3,7 +3,11 @@
 // such a header for ever (a file the fuzzer made of 108 bytes did so).
 #pragma once
 
+namespace romfix {
+
 // Fails the clip on fd when a chunk before its data chunk
 // declares 2 GiB or more; a file that is no RIFF file passes. The descriptor
 // is left at the file's start.
 void check_riff_sizes(int fd);
+
+}  // namespace romfix

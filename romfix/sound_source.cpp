@@ -5,6 +5,8 @@
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 
+namespace romfix {
+
 using shell::fail;
 
 namespace {
@@ -66,3 +68,5 @@ std::size_t SoundSource::read_mono(float* mono, std::size_t n) {
     }
     return static_cast<std::size_t>(got);
 }
+
+}  // namespace romfix

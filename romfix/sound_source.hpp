@@ -6,6 +6,8 @@
 
 #include <sndfile.h>
 
+namespace romfix {
+
 class SoundSource {
 public:
     // Opens the file on fd (left open when this goes) or fails the clip
@@ -31,3 +33,5 @@ private:
     SNDFILE* file_;
     SF_INFO info_;
 };
+
+}  // namespace romfix

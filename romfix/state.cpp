@@ -1,5 +1,7 @@
 #include "state.hpp"
 
+namespace romfix {
+
 const char* list_fname;
 std::uint32_t fix_rate;
 const char* fix_dir;
@@ -9,3 +11,5 @@ std::vector<ClipEntry> clips;
 unsigned converted_clips;
 unsigned copied_clips;
 unsigned failed_clips;
+
+}  // namespace romfix

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace romfix {
+
 // One name of the list, with what romfix makes of it.
 struct ClipEntry {
     std::string name;       // as the converter reads it from the list
@@ -22,3 +24,5 @@ extern std::vector<ClipEntry> clips;
 extern unsigned converted_clips;  // decoded, resampled and written
 extern unsigned copied_clips;     // taken as they are
 extern unsigned failed_clips;     // each with its message
+
+}  // namespace romfix

@@ -14,6 +14,8 @@
 #include "../text/messages.hpp"
 #include "state.hpp"
 
+namespace romplan {
+
 using shell::fail_errno;
 
 namespace {
@@ -38,13 +40,13 @@ std::FILE* leave_unread(int fd, FileKind what) {
 // The open's refusals come as the converter's fopen() message with the error
 // that stopped it. A failed close of the descriptor would add nothing to it.
 std::FILE* open_clip() {
-    ListedOpen opened = open_listed(clip_fname);
-    if (opened.kind == ListedKind::not_opened) {
+    rules::ListedOpen opened = rules::open_listed(clip_fname);
+    if (opened.kind == rules::ListedKind::not_opened) {
         errno = opened.error;
         fail_errno(msg_wav_fopen, clip_fname);
     }
-    if (opened.kind == ListedKind::fifo) return leave_unread(opened.fd, FileKind::fifo);
-    if (opened.kind == ListedKind::device) return leave_unread(opened.fd, FileKind::device);
+    if (opened.kind == rules::ListedKind::fifo) return leave_unread(opened.fd, FileKind::fifo);
+    if (opened.kind == rules::ListedKind::device) return leave_unread(opened.fd, FileKind::device);
     std::FILE* fp = stream_on(opened.fd);
     if (!fp) {
         int err = errno;
@@ -54,3 +56,5 @@ std::FILE* open_clip() {
     }
     return fp;
 }
+
+}  // namespace romplan

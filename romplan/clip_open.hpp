@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdio>
 
+namespace romplan {
+
 // Opens clip_fname once for reading without waiting (a FIFO opens at once, with a
 // writer or without) and looks at the handle, not the name. A regular file or
 // a folder comes back as a stream, in the mode and with the error number of
@@ -10,3 +12,5 @@
 // and nullptr comes back. A name that does not open is refused with the
 // converter's fopen() message.
 std::FILE* open_clip();
+
+}  // namespace romplan

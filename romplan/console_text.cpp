@@ -13,6 +13,8 @@
 #include "held_report.hpp"
 #include "state.hpp"
 
+namespace romplan {
+
 bool console_utf8 = false;
 names::NameCoding list_coding = names::NameCoding::utf8;
 
@@ -75,7 +77,7 @@ std::string console_text(const std::string& cp932_bytes) {
     if (!console_utf8) return cp932_bytes;
     std::string out;
     int error = 0;
-    if (!utf8_from_cp932(cp932_bytes, out, error)) {
+    if (!texts::utf8_from_cp932(cp932_bytes, out, error)) {
         release_report();
         shell::set_failure_handler(nullptr);
         shell::fail(msg_plan_console, error);
@@ -93,3 +95,5 @@ std::string console_line(const std::string& line, const char* marker, const char
     return console_text(line.substr(0, name_at)) + (itself ? std::string(name) : shown) +
            console_text(line.substr(name_at + std::strlen(name)));
 }
+
+}  // namespace romplan

@@ -8,6 +8,8 @@
 #include "../names/name_coding.hpp"
 #include "../shell/console.hpp"
 
+namespace romplan {
+
 // The console takes UTF-8: romplan's texts are UTF-8, and so is every line shown.
 extern bool console_utf8;
 // How the list's names read there: UTF-8 while every name so far is, then
@@ -37,3 +39,5 @@ std::string console_line(const std::string& line, const char* marker, const char
 
 // Code page 932 bytes as this console shows them: in UTF-8, turned to UTF-8.
 std::string console_text(const std::string& cp932_bytes);
+
+}  // namespace romplan

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+namespace romplan {
+
 #ifdef _WIN32
 
 bool file_exists(const char* path) {
@@ -17,3 +19,5 @@ bool file_exists(const char* path) {
 }
 
 #endif
+
+}  // namespace romplan

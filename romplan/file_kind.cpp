@@ -10,6 +10,8 @@
 #include "held_report.hpp"
 #include "state.hpp"
 
+namespace romplan {
+
 namespace {
 
 // Format tags, as the extensible fmt chunk's sub-format repeats them (the
@@ -43,13 +45,13 @@ void read_fmt(std::uint32_t size) {
     std::size_t got = std::fread(f, 1, size < fmt_read ? size : fmt_read, k_fp);
     if (got < 16) return;
     kind = FileKind::wav;
-    kind_tag = le16(f);
-    kind_channels = le16(f + 2);
-    kind_rate = le32(f + 4);
-    kind_bits = le16(f + 14);
+    kind_tag = rules::le16(f);
+    kind_channels = rules::le16(f + 2);
+    kind_rate = rules::le32(f + 4);
+    kind_bits = rules::le16(f + 14);
     kind_extensible = kind_tag == tag_extensible && got >= fmt_read &&
                       std::memcmp(f + 26, guid_tail, sizeof guid_tail) == 0;
-    if (kind_extensible) kind_tag = le16(f + 24);
+    if (kind_extensible) kind_tag = rules::le16(f + 24);
 }
 
 // The chunks after "WAVE" in the converter's order, each skipped by its
@@ -65,13 +67,13 @@ void walk_wav() {
         if (at >= k_refused_at && ++past > chunks_past_refusal) return;
         std::uint8_t head[8];
         if (!read_exactly(head, sizeof head)) return;
-        std::uint32_t size = le32(head + 4);
-        if (is_id(head, "data")) {
+        std::uint32_t size = rules::le32(head + 4);
+        if (rules::is_id(head, "data")) {
             kind_has_samples = size > 0;
             return;
         }
         std::int64_t next = at + 8 + size;
-        if (is_id(head, "fmt ") && !fmt_refused) {
+        if (rules::is_id(head, "fmt ") && !fmt_refused) {
             read_fmt(size);
             fmt_refused = k_refused_at > at && k_refused_at <= next;
         }
@@ -86,24 +88,24 @@ void tell_kind(const std::uint8_t* head, std::size_t got) {
     kind_head_len = static_cast<unsigned>(got < 4 ? got : 4);
     if (got == 0) {
         kind = FileKind::empty;
-    } else if (got >= 12 && is_id(head, "RIFF") && is_id(head + 8, "WAVE")) {
+    } else if (got >= 12 && rules::is_id(head, "RIFF") && rules::is_id(head + 8, "WAVE")) {
         walk_wav();
-    } else if (got >= 12 && is_id(head, "RIFF")) {
+    } else if (got >= 12 && rules::is_id(head, "RIFF")) {
         kind = FileKind::riff_other;
         std::memcpy(kind_head, head + 8, 4);
-    } else if (got >= 4 && is_id(head, "RF64")) {
+    } else if (got >= 4 && rules::is_id(head, "RF64")) {
         kind = FileKind::rf64;
     } else if (got >= 3 && std::memcmp(head, "ID3", 3) == 0) {
         kind = FileKind::mp3_id3;
     } else if (got >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0 && (head[1] & 0x06) != 0) {
         kind = FileKind::mp3;  // an MPEG audio frame's sync bits and a layer (AAC has none)
-    } else if (got >= 4 && is_id(head, "fLaC")) {
+    } else if (got >= 4 && rules::is_id(head, "fLaC")) {
         kind = FileKind::flac;
-    } else if (got >= 4 && is_id(head, "OggS")) {
+    } else if (got >= 4 && rules::is_id(head, "OggS")) {
         kind = FileKind::ogg;
-    } else if (got >= 12 && is_id(head, "FORM") && is_id(head + 8, "AIFF")) {
+    } else if (got >= 12 && rules::is_id(head, "FORM") && rules::is_id(head + 8, "AIFF")) {
         kind = FileKind::aiff;
-    } else if (got >= 12 && is_id(head, "FORM") && is_id(head + 8, "AIFC")) {
+    } else if (got >= 12 && rules::is_id(head, "FORM") && rules::is_id(head + 8, "AIFC")) {
         kind = FileKind::aifc;
     } else {
         kind = FileKind::unknown;
@@ -238,3 +240,5 @@ const char* sox_type() {
         default: return nullptr;
     }
 }
+
+}  // namespace romplan

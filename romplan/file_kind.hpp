@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace romplan {
+
 // The format tags of plain samples (kind_tag).
 constexpr std::uint16_t tag_pcm = 1;
 constexpr std::uint16_t tag_float = 3;
@@ -28,3 +30,5 @@ void put_kind();
 
 // The name sox knows the kind by (its -t option), or nullptr when sox cannot read it.
 const char* sox_type();
+
+}  // namespace romplan

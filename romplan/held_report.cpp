@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace romplan {
+
 namespace {
 
 // Text, then the later part that follows it (none in the last).
@@ -61,3 +63,5 @@ void release_report() {
     }
     held.clear();
 }
+
+}  // namespace romplan

@@ -4,6 +4,8 @@
 // passed, so that the list is read once, from a file or a pipe alike.
 #pragma once
 
+namespace romplan {
+
 #if defined(__GNUC__)
 #define ROMPLAN_REPORT_PRINTF __attribute__((format(printf, 1, 2)))
 #else
@@ -20,3 +22,5 @@ void report_later(void (*put_late)(unsigned which), unsigned which);
 // Prints what was held, each later part in its place. Runs once the list has
 // passed, and before a failure ends the run, so that the report comes first.
 void release_report();
+
+}  // namespace romplan

@@ -15,6 +15,7 @@
 #include "held_report.hpp"
 #include "state.hpp"
 
+namespace romplan {
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr char bom[] = "\xEF\xBB\xBF";  // Notepad's mark of a UTF-8 file
 
 // One piece of the list as the converter reads it; a failed read ends the run
 // with the converter's message, after the report held so far.
-bool read_piece(ListPiece& piece) {
+bool read_piece(rules::ListPiece& piece) {
     try {
         shell::ClipFailures guard;
         return doors::read_list_piece({plan_fp, plan_fname, msg_list_fgets}, piece);
@@ -33,7 +34,7 @@ bool read_piece(ListPiece& piece) {
 }
 
 // The converter's pieces in order, the one read ahead first.
-bool next_piece(ListPiece& piece) {
+bool next_piece(rules::ListPiece& piece) {
     if (!piece_ahead_held) return read_piece(piece);
     piece_ahead_held = false;
     piece = piece_ahead;
@@ -109,9 +110,9 @@ void put_notes(bool has_bom, std::size_t lead, std::size_t trail) {
 bool next_plan_name() {
     name_rest = name_cut;
     name_cut = false;
-    if (!next_list_name(next_piece, clip_fname)) return false;
+    if (!rules::next_list_name(next_piece, clip_fname)) return false;
     ++clip_no;
-    name_cut = std::strlen(clip_fname) == max_wav_name && line_goes_on();
+    name_cut = std::strlen(clip_fname) == rules::max_wav_name && line_goes_on();
     note_utf8(clip_fname, name_cut);
     read_in_list_coding(clip_fname, std::strlen(clip_fname));
     return true;
@@ -139,3 +140,5 @@ void put_name() {
     report_format(msg_plan_clip, clip_no, shown_name.c_str());
     put_notes(has_bom, lead, trail);
 }
+
+}  // namespace romplan

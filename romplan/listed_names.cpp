@@ -2,6 +2,8 @@
 
 #include <set>
 
+namespace romplan {
+
 namespace {
 
 std::set<std::string> listed;
@@ -11,3 +13,5 @@ std::set<std::string> listed;
 void remember_listed_name(const char* name) { listed.insert(name); }
 
 bool is_listed(const std::string& name) { return listed.count(name) != 0; }
+
+}  // namespace romplan

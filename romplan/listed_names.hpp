@@ -4,7 +4,11 @@
 #pragma once
 #include <string>
 
+namespace romplan {
+
 // Adds the name just read.
 void remember_listed_name(const char* name);
 
 bool is_listed(const std::string& name);
+
+}  // namespace romplan

@@ -22,6 +22,8 @@
 #include "totals.hpp"
 #include "verdict.hpp"
 
+namespace romplan {
+
 using shell::fail_errno;
 
 namespace {
@@ -90,9 +92,13 @@ void finish() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     take_parameters(shell::start(argc, argv, romplan_tool));
     while (next_plan_name()) plan_clip();
     finish();
     return first_stop ? shell::status_failure : 0;
 }
+
+}  // namespace romplan
+
+int main(int argc, char** argv) { return romplan::run(argc, argv); }

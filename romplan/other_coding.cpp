@@ -20,6 +20,8 @@
 #include "file_exists.hpp"
 #endif
 
+namespace romplan {
+
 namespace {
 
 constexpr char word_utf8[] = "UTF-8";
@@ -38,8 +40,8 @@ bool beyond_ascii(const char* name) {
 // code page, as the wide name the file system holds.
 bool names_file_in(UINT code_page, const char* name) {
     int len = static_cast<int>(std::strlen(name));
-    wchar_t wide[max_wav_name + 1];
-    int got = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, name, len, wide, max_wav_name);
+    wchar_t wide[rules::max_wav_name + 1];
+    int got = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, name, len, wide, rules::max_wav_name);
     if (got <= 0) return false;
     wide[got] = L'\0';
     return GetFileAttributesW(wide) != INVALID_FILE_ATTRIBUTES;
@@ -73,7 +75,7 @@ bool converted(const char* to, const char* from, std::string& out) {
     if (cd == reinterpret_cast<iconv_t>(-1)) return false;
     char* in = clip_fname;  // iconv only reads it
     std::size_t left = std::strlen(clip_fname);
-    char buffer[4 * max_wav_name];
+    char buffer[4 * rules::max_wav_name];
     char* at = buffer;
     std::size_t room = sizeof buffer;
     bool whole = iconv(cd, &in, &left, &at, &room) != static_cast<std::size_t>(-1) && left == 0;
@@ -112,3 +114,5 @@ bool look_for_other() {
 }  // namespace
 
 bool put_other_coding_hint() { return beyond_ascii(clip_fname) && look_for_other(); }
+
+}  // namespace romplan

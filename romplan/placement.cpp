@@ -8,6 +8,8 @@
 #include "held_report.hpp"
 #include "state.hpp"
 
+namespace romplan {
+
 namespace {
 
 // A range below a sixteenth of the scale is stretched more than 16 times: 24 dB.
@@ -16,15 +18,15 @@ constexpr std::uint32_t narrow_divisor = 16;
 
 // The converter's own count at each width (an even one at 12 bits).
 void count_widths() {
-    for (unsigned i = 0; i < image_width_count; ++i) {
-        width_bytes[i] += clip_bytes(verdict.samples_at[i], image_widths[i].bits);
+    for (unsigned i = 0; i < rules::image_width_count; ++i) {
+        width_bytes[i] += rules::clip_bytes(verdict.samples_at[i], rules::image_widths[i].bits);
     }
 }
 
 }  // namespace
 
 void place_clip() {
-    std::uint64_t bytes = clip_bytes(verdict.samples, plan_bits);
+    std::uint64_t bytes = rules::clip_bytes(verdict.samples, plan_bits);
     if (verdict.message.empty()) {
         report_format(msg_plan_place, static_cast<unsigned>(plan_address),
                     static_cast<unsigned>(verdict.samples), static_cast<unsigned long long>(bytes),
@@ -52,3 +54,5 @@ void put_level() {
         report_text(msg_plan_warn_narrow);
     }
 }
+
+}  // namespace romplan

@@ -2,6 +2,8 @@
 // totals, and what the level stretch will do to it.
 #pragma once
 
+namespace romplan {
+
 // Prints the clip's address, samples and bytes at BITS and, when wav2rom
 // converts it, moves plan_address past it; counts its bytes at every width.
 void place_clip();
@@ -9,3 +11,5 @@ void place_clip();
 // Prints the first pass's level range, with a warning when the clip is empty,
 // digital silence, or so narrow that the stretch raises its noise by more than 24 dB.
 void put_level();
+
+}  // namespace romplan

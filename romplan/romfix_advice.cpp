@@ -11,6 +11,8 @@
 #include "held_report.hpp"
 #include "state.hpp"
 
+namespace romplan {
+
 namespace {
 
 bool romfix_wanted;   // a clip was pointed to the command
@@ -73,3 +75,5 @@ void put_romfix_command() {
                           names::shell_quoted(folder);
     report_format(msg_plan_romfix_command, command.c_str());
 }
+
+}  // namespace romplan

@@ -2,6 +2,8 @@
 // from romplan's own look at each file, and its one command for the whole list.
 #pragma once
 
+namespace romplan {
+
 // Whether this build's romfix reads the clip (wav_opened, kind and its details).
 bool romfix_reads();
 
@@ -15,3 +17,5 @@ void count_for_romfix();
 // list, into a folder named after the list and the rate; before it a note
 // when some clip must be fixed first.
 void put_romfix_command();
+
+}  // namespace romplan

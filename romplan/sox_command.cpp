@@ -14,6 +14,8 @@
 #include "../names/shell_quote.hpp"
 #include "state.hpp"
 
+namespace romplan {
+
 namespace {
 
 // A command whose output is named once the list has passed: its words before
@@ -89,3 +91,5 @@ void put_fix_command() {
     later_commands.push_back({fix_command_head(), fixed_base()});
     report_later(put_later_command, static_cast<unsigned>(later_commands.size() - 1));
 }
+
+}  // namespace romplan

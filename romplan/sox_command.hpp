@@ -4,6 +4,8 @@
 // no command: the line says to rename the file instead.
 #pragma once
 
+namespace romplan {
+
 // Whether the fix command can help: sox reads the file's kind and it holds sound.
 bool sox_can_fix();
 
@@ -14,3 +16,5 @@ bool sox_can_fix();
 // name is one the list never gives, decided once the list has passed
 // (held_report.hpp).
 void put_fix_command();
+
+}  // namespace romplan

@@ -1,16 +1,18 @@
 #include "state.hpp"
 
+namespace romplan {
+
 const char* plan_fname;
 std::FILE* plan_fp;
 std::uint32_t plan_rate;
 std::uint16_t plan_bits;
 std::uint32_t plan_address;
-char clip_fname[max_wav_name + 1];
+char clip_fname[rules::max_wav_name + 1];
 unsigned clip_no;
 bool name_cut;
 bool name_rest;
 std::string shown_name;
-ListPiece piece_ahead;
+rules::ListPiece piece_ahead;
 bool piece_ahead_held;
 
 bool wav_opened;
@@ -28,7 +30,7 @@ bool kind_has_samples;
 
 unsigned placed_clips;
 std::uint64_t placed_samples;
-std::uint64_t width_bytes[image_width_count];
+std::uint64_t width_bytes[rules::image_width_count];
 unsigned refused_clips;
 unsigned first_stop;
 unsigned capacity_stop;
@@ -37,3 +39,5 @@ std::string capacity_name;
 bool utf8_broken;
 bool utf8_beyond_ascii;
 std::string utf8_cut_char;
+
+}  // namespace romplan

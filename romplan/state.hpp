@@ -10,6 +10,8 @@
 #include "../image/widths.hpp"
 #include "../doors/judge_clip.hpp"
 
+namespace romplan {
+
 // The parameters, as wav2rom's P3, P4 and P5 would be.
 extern const char* plan_fname;    // the list (P1)
 extern std::FILE* plan_fp;        // open for the whole run
@@ -18,13 +20,13 @@ extern std::uint16_t plan_bits;   // bits per stored sample (P3)
 extern std::uint32_t plan_address;  // where the next clip wav2rom converts starts in the image
 
 // The name being planned, as the converter's list rules give it.
-extern char clip_fname[max_wav_name + 1];
+extern char clip_fname[rules::max_wav_name + 1];
 extern unsigned clip_no;          // its number among the names read, from 1
 extern bool name_cut;             // it is the first 254 bytes of a longer line
 extern bool name_rest;            // it is the rest of a line cut before it
 extern std::string shown_name;    // clip_fname with the bytes a reader cannot see made visible
 // The list's next piece, read after a piece of the full 254 bytes to tell a cut.
-extern ListPiece piece_ahead;
+extern rules::ListPiece piece_ahead;
 extern bool piece_ahead_held;     // read, and still to be taken as the converter's next piece
 
 // What the converter's own steps made of the clip.
@@ -49,7 +51,7 @@ extern bool kind_has_samples;           // WAV: a data chunk of at least one byt
 // is taken out of the list.
 extern unsigned placed_clips;
 extern std::uint64_t placed_samples;
-extern std::uint64_t width_bytes[image_width_count];  // every clip whose header passes, at each width
+extern std::uint64_t width_bytes[rules::image_width_count];  // every clip whose header passes, at each width
 extern unsigned refused_clips;
 extern unsigned first_stop;             // the clip where wav2rom stops, 0 when it converts the list
 extern unsigned capacity_stop;          // the first clip the capacity check stops, 0 when none
@@ -61,3 +63,5 @@ extern std::string capacity_name;       // its shown name
 extern bool utf8_broken;
 extern bool utf8_beyond_ascii;
 extern std::string utf8_cut_char;
+
+}  // namespace romplan

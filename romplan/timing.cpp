@@ -9,6 +9,8 @@
 #include "romfix_advice.hpp"
 #include "state.hpp"
 
+namespace romplan {
+
 // A group of f frames is one output sample, played at RATE: the clip lasts
 // wav_rate / (f * RATE) times as long as it does in the file, and its pitch
 // changes by the inverse.
@@ -21,8 +23,8 @@ void put_timing() {
     report_format(msg_plan_group, static_cast<unsigned>(frames), static_cast<unsigned>(verdict.matome),
                 static_cast<unsigned>(real_tenths / 10), static_cast<unsigned>(real_tenths % 10),
                 static_cast<unsigned>(plan_rate));
-    std::uint64_t file_ms = rounded_ms(std::uint64_t{verdict.data_size} / (verdict.bits / 8) / verdict.channels, wav_rate);
-    std::uint64_t device_ms = rounded_ms(verdict.samples, plan_rate);
+    std::uint64_t file_ms = rules::rounded_ms(std::uint64_t{verdict.data_size} / (verdict.bits / 8) / verdict.channels, wav_rate);
+    std::uint64_t device_ms = rules::rounded_ms(verdict.samples, plan_rate);
     std::uint64_t ratio_permille = (std::uint64_t{wav_rate} * 1000 + consumed / 2) / consumed;
     bool longer = wav_rate > consumed;
     std::uint64_t change = longer ? ratio_permille - 1000 : 1000 - ratio_permille;
@@ -39,3 +41,5 @@ void put_timing() {
         put_romfix_pointer();
     }
 }
+
+}  // namespace romplan

@@ -14,6 +14,8 @@
 #include <windows.h>
 #endif
 
+namespace romplan {
+
 namespace {
 
 // Only the Windows build opens names in the ANSI code page, where a UTF-8
@@ -30,12 +32,12 @@ bool utf8_list_misread() {
 
 void put_totals() {
     release_report();
-    std::uint64_t share = (std::uint64_t{plan_address} * 1000 + image_capacity / 2) / image_capacity;
+    std::uint64_t share = (std::uint64_t{plan_address} * 1000 + rules::image_capacity / 2) / rules::image_capacity;
     report_format(msg_plan_total, placed_clips, static_cast<unsigned>(placed_samples),
                 static_cast<unsigned>(plan_address), static_cast<unsigned>(share / 10),
                 static_cast<unsigned>(share % 10));
-    for (unsigned i = 0; i < image_width_count; ++i) {
-        report_format(msg_plan_total_width, static_cast<unsigned>(image_widths[i].bits),
+    for (unsigned i = 0; i < rules::image_width_count; ++i) {
+        report_format(msg_plan_total_width, static_cast<unsigned>(rules::image_widths[i].bits),
                     static_cast<unsigned long long>(width_bytes[i]));
     }
     if (capacity_stop) {
@@ -43,7 +45,7 @@ void put_totals() {
     } else {
         report_text(msg_plan_capacity_pass);
     }
-    if (plan_address > image_capacity) report_text(msg_plan_warn_image_size);
+    if (plan_address > rules::image_capacity) report_text(msg_plan_warn_image_size);
     if (utf8_list_misread()) report_text(msg_plan_warn_utf8);
     if (first_stop) {
         report_format(msg_plan_result_stop, first_stop, refused_clips);
@@ -52,3 +54,5 @@ void put_totals() {
     }
     put_romfix_command();
 }
+
+}  // namespace romplan

@@ -12,6 +12,8 @@
 #include "held_report.hpp"
 #include "state.hpp"
 
+namespace romplan {
+
 namespace {
 
 // Told while the clip's one stream is open: from the walk when it passed, else
@@ -77,3 +79,5 @@ void put_verdict() {
         report_text(msg_plan_verdict_refused);
     }
 }
+
+}  // namespace romplan

@@ -1,6 +1,8 @@
 // The converter's verdict on one clip, through its door, and what it means for the run.
 #pragma once
 
+namespace romplan {
+
 // Runs on clip_fname what wav2rom runs at plan_address: the file's one opening
 // and, for a file romplan reads, the converter's own steps up to the first
 // pass (doors/judge_clip.hpp) into verdict, and kind told from the same opening.
@@ -11,3 +13,5 @@ void find_verdict();
 // Prints the script line and the message, byte for byte as wav2rom shows
 // them, then what the verdict means for the run.
 void put_verdict();
+
+}  // namespace romplan

@@ -6,10 +6,10 @@
 
 namespace {
 
-bool read_wav_list_piece(ListPiece& piece) {
+bool read_wav_list_piece(rules::ListPiece& piece) {
     return doors::read_list_piece({i_fp, i_fname, msg_list_fgets}, piece);
 }
 
 }  // namespace
 
-bool next_wav_name() { return next_list_name(read_wav_list_piece, w_fname); }
+bool next_wav_name() { return rules::next_list_name(read_wav_list_piece, w_fname); }

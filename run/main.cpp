@@ -36,11 +36,11 @@ void take_parameters(char** argv) {
 void open_files() {
     i_fp = std::fopen(i_fname, "rb");
     if (!i_fp) fail_errno(msg_list_fopen, i_fname);
-    if (same_regular_file(i_fp, o_fname)) fail(msg_hex_is_list, o_fname);
-    if (same_regular_file(i_fp, c_fname)) fail(msg_script_is_list, c_fname);
+    if (safe_output::same_regular_file(i_fp, o_fname)) fail(msg_hex_is_list, o_fname);
+    if (safe_output::same_regular_file(i_fp, c_fname)) fail(msg_script_is_list, c_fname);
     o_fp = std::fopen(o_fname, "wb");
     if (!o_fp) fail_errno(msg_hex_fopen, o_fname);
-    if (same_regular_file(o_fp, c_fname)) fail(msg_script_is_hex, c_fname);
+    if (safe_output::same_regular_file(o_fp, c_fname)) fail(msg_script_is_hex, c_fname);
     c_fp = std::fopen(c_fname, "wb");
     if (!c_fp) fail_errno(msg_script_fopen, c_fname);
 }

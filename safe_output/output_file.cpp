@@ -8,6 +8,8 @@
 #include "platform.hpp"
 #include "state.hpp"
 
+namespace safe_output {
+
 using shell::fail_run_errno;
 using shell::set_fail_cleanup;
 
@@ -82,3 +84,5 @@ void commit_output() {
     if (std::fclose(fp) != 0) fail_run_errno(*out_texts->close, out_fname);
     if (!commit_pending(out_fname + out_name_at)) fail_run_errno(*out_texts->rename, out_fname);
 }
+
+}  // namespace safe_output

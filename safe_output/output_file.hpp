@@ -13,6 +13,8 @@
 
 #include "state.hpp"
 
+namespace safe_output {
+
 // The console texts of one kind of output file; each takes the final path and
 // errno. Such a failure ends the run, even inside a tool's ClipFailures guard.
 // Each is the address of the tool's text, read only when it is printed: the
@@ -54,3 +56,5 @@ void write_output(const void* bytes, std::size_t n);
 
 // Closes the output and renames it over out_fname, replacing whatever stands there.
 void commit_output();
+
+}  // namespace safe_output

@@ -20,6 +20,8 @@
 #include "../names/name_limits.hpp"
 #include "state.hpp"
 
+namespace safe_output {
+
 namespace {
 
 unsigned room_after(unsigned used, unsigned path_max) {
@@ -309,3 +311,5 @@ names::NameChar platform_name_char(const char* p, unsigned left) {
 unsigned path_units(const names::NameChar& c) { return c.size; }
 
 #endif
+
+}  // namespace safe_output

@@ -7,6 +7,8 @@
 
 #include "../names/name_chars.hpp"
 
+namespace safe_output {
+
 // Makes the folder when nothing stands under its name (its parent must be
 // there); true also when it stands there already, which open_folder then
 // judges. False with errno set.
@@ -67,3 +69,5 @@ unsigned platform_step(const char* p, std::size_t left);
 // What the path limits count of the character: bytes on Linux, UTF-16 units on
 // Windows (one for each character of its ANSI code pages).
 unsigned path_units(const names::NameChar& c);
+
+}  // namespace safe_output

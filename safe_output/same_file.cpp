@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #endif
 
+namespace safe_output {
+
 #ifdef _WIN32
 
 namespace {
@@ -44,3 +46,5 @@ bool same_regular_file(std::FILE* fp, const char* path) {
 }
 
 #endif
+
+}  // namespace safe_output

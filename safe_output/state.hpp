@@ -5,6 +5,8 @@
 
 #include "../names/name_limits.hpp"
 
+namespace safe_output {
+
 struct OutputTexts;
 constexpr unsigned out_path_size = 4096 + 256;  // a folder the system can open, a name, NUL
 extern char out_fname[out_path_size];      // its final path: the folder, then the name
@@ -15,3 +17,5 @@ extern char out_tmp_fname[out_path_size];  // the temporary: its name on Linux, 
 extern volatile std::sig_atomic_t out_tmp_pending;  // 1 while it is a file of this run, to go
 extern std::FILE* out_fp;                  // the temporary, open while it is written
 extern const OutputTexts* out_texts;       // its console texts
+
+}  // namespace safe_output

@@ -19,7 +19,7 @@ std::uint16_t matome;
 std::uint32_t data_n;
 std::uint16_t max;
 std::uint16_t min;
-ScriptLine c_line;
+rules::ScriptLine c_line;
 
 std::uint8_t hex_buf[hex_buf_size];
 std::uint32_t hex_ad;

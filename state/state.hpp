@@ -7,9 +7,11 @@
 #include "../image/capacity.hpp"
 #include "../image/list_rules.hpp"
 
+namespace rules {
 struct ScriptLine;  // image/script_line.hpp
+}
 
-constexpr std::uint32_t hex_buf_size = converter_image_size;
+constexpr std::uint32_t hex_buf_size = rules::converter_image_size;
 
 extern const char* o_fname;      // path of the Intel HEX output file (P1)
 extern const char* c_fname;      // path of the vos_mac script output file (P2)
@@ -19,7 +21,7 @@ extern std::FILE* o_fp;          // the Intel HEX file, open for the whole run
 extern std::FILE* c_fp;          // the vos_mac script, open for the whole run
 extern std::FILE* i_fp;          // the WAV path list, open for the whole run
 extern std::FILE* w_fp;          // the WAV file being converted
-static_assert(sizeof w_fname > max_wav_name, "a path from the list and its NUL fit");
+static_assert(sizeof w_fname > rules::max_wav_name, "a path from the list and its NUL fit");
 
 extern std::uint32_t cnv_rate;   // sampling rate after conversion (P4)
 extern std::uint16_t cnv_bits;   // bits per stored sample after conversion (P5)
@@ -29,7 +31,7 @@ extern std::uint16_t matome;     // input samples averaged into one output sampl
 extern std::uint32_t data_n;     // output samples of the clip
 extern std::uint16_t max;        // largest group average of the clip
 extern std::uint16_t min;        // smallest group average of the clip
-extern ScriptLine c_line;        // the clip's script line, made before it is written
+extern rules::ScriptLine c_line;  // the clip's script line, made before it is written
 
 extern std::uint8_t hex_buf[hex_buf_size];  // the memory image
 extern std::uint32_t hex_ad;     // image bytes filled so far: where the next clip starts

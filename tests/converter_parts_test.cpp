@@ -19,6 +19,8 @@
 #include "wav_writer.hpp"
 #include "wording.hpp"
 
+using namespace rules;
+
 namespace {
 
 using namespace doors;

@@ -24,6 +24,8 @@
 #include "../image/script_line.hpp"
 #include "../image/widths.hpp"
 
+using namespace rules;
+
 namespace {
 
 TEST(ImageRules, WidthsAndTheBytesOfAClip) {

@@ -12,6 +12,8 @@
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
+using namespace rules;
+
 namespace {
 
 struct ScriptClip {

@@ -16,6 +16,8 @@
 #include "tool_run.hpp"
 #include "wording.hpp"
 
+using namespace rules;
+
 namespace {
 
 // A row's in.wav, from sox's synthesiser.

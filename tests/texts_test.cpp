@@ -11,6 +11,8 @@
 
 namespace fs = std::filesystem;
 
+using namespace rules;
+
 namespace {
 
 const std::string text_dir = std::string(SOURCE_DIR) + "/text";

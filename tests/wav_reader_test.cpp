@@ -13,6 +13,8 @@
 #include "wording.hpp"
 #include "wording.hpp"
 
+using namespace rules;
+
 namespace {
 
 std::string riff(const std::string& body) { return "RIFF" + le32(static_cast<std::uint32_t>(body.size())) + body; }

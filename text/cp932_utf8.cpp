@@ -10,6 +10,8 @@
 #include <iconv.h>
 #endif
 
+namespace texts {
+
 namespace {
 
 constexpr char replacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
@@ -82,3 +84,5 @@ bool utf8_from_cp932(const std::string& bytes, std::string& out, int& error) {
 }
 
 #endif
+
+}  // namespace texts

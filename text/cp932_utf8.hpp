@@ -4,7 +4,11 @@
 #pragma once
 #include <string>
 
+namespace texts {
+
 // Appends the bytes to out as UTF-8; each byte that starts no valid character
 // becomes U+FFFD, so nothing is dropped. False when the converter itself
 // fails, its errno (GetLastError() on Windows) in error.
 bool utf8_from_cp932(const std::string& bytes, std::string& out, int& error);
+
+}  // namespace texts

@@ -21,7 +21,7 @@ inline std::uint32_t group_sum8(const std::uint8_t* p, std::size_t count) {
     std::uint64_t lanes = 0;  // four 16-bit sums of byte pairs
     std::size_t k = 0;
     for (; k + 8 <= count; k += 8) {
-        std::uint64_t w = le64(p + k);
+        std::uint64_t w = rules::le64(p + k);
         lanes += (w & 0x00FF00FF00FF00FFu) + (w >> 8 & 0x00FF00FF00FF00FFu);
     }
     std::uint32_t sum = static_cast<std::uint32_t>((lanes & 0xFFFF) + (lanes >> 16 & 0xFFFF) +
@@ -34,7 +34,7 @@ inline std::uint32_t group_sum16(const std::uint8_t* p, std::size_t count) {
     std::uint64_t lanes = 0;  // two 32-bit sums of sample pairs
     std::size_t k = 0;
     for (; k + 4 <= count; k += 4) {
-        std::uint64_t w = le64(p + 2 * k) ^ 0x8000800080008000u;  // each lane to offset binary
+        std::uint64_t w = rules::le64(p + 2 * k) ^ 0x8000800080008000u;  // each lane to offset binary
         lanes += (w & 0x0000FFFF0000FFFFu) + (w >> 16 & 0x0000FFFF0000FFFFu);
     }
     std::uint32_t sum = static_cast<std::uint32_t>(lanes) + static_cast<std::uint32_t>(lanes >> 32);

@@ -7,11 +7,11 @@
 
 // A sample the file cannot deliver whole (its data chunk claims more than the
 // file holds) is silence, in both passes alike.
-constexpr std::uint16_t missing_sample = scale_middle;
+constexpr std::uint16_t missing_sample = rules::scale_middle;
 
 // The sample of width bytes at p: an 8-bit x as x * 257, so that 0..255 spans
 // the whole scale; a signed 16-bit s as s + 0x8000.
 inline std::uint16_t sample_at(const std::uint8_t* p, unsigned width) {
     if (width == 1) return static_cast<std::uint16_t>(p[0] * 257);
-    return static_cast<std::uint16_t>(le16(p) + scale_middle);
+    return static_cast<std::uint16_t>(rules::le16(p) + rules::scale_middle);
 }

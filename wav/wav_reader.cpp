@@ -36,22 +36,22 @@ void drop_block() {
 
 void read_fmt() {
     getbyte(4);
-    fmt_size = le32(buf);
+    fmt_size = rules::le32(buf);
     if (fmt_size != 16 && fmt_size != 18) fail(msg_fmt_size, w_fname);
     getbyte(2);
-    if (le16(buf) != 1) fail(msg_format_id, w_fname);
+    if (rules::le16(buf) != 1) fail(msg_format_id, w_fname);
     getbyte(2);
-    std::uint16_t channels = le16(buf);
+    std::uint16_t channels = rules::le16(buf);
     if (channels != 1 && channels != 2) fail(msg_channels, w_fname);
     wav_ch = channels;
     getbyte(4);
-    wav_rate = le32(buf);
+    wav_rate = rules::le32(buf);
     if (wav_rate == 0) fail(msg_rate_zero, w_fname);
     if (wav_rate > max_wav_rate) fail(msg_rate_100k, w_fname);
     getbyte(4);  // bytes per second
     getbyte(2);  // block alignment
     getbyte(fmt_size > 16 ? 4 : 2);  // bits per sample, then the extension size
-    std::uint16_t bits = le16(buf);
+    std::uint16_t bits = rules::le16(buf);
     if (bits == 8) {
         smp_byte = 1;
     } else if (bits == 16) {
@@ -65,7 +65,7 @@ void read_fmt() {
 // Chunks are skipped by their declared size, with no pad byte after an odd one.
 void skip_chunk() {
     getbyte(4);
-    chunk_size = le32(buf);
+    chunk_size = rules::le32(buf);
     long here = std::ftell(w_fp);
     if (here < 0) fail_errno(msg_wav_fseek, w_fname);
     if (here + static_cast<std::int64_t>(chunk_size) > max_position) {
@@ -79,7 +79,7 @@ void skip_chunk() {
 
 void read_data() {
     getbyte(4);
-    data_size = le32(buf);
+    data_size = rules::le32(buf);
     if (data_size == 0) fail(msg_data_zero, w_fname);
     if (!fmt_seen) fail(msg_no_fmt, w_fname);
     if (wav_rate < cnv_rate) fail(msg_rate_low, w_fname);
@@ -108,21 +108,21 @@ void close_wav() {
 
 void walk_chunks() {
     getbyte(4);
-    if (!is_id(buf, "RIFF")) fail(msg_riff, w_fname);
+    if (!rules::is_id(buf, "RIFF")) fail(msg_riff, w_fname);
     getbyte(4);  // RIFF size
     getbyte(4);
-    if (!is_id(buf, "WAVE")) fail(msg_wave, w_fname);
+    if (!rules::is_id(buf, "WAVE")) fail(msg_wave, w_fname);
     fmt_seen = false;
     for (;;) {
         getbyte(4);
-        if (is_id(buf, "fmt ")) {
+        if (rules::is_id(buf, "fmt ")) {
             read_fmt();
-        } else if (is_id(buf, "fact")) {
+        } else if (rules::is_id(buf, "fact")) {
             skip_chunk();
-        } else if (is_id(buf, "data")) {
+        } else if (rules::is_id(buf, "data")) {
             read_data();
             return;
-        } else if (is_id(buf, "LIST")) {
+        } else if (rules::is_id(buf, "LIST")) {
             skip_chunk();
         } else {
             fail(msg_chunk_id, w_fname);
@@ -164,7 +164,7 @@ void getsmp() {
     while (got < smp_byte && (w_block_at < w_block_end || next_block())) {
         bytes[got++] = w_block[w_block_at++];
     }
-    put_le16(buf, got < smp_byte ? missing_sample : sample_at(bytes, smp_byte));
+    rules::put_le16(buf, got < smp_byte ? missing_sample : sample_at(bytes, smp_byte));
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ std::uint32_t sum_samples(unsigned count) {
             return sum + missing_sample * (count - k);
         }
         getsmp();
-        sum += le16(buf);
+        sum += rules::le16(buf);
     }
     return sum;
 }
