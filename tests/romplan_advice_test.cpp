@@ -74,7 +74,7 @@ ToolResult plan(const TempDir& dir, const Files& files, const std::string& list,
 }
 
 const std::string check_name = "  対策:上の名前(ｶﾚﾝﾄﾌｫﾙﾀﾞからの相対ﾊﾟｽ)を確認する\n";
-const std::string romfix_pointer = "  対策:romfixで直せる (ﾘｽﾄ全体のromfixｺﾏﾝﾄﾞは最後に示す)\n";
+const std::string romfix_pointer = wording("msg_plan_fix_romfix");
 const std::string romfix_first = "注意:romfixは全ｸﾘｯﾌﾟを直せたときだけﾘｽﾄを書く: 先に上の対策で直したﾌｧｲﾙの名前をﾘｽﾄに書く\n";
 
 std::string sox_fix(const std::string& in, const std::string& out, const std::string& rate) {

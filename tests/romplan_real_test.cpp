@@ -80,7 +80,7 @@ TEST_P(RomplanRealFiles, AreDescribedAndTheSuggestedCommandFixesThem) {
         return;
     }
     if (f.advice == Advice::romfix) {
-        EXPECT_EQ(fix, line_text("  対策:romfixで直せる (ﾘｽﾄ全体のromfixｺﾏﾝﾄﾞは最後に示す)"));
+        EXPECT_EQ(fix, said("msg_plan_fix_romfix"));
         EXPECT_EQ(romfix, line_text(std::string("対策:romfix 'list.txt' ") + f.rate + " 'list_" + f.rate + "'"));
         return;
     }

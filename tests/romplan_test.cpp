@@ -410,7 +410,7 @@ struct Kind {
 
 bool romfix_reads(Romfix r) { return r == Romfix::reads || (r == Romfix::reads_on_linux && !wav2rom_on_windows()); }
 
-const std::string romfix_pointer = "  対策:romfixで直せる (ﾘｽﾄ全体のromfixｺﾏﾝﾄﾞは最後に示す)\n";
+const std::string romfix_pointer = wording("msg_plan_fix_romfix");
 
 void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
 
