@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "../text/romplan_messages.hpp"
 #include "../image/bytes.hpp"
@@ -35,6 +36,46 @@ constexpr std::int64_t max_position = INT32_MAX;
 // many chunks: a hostile file costs no more than the converter's walk did.
 constexpr unsigned chunks_past_refusal = 64;
 
+using namespace std::string_view_literals;
+
+// Enough of the head for the longest mark below: W64's two GUIDs.
+constexpr std::size_t head_read = 40;
+
+// The marks a file of libsndfile's formats starts with, at byte 0.
+struct Mark {
+    std::string_view bytes;
+    FileKind kind;
+};
+constexpr Mark marks[] = {
+    {"fLaC"sv, FileKind::flac},
+    {"OggS"sv, FileKind::ogg},
+    {".snd"sv, FileKind::au},
+    {"dns."sv, FileKind::au},  // AU in little-endian order
+    {"caff\x00\x01"sv, FileKind::caf},  // and its version, 1
+    {"Creative Voice File\x1A"sv, FileKind::voc},
+    {"NIST_1A\n"sv, FileKind::nist},
+    {" paf"sv, FileKind::paf},
+    {"fap "sv, FileKind::paf},  // PAF in little-endian order
+    {"MATLAB 5.0 MAT-file"sv, FileKind::mat5},
+    {"PVF1\n"sv, FileKind::pvf},
+    {"Extended Instrument: "sv, FileKind::xi},
+    {"ALawSoundFile**"sv, FileKind::wve},
+    {"2BIT"sv, FileKind::avr},
+    // IRCAM's magic number 0x0001A364 to 0x0004A364, in either byte order.
+    {"\x64\xA3\x01\x00"sv, FileKind::ircam},
+    {"\x64\xA3\x02\x00"sv, FileKind::ircam},
+    {"\x64\xA3\x03\x00"sv, FileKind::ircam},
+    {"\x64\xA3\x04\x00"sv, FileKind::ircam},
+    {"\x00\x01\xA3\x64"sv, FileKind::ircam},
+    {"\x00\x02\xA3\x64"sv, FileKind::ircam},
+    {"\x00\x03\xA3\x64"sv, FileKind::ircam},
+    {"\x00\x04\xA3\x64"sv, FileKind::ircam},
+};
+
+// W64: the GUID of its riff chunk, and at 24, after the size, that of its wave form.
+constexpr std::string_view w64_riff = "riff\x2E\x91\xCF\x11\xA5\xD6\x28\xDB\x04\xC1\x00\x00"sv;
+constexpr std::string_view w64_wave = "wave\xF3\xAC\xD3\x11\x8C\xD1\x00\xC0\x4F\x8E\xDB\x8A"sv;
+
 std::FILE* k_fp;             // the file being described, only inside sniff_file()
 std::int64_t k_refused_at;   // where the converter's walk stopped in it, -1 when not known
 
@@ -61,6 +102,7 @@ void read_fmt(std::uint32_t size) {
 // name, as other readers do.
 void walk_wav() {
     kind = FileKind::wav_no_fmt;
+    if (std::fseek(k_fp, 12, SEEK_SET) != 0) return;
     bool fmt_refused = false;
     unsigned past = 0;
     for (std::int64_t at = 12;;) {
@@ -83,32 +125,54 @@ void walk_wav() {
     }
 }
 
+// Whether the head holds the bytes at.
+bool holds(const std::uint8_t* head, std::size_t got, std::size_t at, std::string_view bytes) {
+    return got >= at + bytes.size() && std::memcmp(head + at, bytes.data(), bytes.size()) == 0;
+}
+
+// The forms of RIFF and of IFF, told by their type at 8; none when neither.
+bool tell_form(const std::uint8_t* head, std::size_t got) {
+    if (holds(head, got, 0, "RIFF"sv) && holds(head, got, 8, "WAVE"sv)) {
+        walk_wav();
+    } else if (holds(head, got, 0, "RIFF"sv) && got >= 12) {
+        kind = FileKind::riff_other;
+        std::memcpy(kind_head, head + 8, 4);
+    } else if (holds(head, got, 0, "RIFX"sv) && holds(head, got, 8, "WAVE"sv)) {
+        kind = FileKind::rifx;
+    } else if (holds(head, got, 0, "RF64"sv)) {
+        kind = FileKind::rf64;
+    } else if (holds(head, got, 0, w64_riff) && holds(head, got, 24, w64_wave)) {
+        kind = FileKind::w64;
+    } else if (holds(head, got, 0, "FORM"sv) && holds(head, got, 8, "AIFF"sv)) {
+        kind = FileKind::aiff;
+    } else if (holds(head, got, 0, "FORM"sv) && holds(head, got, 8, "AIFC"sv)) {
+        kind = FileKind::aifc;
+    } else if (holds(head, got, 0, "FORM"sv) && (holds(head, got, 8, "8SVX"sv) || holds(head, got, 8, "16SV"sv))) {
+        kind = FileKind::svx;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void tell_kind(const std::uint8_t* head, std::size_t got) {
     std::memcpy(kind_head, head, got < 4 ? got : 4);
     kind_head_len = static_cast<unsigned>(got < 4 ? got : 4);
+    kind = FileKind::unknown;
     if (got == 0) {
         kind = FileKind::empty;
-    } else if (got >= 12 && rules::is_id(head, "RIFF") && rules::is_id(head + 8, "WAVE")) {
-        walk_wav();
-    } else if (got >= 12 && rules::is_id(head, "RIFF")) {
-        kind = FileKind::riff_other;
-        std::memcpy(kind_head, head + 8, 4);
-    } else if (got >= 4 && rules::is_id(head, "RF64")) {
-        kind = FileKind::rf64;
-    } else if (got >= 3 && std::memcmp(head, "ID3", 3) == 0) {
+    } else if (tell_form(head, got)) {
+        return;
+    } else if (holds(head, got, 0, "ID3"sv)) {
         kind = FileKind::mp3_id3;
     } else if (got >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0 && (head[1] & 0x06) != 0) {
         kind = FileKind::mp3;  // an MPEG audio frame's sync bits and a layer (AAC has none)
-    } else if (got >= 4 && rules::is_id(head, "fLaC")) {
-        kind = FileKind::flac;
-    } else if (got >= 4 && rules::is_id(head, "OggS")) {
-        kind = FileKind::ogg;
-    } else if (got >= 12 && rules::is_id(head, "FORM") && rules::is_id(head + 8, "AIFF")) {
-        kind = FileKind::aiff;
-    } else if (got >= 12 && rules::is_id(head, "FORM") && rules::is_id(head + 8, "AIFC")) {
-        kind = FileKind::aifc;
+    } else if (got >= 4 && head[0] == 0xF0 && head[1] == 0x7E && head[3] == 0x01) {
+        kind = FileKind::sds;  // a MIDI sample dump's header: its channel at 2
     } else {
-        kind = FileKind::unknown;
+        for (const Mark& mark : marks) {
+            if (holds(head, got, 0, mark.bytes)) kind = mark.kind;
+        }
     }
 }
 
@@ -199,7 +263,7 @@ void sniff_file(std::FILE* fp, long refused_at) {
     k_refused_at = refused_at;
     std::clearerr(fp);
     if (std::fseek(fp, 0, SEEK_SET) != 0) return;
-    std::uint8_t head[12];
+    std::uint8_t head[head_read];
     std::size_t got = std::fread(head, 1, sizeof head, fp);
     if (!std::ferror(fp)) tell_kind(head, got);
     k_fp = nullptr;
@@ -221,6 +285,21 @@ void put_kind() {
         case FileKind::ogg: report_text(msg_plan_kind_ogg); break;
         case FileKind::aiff: report_text(msg_plan_kind_aiff); break;
         case FileKind::aifc: report_text(msg_plan_kind_aifc); break;
+        case FileKind::rifx: report_text(msg_plan_kind_rifx); break;
+        case FileKind::w64: report_text(msg_plan_kind_w64); break;
+        case FileKind::au: report_text(msg_plan_kind_au); break;
+        case FileKind::caf: report_text(msg_plan_kind_caf); break;
+        case FileKind::voc: report_text(msg_plan_kind_voc); break;
+        case FileKind::ircam: report_text(msg_plan_kind_ircam); break;
+        case FileKind::nist: report_text(msg_plan_kind_nist); break;
+        case FileKind::paf: report_text(msg_plan_kind_paf); break;
+        case FileKind::svx: report_text(msg_plan_kind_svx); break;
+        case FileKind::sds: report_text(msg_plan_kind_sds); break;
+        case FileKind::mat5: report_text(msg_plan_kind_mat5); break;
+        case FileKind::pvf: report_text(msg_plan_kind_pvf); break;
+        case FileKind::xi: report_text(msg_plan_kind_xi); break;
+        case FileKind::wve: report_text(msg_plan_kind_wve); break;
+        case FileKind::avr: report_text(msg_plan_kind_avr); break;
         case FileKind::unknown: report_format(msg_plan_kind_unknown, hex_bytes().c_str()); break;
         case FileKind::fifo: report_text(msg_plan_kind_fifo); break;
         case FileKind::device: report_text(msg_plan_kind_device); break;

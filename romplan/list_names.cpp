@@ -13,6 +13,7 @@
 #include "../names/utf8.hpp"
 #include "console_text.hpp"
 #include "held_report.hpp"
+#include "list_lines.hpp"
 #include "state.hpp"
 
 namespace romplan {
@@ -35,9 +36,13 @@ bool read_piece(rules::ListPiece& piece) {
 
 // The converter's pieces in order, the one read ahead first.
 bool next_piece(rules::ListPiece& piece) {
-    if (!piece_ahead_held) return read_piece(piece);
-    piece_ahead_held = false;
-    piece = piece_ahead;
+    if (!piece_ahead_held) {
+        if (!read_piece(piece)) return false;
+    } else {
+        piece_ahead_held = false;
+        piece = piece_ahead;
+    }
+    take_piece(piece);
     return true;
 }
 
@@ -91,6 +96,7 @@ void show_char(const char* p, names::NameChar c, names::NameCoding coding, bool 
 
 void put_notes(bool has_bom, std::size_t lead, std::size_t trail) {
     if (has_bom) report_text(msg_plan_note_bom);
+    if (piece_len > std::strlen(clip_fname)) report_format(msg_plan_note_nul, shown_name.c_str());
     if (lead > 0) report_format(msg_plan_note_lead_blank, static_cast<unsigned>(lead));
     if (trail > 0) report_format(msg_plan_note_trail_blank, static_cast<unsigned>(trail));
     if (std::strchr(clip_fname, '\r')) report_text(msg_plan_note_cr);
@@ -112,7 +118,7 @@ bool next_plan_name() {
     name_cut = false;
     if (!rules::next_list_name(next_piece, clip_fname)) return false;
     ++clip_no;
-    name_cut = std::strlen(clip_fname) == rules::max_wav_name && line_goes_on();
+    name_cut = piece_len == rules::max_wav_name && line_goes_on();
     note_utf8(clip_fname, name_cut);
     read_in_list_coding(clip_fname, std::strlen(clip_fname));
     return true;
@@ -130,14 +136,22 @@ void put_name() {
     // On a UTF-8 console every name reads as the list's names all allow.
     names::NameCoding coding = console_utf8 ? list_coding : names::coding_of_name(clip_fname);
     bool utf8 = coding != names::NameCoding::cp932;
-    for (std::size_t i = start; i < len;) {
-        names::NameChar c = names::name_char(clip_fname + i, len - i, utf8);
-        show_char(clip_fname + i, c, coding, i < start + lead || i >= len - trail);
+    // The line is shown whole; the converter's name is what comes before a NUL.
+    std::size_t name_shown = 0;
+    for (std::size_t i = start; i < piece_len;) {
+        if (i == len) name_shown = shown_name.size();
+        names::NameChar c = names::name_char(clip_fname + i, piece_len - i, utf8);
+        show_char(clip_fname + i, c, coding, i < start + lead || (i < len && i >= len - trail));
         i += c.size;
     }
+    std::string line = shown_name;
+    if (piece_len > len) shown_name.resize(name_shown);
     // The visible forms are ASCII: the whole line turns to UTF-8 at once.
-    if (console_utf8 && !utf8) shown_name = console_text(shown_name);
-    report_format(msg_plan_clip, clip_no, shown_name.c_str());
+    if (console_utf8 && !utf8) {
+        shown_name = console_text(shown_name);
+        line = console_text(line);
+    }
+    report_format(msg_plan_clip, clip_no, line.c_str());
     put_notes(has_bom, lead, trail);
 }
 

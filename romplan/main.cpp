@@ -11,6 +11,7 @@
 #include "console_text.hpp"
 #include "file_kind.hpp"
 #include "held_report.hpp"
+#include "list_lines.hpp"
 #include "list_names.hpp"
 #include "listed_names.hpp"
 #include "other_coding.hpp"
@@ -85,6 +86,7 @@ void plan_clip() {
 }
 
 void finish() {
+    put_list_end();
     put_totals();
     if (std::fclose(plan_fp) != 0) fail_errno(msg_list_close, plan_fname);
     shell::console_close();

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "../image/scale.hpp"
 #include "../image/widths.hpp"
 #include "../text/romplan_messages.hpp"
 #include "held_report.hpp"
+#include "romfix_advice.hpp"
 #include "state.hpp"
 
 namespace romplan {
@@ -15,6 +17,18 @@ namespace {
 // A range below a sixteenth of the scale is stretched more than 16 times: 24 dB.
 constexpr std::uint32_t full_scale = 0x10000;
 constexpr std::uint32_t narrow_divisor = 16;
+
+// A pause holds only what rounding and dither leave: every group average
+// within so many steps of the source's own resolution from its silence.
+constexpr std::uint32_t pause_steps = 2;
+
+// The converter reads an 8-bit sample x as x * 257, its silence 128 as 0x8080,
+// and a 16-bit one with its silence at the scale's middle.
+bool near_silence() {
+    std::uint32_t step = verdict.bits == 8 ? 257 : 1;
+    std::uint32_t silence = verdict.bits == 8 ? 128 * 257 : rules::scale_middle;
+    return verdict.min + pause_steps * step >= silence && verdict.max <= silence + pause_steps * step;
+}
 
 // The converter's own count at each width (an even one at 12 bits).
 void count_widths() {
@@ -50,6 +64,10 @@ void put_level() {
     std::uint32_t range = static_cast<std::uint32_t>(verdict.max) - verdict.min + 1;
     if (range == 1) {
         report_text(msg_plan_warn_silent);
+    } else if (near_silence()) {
+        // wav2rom would stretch the dither to full scale; romfix makes the pause silent.
+        report_format(msg_plan_warn_pause, static_cast<unsigned>(verdict.bits));
+        if (romfix_reads()) put_romfix_pointer();
     } else if (range * narrow_divisor < full_scale) {
         report_text(msg_plan_warn_narrow);
     }

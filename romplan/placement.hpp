@@ -9,7 +9,8 @@ namespace romplan {
 void place_clip();
 
 // Prints the first pass's level range, with a warning when the clip is empty,
-// digital silence, or so narrow that the stretch raises its noise by more than 24 dB.
+// digital silence, a pause of nothing but rounding and dither (with the pointer
+// to romfix), or so narrow that the stretch raises its noise by more than 24 dB.
 void put_level();
 
 }  // namespace romplan

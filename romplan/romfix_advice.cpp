@@ -47,9 +47,25 @@ bool romfix_reads() {
     if (!wav_opened) return false;
     switch (kind) {
         case FileKind::wav: return plain_wav();
+        // The formats libsndfile reads by itself, in both builds.
         case FileKind::rf64:
+        case FileKind::rifx:
+        case FileKind::w64:
         case FileKind::aiff:
-        case FileKind::aifc: return true;
+        case FileKind::aifc:
+        case FileKind::au:
+        case FileKind::caf:
+        case FileKind::voc:
+        case FileKind::ircam:
+        case FileKind::nist:
+        case FileKind::paf:
+        case FileKind::svx:
+        case FileKind::sds:
+        case FileKind::mat5:
+        case FileKind::pvf:
+        case FileKind::xi:
+        case FileKind::wve:
+        case FileKind::avr: return true;
         default: return codec_kind();
     }
 }

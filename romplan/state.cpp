@@ -14,6 +14,10 @@ bool name_rest;
 std::string shown_name;
 rules::ListPiece piece_ahead;
 bool piece_ahead_held;
+unsigned piece_len;
+unsigned list_line = 1;
+unsigned end_line;
+bool end_line_open;
 
 bool wav_opened;
 doors::ClipVerdict verdict;

@@ -28,6 +28,11 @@ extern std::string shown_name;    // clip_fname with the bytes a reader cannot s
 // The list's next piece, read after a piece of the full 254 bytes to tell a cut.
 extern rules::ListPiece piece_ahead;
 extern bool piece_ahead_held;     // read, and still to be taken as the converter's next piece
+extern unsigned piece_len;        // the bytes of the piece the name came from, any NUL and what follows it counted
+// The list's lines, as the converter's pieces pass.
+extern unsigned list_line;        // the line the next piece starts in, from 1
+extern unsigned end_line;         // the line whose "/" ended the list, 0 while none has
+extern bool end_line_open;        // that "/" piece stopped short of its line's end
 
 // What the converter's own steps made of the clip.
 extern bool wav_opened;           // the name opened (on Windows, or named a device): kind holds
@@ -36,7 +41,8 @@ extern doors::ClipVerdict verdict;       // its message also where the name did 
 // What the file is: a FIFO or a device from its handle, a WAV file the
 // converter's walk passes from that walk, any other file from its own bytes.
 enum class FileKind { unreadable, empty, wav, wav_no_fmt, rf64, riff_other, mp3_id3, mp3,
-                      flac, ogg, aiff, aifc, unknown, fifo, device };
+                      flac, ogg, aiff, aifc, rifx, w64, au, caf, voc, ircam, nist, paf, svx, sds,
+                      mat5, pvf, xi, wve, avr, unknown, fifo, device };
 extern FileKind kind;
 extern std::uint8_t kind_head[4];       // the first bytes, as read
 extern unsigned kind_head_len;

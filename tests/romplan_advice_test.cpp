@@ -40,6 +40,13 @@ std::string good() { return mono16(8000, {-20000, 20000, -10000, 10000}); }
 std::string off_rate() { return mono16(22050, std::vector<std::int16_t>(2205, 100)); }
 
 const std::string mp3 = std::string("\xFF\xFB\x90\x00", 4) + std::string(40, '\0');
+const std::string au = ".snd" + std::string(40, '\0');
+const std::string w64 = std::string("riff\x2E\x91\xCF\x11\xA5\xD6\x28\xDB\x04\xC1\x00\x00", 16) + le32(80) + le32(0) +
+                        std::string("wave\xF3\xAC\xD3\x11\x8C\xD1\x00\xC0\x4F\x8E\xDB\x8A", 16) + std::string(40, '\0');
+
+// Nothing but dither of a step either side of silence; and digital silence.
+std::string pause() { return mono16(8000, {0, 1, -1, 0, 1, -1}); }
+std::string silence() { return mono16(8000, {0, 0, 0, 0}); }
 
 // Every line of advice and note, in order, as UTF-8 text: the clips' fix
 // lines and notes, and the lines after the totals.
@@ -67,7 +74,7 @@ ToolResult plan(const TempDir& dir, const Files& files, const std::string& list,
 }
 
 const std::string check_name = "  対策:上の名前(ｶﾚﾝﾄﾌｫﾙﾀﾞからの相対ﾊﾟｽ)を確認する\n";
-const std::string romfix_pointer = "  対策:romfixで直せる (ﾘｽﾄ全体のromfixｺﾏﾝﾄﾞは最後に示す)\n";
+const std::string romfix_pointer = wording("msg_plan_fix_romfix");
 const std::string romfix_first = "注意:romfixは全ｸﾘｯﾌﾟを直せたときだけﾘｽﾄを書く: 先に上の対策で直したﾌｧｲﾙの名前をﾘｽﾄに書く\n";
 
 std::string sox_fix(const std::string& in, const std::string& out, const std::string& rate) {
@@ -216,6 +223,14 @@ INSTANTIATE_TEST_SUITE_P(
                    sox_fix("b.wav", "b_8000.wav", "8000") + check_name,
                    sox_fix("b.wav", "b_8000.wav", "8000") + check_name},
         RomfixList{"NothingToFix", {{"b.wav", good()}}, "b.wav\nb.wav\n", "", ""},
+        // AU and W64, which libsndfile reads in both builds, are no sox job.
+        RomfixList{"AuAndW64", {{"a.wav", bits24()}, {"u.au", au}, {"w.w64", w64}}, "a.wav\nu.au\nw.w64\n",
+                   romfix_pointer + romfix_pointer + romfix_pointer + romfix_command,
+                   romfix_pointer + romfix_pointer + romfix_pointer + romfix_command},
+        // A pause wav2rom converts, but as full-scale noise: romfix makes it silent.
+        RomfixList{"APauseOfDither", {{"p.wav", pause()}, {"b.wav", good()}}, "b.wav\np.wav\n",
+                   romfix_pointer + romfix_command, romfix_pointer + romfix_command},
+        RomfixList{"DigitalSilenceIsNoPause", {{"s.wav", silence()}}, "s.wav\n", "", ""},
         // b.wav, at 16 bits from 0x1200000, is refused by the capacity check alone: no file to fix.
         RomfixList{"OnlyTheCapacityRefuses", {{"a.wav", declared8(0x900000)}, {"b.wav", declared8(0x800000)}},
                    "a.wav\nb.wav\n", "", ""}),

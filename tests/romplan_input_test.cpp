@@ -220,6 +220,7 @@ struct PipedList {
     std::string list;
     std::size_t cut_notes;   // the 254-byte cuts the report tells
     std::string fixed_name = "";  // the output of x.wav's fix command, if the list names x.wav
+    std::string note = "";        // a line the report holds once, UTF-8
 };
 
 void PrintTo(const PipedList& c, std::ostream* os) { *os << c.name; }
@@ -250,6 +251,9 @@ TEST_P(ListFromAPipe, GivesTheReportOfTheFile) {
     EXPECT_EQ(count_of(file.out, cp932("  注意:254ﾊﾞｲﾄを超える行")), c.cut_notes) << file.out;
     EXPECT_EQ(count_of(file.out, cp932("fgets()")), 0u);
     EXPECT_EQ(count_of(file.out, "'" + c.fixed_name + "'"), c.fixed_name.empty() ? 0u : 1u) << file.out;
+    if (!c.note.empty()) {
+        EXPECT_EQ(count_of(file.out, cp932(c.note)), 1u) << file.out;
+    }
     for (const char* console : {"cp932", "utf-8"}) {
         SCOPED_TRACE(console);
         std::string run = std::string("exec env WAV2ROM_CONSOLE=") + console + " \"$0\" ";
@@ -281,7 +285,16 @@ INSTANTIATE_TEST_SUITE_P(
                     PipedList{"FixedNamesListedBeforeAndAfter", "x_8000_2.wav\nx.wav\nx_8000.wav\nx_8000_3.wav", 0,
                               "x_8000_4.wav"},
                     PipedList{"FixedNameListedPastTheSlash", "x.wav\n/\nx_8000.wav\n", 0, "x_8000.wav"},
-                    PipedList{"FixedNameListedAfterACut", "x.wav\n" + name_254 + "x_8000.wav\n", 1, "x_8000_2.wav"}),
+                    PipedList{"FixedNameListedAfterACut", "x.wav\n" + name_254 + "x_8000.wav\n", 1, "x_8000_2.wav"},
+                    // Past the "/" line the rest of the pipe is read, only to count its lines.
+                    PipedList{"LinesAfterTheSlashCounted", "a.wav\n/\nx.wav\n\r\nnone.wav", 0, "",
+                              worded("msg_plan_note_list_end", 2u, 3u)},
+                    PipedList{"ALongSlashLine", "a.wav\n/" + name_254 + "\nx.wav\n", 0, "",
+                              worded("msg_plan_note_list_end", 2u, 1u)},
+                    PipedList{"NulInAName", std::string("a.wav\0x.wav\na.wav\n", 18), 0, "",
+                              worded("msg_plan_note_nul", "a.wav")},
+                    PipedList{"NulStartsALine", std::string("a.wav\n\0x.wav\na.wav\n", 19), 0, "",
+                              worded("msg_plan_note_nul_line", 2u, 6u)}),
     [](const testing::TestParamInfo<PipedList>& info) { return std::string(info.param.name); });
 
 // A list whose reading fails after its first lines: the report held for a
@@ -308,6 +321,31 @@ TEST(RomplanInput, AListThatFailsToReadEndsAfterTheReportHeldSoFar) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, "");
         std::string expected = before_totals + failed;
+        EXPECT_EQ(r.out, std::string(console) == "cp932" ? expected : utf8_of_cp932(expected));
+    }
+}
+
+// Past the "/" line wav2rom reads nothing, so a list that fails to read there
+// still converts: the report tells the end line and that the rest went uncounted.
+TEST(RomplanInput, AListThatFailsToReadPastItsEndStillConverts) {
+    SKIP_ON_WINDOWS();
+    TempDir dir;
+    dir.write("a.wav", good_clip());
+    const std::string read = "a.wav\n/\n";
+    dir.write("list.txt", read + "a.wav\nb.wav\n");
+    ToolResult whole = romplan_in_time({"list.txt", "8000", "8"}, dir.path());
+    const std::string counted = said("msg_plan_note_list_end", 2u, 2u);
+    ASSERT_NE(whole.out.find(counted), std::string::npos) << whole.out;
+    for (const char* console : {"cp932", "utf-8"}) {
+        SCOPED_TRACE(console);
+        std::string run = "exec env ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" LIST_READ_FAILS
+                          " LIST_READ_FAILS_AFTER=" + std::to_string(read.size()) +
+                          " WAV2ROM_CONSOLE=" + console + " \"$0\" list.txt 8000 8";
+        ToolResult r = run_romplan_sh(run, dir.path());
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        std::string expected = whole.out;
+        expected.replace(expected.find(counted), counted.size(), said("msg_plan_note_list_end_unread", 2u, 5));
         EXPECT_EQ(r.out, std::string(console) == "cp932" ? expected : utf8_of_cp932(expected));
     }
 }

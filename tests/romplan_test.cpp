@@ -17,6 +17,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using Files = std::vector<std::pair<std::string, std::string>>;  // name, bytes
 
 // n frames of 16-bit samples at rate, a ramp over most of the range.
@@ -208,7 +209,14 @@ INSTANTIATE_TEST_SUITE_P(
                  long_name + "\rx\n", "8000", "8"},
         ListCase{"Exactly254ThenCrLf",
                  {{long_name, ramp16(8000, 20)}, {"a.wav", ramp16(8000, 30)}},
-                 long_name + "\r\na.wav\n", "8000", "8"}),
+                 long_name + "\r\na.wav\n", "8000", "8"},
+        // The converter's name ends at a NUL; a line that starts with one is blank to it.
+        ListCase{"NulInAName", {{"a", ramp16(8000, 20)}}, "a\0.wav\na\0\na\n"s, "8000", "8"},
+        ListCase{"NulStartsALine", {{"a.wav", ramp16(8000, 20)}}, "\0missing.wav\na.wav\n"s, "8000",
+                 "8"},
+        ListCase{"NulInACutLine", {{"a", ramp16(8000, 20)}, {"tail.wav", ramp16(8000, 30)}},
+                 std::string("a\0", 2) + std::string(252, 'x') + "tail.wav\n", "8000", "8"},
+        ListCase{"SlashFirst", {{"a.wav", ramp16(8000, 20)}}, "/\na.wav\n", "8000", "8"}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -395,14 +403,14 @@ enum class Romfix { reads, reads_on_linux, no };
 struct Kind {
     const char* name;
     std::string bytes;  // the file a.wav
-    const char* kind;   // its format line, UTF-8
+    std::string kind;   // its format line, UTF-8
     Romfix romfix;
     std::string fix;    // its fix line where romfix does not read it, UTF-8
 };
 
 bool romfix_reads(Romfix r) { return r == Romfix::reads || (r == Romfix::reads_on_linux && !wav2rom_on_windows()); }
 
-const std::string romfix_pointer = "  対策:romfixで直せる (ﾘｽﾄ全体のromfixｺﾏﾝﾄﾞは最後に示す)\n";
+const std::string romfix_pointer = wording("msg_plan_fix_romfix");
 
 void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
 
@@ -465,6 +473,54 @@ INSTANTIATE_TEST_SUITE_P(
              "  形式:WAV 0Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", Romfix::no, no_fix},
         Kind{"JunkBeforeTheFormat", with([](Wav& w) { w.before_fmt = chunk("JUNK", std::string(28, '\0')); }),
              "  形式:WAV 8000Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n", Romfix::reads, ""}),
+    [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+
+// The heads of libsndfile's other formats, which both builds' romfix reads,
+// each padded to a file of some length; and near misses of their marks.
+const std::string padding(40, '\0');
+const std::string w64_riff("riff\x2E\x91\xCF\x11\xA5\xD6\x28\xDB\x04\xC1\x00\x00", 16);
+const std::string w64_wave("wave\xF3\xAC\xD3\x11\x8C\xD1\x00\xC0\x4F\x8E\xDB\x8A", 16);
+
+Kind read_by_romfix(const char* name, const std::string& head, const char* text) {
+    return Kind{name, head + padding, wording(text), Romfix::reads, ""};
+}
+
+Kind unknown(const char* name, const std::string& head, const char* first_bytes) {
+    return Kind{name, head + padding, worded("msg_plan_kind_unknown", first_bytes), Romfix::no,
+                wording("msg_plan_fix_none")};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LibsndfileHeads, Kinds,
+    testing::Values(
+        read_by_romfix("Rifx", "RIFX" + std::string("\0\0\0\x28", 4) + "WAVE", "msg_plan_kind_rifx"),
+        read_by_romfix("W64", w64_riff + le32(80) + le32(0) + w64_wave, "msg_plan_kind_w64"),
+        read_by_romfix("Au", ".snd" + std::string("\0\0\0\x18", 4), "msg_plan_kind_au"),
+        read_by_romfix("AuLittleEndian", "dns." + le32(24), "msg_plan_kind_au"),
+        read_by_romfix("Caf", std::string("caff\x00\x01\x00\x00", 8) + "desc", "msg_plan_kind_caf"),
+        read_by_romfix("Voc", "Creative Voice File\x1A", "msg_plan_kind_voc"),
+        read_by_romfix("IrcamVax", std::string("\x64\xA3\x01\x00", 4), "msg_plan_kind_ircam"),
+        read_by_romfix("IrcamNext", std::string("\x00\x04\xA3\x64", 4), "msg_plan_kind_ircam"),
+        read_by_romfix("Nist", "NIST_1A\n   1024\n", "msg_plan_kind_nist"),
+        read_by_romfix("Paf", " paf", "msg_plan_kind_paf"),
+        read_by_romfix("PafLittleEndian", "fap ", "msg_plan_kind_paf"),
+        read_by_romfix("Svx8", "FORM" + le32(40) + "8SVX", "msg_plan_kind_svx"),
+        read_by_romfix("Svx16", "FORM" + le32(40) + "16SV", "msg_plan_kind_svx"),
+        read_by_romfix("Sds", std::string("\xF0\x7E\x05\x01", 4), "msg_plan_kind_sds"),
+        read_by_romfix("Mat5", "MATLAB 5.0 MAT-file, written by a test", "msg_plan_kind_mat5"),
+        read_by_romfix("Pvf", "PVF1\n1 8000 16\n", "msg_plan_kind_pvf"),
+        read_by_romfix("Xi", "Extended Instrument: ", "msg_plan_kind_xi"),
+        read_by_romfix("Wve", std::string("ALawSoundFile**\0\x0F\x10", 18), "msg_plan_kind_wve"),
+        read_by_romfix("Avr", "2BIT", "msg_plan_kind_avr"),
+        unknown("CafOfAnotherVersion", std::string("caff\x00\x02", 6), "63 61 66 66"),
+        unknown("W64WithoutItsWaveGuid", w64_riff + le32(80) + le32(0) + "WAVE", "72 69 66 66"),
+        unknown("IrcamOfNoKnownMachine", std::string("\x64\xA3\x05\x00", 4), "64 A3 05 00"),
+        unknown("SdsOfAnotherMessage", std::string("\xF0\x7E\x05\x02", 4), "F0 7E 05 02"),
+        unknown("FormOfAnotherType", "FORM" + le32(40) + "ILBM", "46 4F 52 4D"),
+        unknown("PvfOfAnotherVersion", "PVF2\n", "50 56 46 32"),
+        // The mark cut short by the file's end.
+        Kind{"VocCutInItsMark", "Creative Voice Fil", worded("msg_plan_kind_unknown", "43 72 65 61"), Romfix::no,
+             wording("msg_plan_fix_none")}),
     [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
 struct Timing {
@@ -532,9 +588,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Level {
     const char* name;
-    std::vector<std::int16_t> samples;
+    std::string wav;      // at 8000
     const char* level;    // the level line, UTF-8, or "" when there is none
-    const char* warning;  // the warning, UTF-8, or ""
+    std::string warning;  // the warning, UTF-8, or ""
+    bool romfix = false;  // pointed to romfix
 };
 
 void PrintTo(const Level& l, std::ostream* os) { *os << l.name; }
@@ -544,23 +601,45 @@ class Levels : public testing::TestWithParam<Level> {};
 TEST_P(Levels, WarnWhereTheStretchHurts) {
     const Level& l = GetParam();
     TempDir dir;
-    dir.write("a.wav", mono16(8000, l.samples));
+    dir.write("a.wav", l.wav);
     dir.write("list.txt", "a.wav\n");
     ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(line_starting(r.out, "  ﾚﾍﾞﾙ範囲:"), *l.level ? cp932(l.level) : "");
-    EXPECT_EQ(line_starting(r.out, "  警告:"), *l.warning ? cp932(l.warning) : "");
+    EXPECT_EQ(line_starting(r.out, "  警告:"), cp932(l.warning));
+    EXPECT_EQ(line_starting(r.out, "  対策:"), l.romfix ? cp932(romfix_pointer) : "");
+    EXPECT_EQ(line_starting(r.out, "対策:"), l.romfix ? cp932("対策:romfix 'list.txt' 8000 'list_8000'\n") : "");
 }
+
+std::string at8000(const std::vector<std::int16_t>& samples) { return mono16(8000, samples); }
+
+const std::string pause16 = worded("msg_plan_warn_pause", 16);
+const std::string pause8 = worded("msg_plan_warn_pause", 8);
+const std::string narrow = wording("msg_plan_warn_narrow");
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Levels,
     testing::Values(
-        Level{"FullScale", {-32768, 32767}, "  ﾚﾍﾞﾙ範囲:0x0000～0xffff\n", ""},
-        Level{"DigitalSilence", {5, 5, 5}, "  ﾚﾍﾞﾙ範囲:0x8005～0x8005\n",
+        Level{"FullScale", at8000({-32768, 32767}), "  ﾚﾍﾞﾙ範囲:0x0000～0xffff\n", ""},
+        Level{"DigitalSilence", at8000({5, 5, 5}), "  ﾚﾍﾞﾙ範囲:0x8005～0x8005\n",
               "  警告:ﾚﾍﾞﾙ範囲が空(ﾃﾞｼﾞﾀﾙ無音): 全ｻﾝﾌﾟﾙが0になる\n"},
-        Level{"JustBelowASixteenth", {0, 4094}, "  ﾚﾍﾞﾙ範囲:0x8000～0x8ffe\n",
+        Level{"JustBelowASixteenth", at8000({0, 4094}), "  ﾚﾍﾞﾙ範囲:0x8000～0x8ffe\n",
               "  警告:ﾚﾍﾞﾙ範囲がﾌﾙｽｹｰﾙの1/16未満: 伸張で雑音が24dB以上増える\n"},
-        Level{"ASixteenth", {0, 4095}, "  ﾚﾍﾞﾙ範囲:0x8000～0x8fff\n", ""}),
+        Level{"ASixteenth", at8000({0, 4095}), "  ﾚﾍﾞﾙ範囲:0x8000～0x8fff\n", ""},
+        // A pause: rounding and dither within two steps of silence, which the
+        // stretch would make full-scale noise; digital silence stays as it was.
+        Level{"DitherOfOneStep", at8000({0, 1, -1, 0, 1}), "  ﾚﾍﾞﾙ範囲:0x7fff～0x8001\n", pause16, true},
+        Level{"TwoStepsEitherSide", at8000({-2, 2}), "  ﾚﾍﾞﾙ範囲:0x7ffe～0x8002\n", pause16, true},
+        Level{"ThreeStepsAbove", at8000({-2, 3}), "  ﾚﾍﾞﾙ範囲:0x7ffe～0x8003\n", narrow},
+        Level{"ThreeStepsBelow", at8000({-3, 2}), "  ﾚﾍﾞﾙ範囲:0x7ffd～0x8002\n", narrow},
+        Level{"DitherAroundAnOffset", at8000({100, 101, 99}), "  ﾚﾍﾞﾙ範囲:0x8063～0x8065\n", narrow},
+        Level{"DigitalSilenceAtZero", at8000({0, 0, 0}), "  ﾚﾍﾞﾙ範囲:0x8000～0x8000\n",
+              wording("msg_plan_warn_silent")},
+        // At 8 bits a step is 257 of the converter's: 128 * 257 is silence.
+        Level{"EightBitDither", mono8("\x80\x81\x7f\x80"), "  ﾚﾍﾞﾙ範囲:0x7f7f～0x8181\n", pause8, true},
+        Level{"EightBitTwoSteps", mono8("\x7e\x82"), "  ﾚﾍﾞﾙ範囲:0x7e7e～0x8282\n", pause8, true},
+        Level{"EightBitThreeStepsAbove", mono8("\x7e\x83"), "  ﾚﾍﾞﾙ範囲:0x7e7e～0x8383\n", narrow},
+        Level{"EightBitThreeStepsBelow", mono8("\x7d\x82"), "  ﾚﾍﾞﾙ範囲:0x7d7d～0x8282\n", narrow}),
     [](const testing::TestParamInfo<Level>& info) { return std::string(info.param.name); });
 
 TEST(Romplan, ADataChunkTooShortForOneSampleIsAnEmptyClip) {
@@ -637,6 +716,19 @@ INSTANTIATE_TEST_SUITE_P(
              "[002] 名前:<CR>b\n"
              "  注意:名前にCRがある(LFの直前でないCRは名前の一部)\n"
              "  注意:254ﾊﾞｲﾄで切られた前の行の残り\n"},
+        Name{"NulInTheName", "ab\0cd.wav\n"s,
+             "[001] 名前:ab<0x00>cd.wav\n  注意:名前にNUL(0x00)がある: wav2romはその前までを名前として読む: ab\n"},
+        Name{"NulsAndControlsAfterTheName", "a\x01\0b\0\t\n"s,
+             "[001] 名前:a<0x01><0x00>b<0x00><TAB>\n"
+             "  注意:名前にNUL(0x00)がある: wav2romはその前までを名前として読む: a<0x01>\n"
+             "  注意:名前に制御ﾊﾞｲﾄ0x01がある\n"},
+        // A NUL in a cut line: the cut still comes at 254 bytes.
+        Name{"NulInACutLine", std::string("ab\0", 3) + std::string(251, 'x') + "rest.wav\n",
+             "[001] 名前:ab<0x00>" + std::string(251, 'x') + "\n"
+             "  注意:名前にNUL(0x00)がある: wav2romはその前までを名前として読む: ab\n"
+             "  注意:254ﾊﾞｲﾄを超える行: 最初の254ﾊﾞｲﾄがこの名前、残りは次の名前になる\n"
+             "[002] 名前:rest.wav\n"
+             "  注意:254ﾊﾞｲﾄで切られた前の行の残り\n"},
         Name{"CutBeforeACrAtTheEnd", name_254 + "\r",
              "[001] 名前:" + name_254 + "\n"
              "  注意:254ﾊﾞｲﾄを超える行: 最初の254ﾊﾞｲﾄがこの名前、残りは次の名前になる\n"
@@ -644,6 +736,68 @@ INSTANTIATE_TEST_SUITE_P(
              "  注意:名前にCRがある(LFの直前でないCRは名前の一部)\n"
              "  注意:254ﾊﾞｲﾄで切られた前の行の残り\n"}),
     [](const testing::TestParamInfo<Name>& info) { return std::string(info.param.name); });
+
+// ---- The list's own lines: where it ends, what it hides ----
+
+struct ListEnd {
+    const char* name;
+    std::string list;
+    std::string notes;  // the report's lines that stand apart from the clips, UTF-8
+};
+
+void PrintTo(const ListEnd& e, std::ostream* os) { *os << e.name; }
+
+class ListEnds : public testing::TestWithParam<ListEnd> {};
+
+// The lines of the report that start with one of the heads, in order.
+std::string lines_with(const std::string& out, const std::vector<std::string>& heads) {
+    std::string lines;
+    for (std::size_t start = 0; start < out.size();) {
+        std::size_t end = out.find('\n', start) + 1;
+        std::string line = out.substr(start, end - start);
+        for (const std::string& head : heads) {
+            if (line.rfind(cp932(head), 0) == 0) {
+                lines += line;
+                break;
+            }
+        }
+        start = end;
+    }
+    return lines;
+}
+
+// Each told as wav2rom will take it, which the same run checks against wav2rom.
+TEST_P(ListEnds, AreReportedWithTheLinesWav2romNeverReads) {
+    const ListEnd& e = GetParam();
+    Both both = expect_prediction({{"a.wav", ramp16(8000, 20)}, {long_name, ramp16(8000, 30)}}, e.list, "8000", "8");
+    EXPECT_EQ(both.plan.status, 0) << both.plan.out;
+    EXPECT_EQ(lines_with(both.plan.out, {"注意:", "警告:", "結果:"}), cp932(e.notes + wording("msg_plan_result_ok")));
+}
+
+std::string list_end(unsigned line, unsigned after) { return worded("msg_plan_note_list_end", line, after); }
+
+const std::string no_clips = wording("msg_plan_warn_no_clips");
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListEnds,
+    testing::Values(
+        ListEnd{"RunsToItsEnd", "a.wav\na.wav\n", ""},
+        ListEnd{"SlashAfterTwoNames", "a.wav\na.wav\n/\nmissing.wav\n\na.wav\n", list_end(3, 3)},
+        ListEnd{"SlashOnTheLastLine", "a.wav\n/", list_end(2, 0)},
+        ListEnd{"SlashThenLinesOfCrLf", "a.wav\r\n/x\r\nb\r\nc", list_end(2, 2)},
+        ListEnd{"BlankLinesAfterTheSlashCount", "a.wav\n/\n\n\r\n", list_end(2, 2)},
+        ListEnd{"SlashOnTheFirstLine", "/a.wav\na.wav\n", list_end(1, 1) + no_clips},
+        ListEnd{"SlashAfterBlankLines", "\n\r\n\n/\n", list_end(4, 0) + no_clips},
+        // The rest of a line cut at 254 bytes starts with "/": that line ends the list.
+        ListEnd{"SlashAfterACut", "a.wav\n" + std::string(254, 'n') + "/x\na.wav\n", list_end(2, 1)},
+        // A "/" line of more than 254 bytes: the rest of it is no line of its own.
+        ListEnd{"SlashLineLongerThan254", "a.wav\n/" + std::string(300, 'x') + "\nb\n", list_end(2, 1)},
+        ListEnd{"Empty", "", no_clips},
+        ListEnd{"OnlyBlankLines", "\n\r\n\n", no_clips},
+        ListEnd{"NulStartsALine", "a.wav\n\0b.wav\r\na.wav\n"s,
+                worded("msg_plan_note_nul_line", 2u, 6u)},
+        ListEnd{"OnlyALineOfNul", "\0\n"s, worded("msg_plan_note_nul_line", 1u, 1u) + no_clips}),
+    [](const testing::TestParamInfo<ListEnd>& info) { return std::string(info.param.name); });
 
 struct ListCoding {
     const char* name;

@@ -51,6 +51,22 @@ const char msg_plan_note_cut_utf8[] = "  \346\263\250\346\204\217:254\357\276\21
 const char msg_plan_note_rest_cp932[] = "  \222\215\210\323:254\312\336\262\304\202\305\220\330\202\347\202\352\202\275\221O\202\314\215s\202\314\216c\202\350\r\n";
 const char msg_plan_note_rest_utf8[] = "  \346\263\250\346\204\217:254\357\276\212\357\276\236\357\275\262\357\276\204\343\201\247\345\210\207\343\202\211\343\202\214\343\201\237\345\211\215\343\201\256\350\241\214\343\201\256\346\256\213\343\202\212\r\n";
 
+//   注意:名前にNUL(0x00)がある: wav2romはその前までを名前として読む: %s\n  (a NUL byte in the line: the converter's name ends before it (that name))
+const char msg_plan_note_nul_cp932[] = "  \222\215\210\323:\226\274\221O\202\311NUL(0x00)\202\252\202\240\202\351: wav2rom\202\315\202\273\202\314\221O\202\334\202\305\202\360\226\274\221O\202\306\202\265\202\304\223\307\202\336: %s\r\n";
+const char msg_plan_note_nul_utf8[] = "  \346\263\250\346\204\217:\345\220\215\345\211\215\343\201\253NUL(0x00)\343\201\214\343\201\202\343\202\213: wav2rom\343\201\257\343\201\235\343\201\256\345\211\215\343\201\276\343\201\247\343\202\222\345\220\215\345\211\215\343\201\250\343\201\227\343\201\246\350\252\255\343\202\200: %s\r\n";
+
+// 注意:%u行目(%uﾊﾞｲﾄ)の先頭がNUL(0x00): wav2romは空行として読み飛ばす\n  (a line whose first byte is NUL: the converter skips it as a blank line (its number, its bytes))
+const char msg_plan_note_nul_line_cp932[] = "\222\215\210\323:%u\215s\226\332(%u\312\336\262\304)\202\314\220\346\223\252\202\252NUL(0x00): wav2rom\202\315\213\363\215s\202\306\202\265\202\304\223\307\202\335\224\362\202\316\202\267\r\n";
+const char msg_plan_note_nul_line_utf8[] = "\346\263\250\346\204\217:%u\350\241\214\347\233\256(%u\357\276\212\357\276\236\357\275\262\357\276\204)\343\201\256\345\205\210\351\240\255\343\201\214NUL(0x00): wav2rom\343\201\257\347\251\272\350\241\214\343\201\250\343\201\227\343\201\246\350\252\255\343\201\277\351\243\233\343\201\260\343\201\231\r\n";
+
+// 注意:%u行目の'/'でﾘｽﾄが終わる: その後の%u行をwav2romは読まない\n  (the line whose "/" ends the list, and the lines after it that wav2rom never reads)
+const char msg_plan_note_list_end_cp932[] = "\222\215\210\323:%u\215s\226\332\202\314'/'\202\305\330\275\304\202\252\217I\202\355\202\351: \202\273\202\314\214\343\202\314%u\215s\202\360wav2rom\202\315\223\307\202\334\202\310\202\242\r\n";
+const char msg_plan_note_list_end_utf8[] = "\346\263\250\346\204\217:%u\350\241\214\347\233\256\343\201\256'/'\343\201\247\357\276\230\357\275\275\357\276\204\343\201\214\347\265\202\343\202\217\343\202\213: \343\201\235\343\201\256\345\276\214\343\201\256%u\350\241\214\343\202\222wav2rom\343\201\257\350\252\255\343\201\276\343\201\252\343\201\204\r\n";
+
+// 注意:%u行目の'/'でﾘｽﾄが終わる: その後の行は読み取りｴﾗｰで数えられない errno:%d\n  (the same, where the list could not be read past that line (errno))
+const char msg_plan_note_list_end_unread_cp932[] = "\222\215\210\323:%u\215s\226\332\202\314'/'\202\305\330\275\304\202\252\217I\202\355\202\351: \202\273\202\314\214\343\202\314\215s\202\315\223\307\202\335\216\346\202\350\264\327\260\202\305\220\224\202\246\202\347\202\352\202\310\202\242 errno:%d\r\n";
+const char msg_plan_note_list_end_unread_utf8[] = "\346\263\250\346\204\217:%u\350\241\214\347\233\256\343\201\256'/'\343\201\247\357\276\230\357\275\275\357\276\204\343\201\214\347\265\202\343\202\217\343\202\213: \343\201\235\343\201\256\345\276\214\343\201\256\350\241\214\343\201\257\350\252\255\343\201\277\345\217\226\343\202\212\357\275\264\357\276\227\357\275\260\343\201\247\346\225\260\343\201\210\343\202\211\343\202\214\343\201\252\343\201\204 errno:%d\r\n";
+
 //   判定:変換できる\n  (wav2rom converts this clip)
 const char msg_plan_verdict_ok_cp932[] = "  \224\273\222\350:\225\317\212\267\202\305\202\253\202\351\r\n";
 const char msg_plan_verdict_ok_utf8[] = "  \345\210\244\345\256\232:\345\244\211\346\217\233\343\201\247\343\201\215\343\202\213\r\n";
@@ -150,6 +166,66 @@ const char msg_plan_kind_aifc_utf8[] = "  \345\275\242\345\274\217:AIFF-C\r\n";
 //   形式:RF64(4GB超のWAV)\n  (an RF64 file)
 const char msg_plan_kind_rf64_cp932[] = "  \214`\216\256:RF64(4GB\222\264\202\314WAV)\r\n";
 const char msg_plan_kind_rf64_utf8[] = "  \345\275\242\345\274\217:RF64(4GB\350\266\205\343\201\256WAV)\r\n";
+
+//   形式:RIFX(ﾋﾞｯｸﾞｴﾝﾃﾞｨｱﾝのWAV)\n  (a RIFX file: a WAV file in big-endian byte order)
+const char msg_plan_kind_rifx_cp932[] = "  \214`\216\256:RIFX(\313\336\257\270\336\264\335\303\336\250\261\335\202\314WAV)\r\n";
+const char msg_plan_kind_rifx_utf8[] = "  \345\275\242\345\274\217:RIFX(\357\276\213\357\276\236\357\275\257\357\275\270\357\276\236\357\275\264\357\276\235\357\276\203\357\276\236\357\275\250\357\275\261\357\276\235\343\201\256WAV)\r\n";
+
+//   形式:W64(Sony Wave64)\n  (a Sony Wave64 file)
+const char msg_plan_kind_w64_cp932[] = "  \214`\216\256:W64(Sony Wave64)\r\n";
+const char msg_plan_kind_w64_utf8[] = "  \345\275\242\345\274\217:W64(Sony Wave64)\r\n";
+
+//   形式:AU(Sun/NeXT .snd)\n  (a Sun/NeXT AU file (.snd))
+const char msg_plan_kind_au_cp932[] = "  \214`\216\256:AU(Sun/NeXT .snd)\r\n";
+const char msg_plan_kind_au_utf8[] = "  \345\275\242\345\274\217:AU(Sun/NeXT .snd)\r\n";
+
+//   形式:CAF(Apple Core Audio)\n  (an Apple Core Audio file)
+const char msg_plan_kind_caf_cp932[] = "  \214`\216\256:CAF(Apple Core Audio)\r\n";
+const char msg_plan_kind_caf_utf8[] = "  \345\275\242\345\274\217:CAF(Apple Core Audio)\r\n";
+
+//   形式:VOC(Creative Voice)\n  (a Creative Voice file)
+const char msg_plan_kind_voc_cp932[] = "  \214`\216\256:VOC(Creative Voice)\r\n";
+const char msg_plan_kind_voc_utf8[] = "  \345\275\242\345\274\217:VOC(Creative Voice)\r\n";
+
+//   形式:IRCAM(Berkeley/IRCAM/CARL)\n  (an IRCAM (Berkeley/IRCAM/CARL) file)
+const char msg_plan_kind_ircam_cp932[] = "  \214`\216\256:IRCAM(Berkeley/IRCAM/CARL)\r\n";
+const char msg_plan_kind_ircam_utf8[] = "  \345\275\242\345\274\217:IRCAM(Berkeley/IRCAM/CARL)\r\n";
+
+//   形式:NIST SPHERE\n  (a NIST SPHERE file)
+const char msg_plan_kind_nist_cp932[] = "  \214`\216\256:NIST SPHERE\r\n";
+const char msg_plan_kind_nist_utf8[] = "  \345\275\242\345\274\217:NIST SPHERE\r\n";
+
+//   形式:PAF(Ensoniq PARIS)\n  (an Ensoniq PARIS file)
+const char msg_plan_kind_paf_cp932[] = "  \214`\216\256:PAF(Ensoniq PARIS)\r\n";
+const char msg_plan_kind_paf_utf8[] = "  \345\275\242\345\274\217:PAF(Ensoniq PARIS)\r\n";
+
+//   形式:IFF 8SVX/16SV(Amiga)\n  (an Amiga IFF 8SVX or 16SV file)
+const char msg_plan_kind_svx_cp932[] = "  \214`\216\256:IFF 8SVX/16SV(Amiga)\r\n";
+const char msg_plan_kind_svx_utf8[] = "  \345\275\242\345\274\217:IFF 8SVX/16SV(Amiga)\r\n";
+
+//   形式:SDS(MIDIｻﾝﾌﾟﾙﾀﾞﾝﾌﾟ)\n  (a MIDI Sample Dump Standard file)
+const char msg_plan_kind_sds_cp932[] = "  \214`\216\256:SDS(MIDI\273\335\314\337\331\300\336\335\314\337)\r\n";
+const char msg_plan_kind_sds_utf8[] = "  \345\275\242\345\274\217:SDS(MIDI\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231\357\276\200\357\276\236\357\276\235\357\276\214\357\276\237)\r\n";
+
+//   形式:MAT5(MATLAB 5.0)\n  (a MATLAB 5 file)
+const char msg_plan_kind_mat5_cp932[] = "  \214`\216\256:MAT5(MATLAB 5.0)\r\n";
+const char msg_plan_kind_mat5_utf8[] = "  \345\275\242\345\274\217:MAT5(MATLAB 5.0)\r\n";
+
+//   形式:PVF(Portable Voice Format)\n  (a Portable Voice Format file)
+const char msg_plan_kind_pvf_cp932[] = "  \214`\216\256:PVF(Portable Voice Format)\r\n";
+const char msg_plan_kind_pvf_utf8[] = "  \345\275\242\345\274\217:PVF(Portable Voice Format)\r\n";
+
+//   形式:XI(FastTracker 2)\n  (a FastTracker 2 instrument)
+const char msg_plan_kind_xi_cp932[] = "  \214`\216\256:XI(FastTracker 2)\r\n";
+const char msg_plan_kind_xi_utf8[] = "  \345\275\242\345\274\217:XI(FastTracker 2)\r\n";
+
+//   形式:WVE(Psion)\n  (a Psion Series 3 sound file)
+const char msg_plan_kind_wve_cp932[] = "  \214`\216\256:WVE(Psion)\r\n";
+const char msg_plan_kind_wve_utf8[] = "  \345\275\242\345\274\217:WVE(Psion)\r\n";
+
+//   形式:AVR(Audio Visual Research)\n  (an Audio Visual Research file)
+const char msg_plan_kind_avr_cp932[] = "  \214`\216\256:AVR(Audio Visual Research)\r\n";
+const char msg_plan_kind_avr_utf8[] = "  \345\275\242\345\274\217:AVR(Audio Visual Research)\r\n";
 
 //   形式:RIFFだがWAVEでない(%s)\n  (a RIFF file of another type)
 const char msg_plan_kind_riff_other_cp932[] = "  \214`\216\256:RIFF\202\276\202\252WAVE\202\305\202\310\202\242(%s)\r\n";
@@ -267,6 +343,10 @@ const char msg_plan_warn_silent_utf8[] = "  \350\255\246\345\221\212:\357\276\23
 const char msg_plan_warn_narrow_cp932[] = "  \214x\215\220:\332\315\336\331\224\315\210\315\202\252\314\331\275\271\260\331\202\3141/16\226\242\226\236: \220L\222\243\202\305\216G\211\271\202\25224dB\210\310\217\343\221\235\202\246\202\351\r\n";
 const char msg_plan_warn_narrow_utf8[] = "  \350\255\246\345\221\212:\357\276\232\357\276\215\357\276\236\357\276\231\347\257\204\345\233\262\343\201\214\357\276\214\357\276\231\357\275\275\357\275\271\357\275\260\357\276\231\343\201\2561/16\346\234\252\346\272\200: \344\274\270\345\274\265\343\201\247\351\233\221\351\237\263\343\201\21424dB\344\273\245\344\270\212\345\242\227\343\201\210\343\202\213\r\n";
 
+//   警告:ほぼ無音(全ｻﾝﾌﾟﾙが無音から%uﾋﾞｯﾄの±2ｽﾃｯﾌﾟ以内): 丸めかﾃﾞｨｻﾞの雑音だけで、wav2romはそれをﾌﾙｽｹｰﾙに伸張する\n  (every group average lies within two steps of the silence of the source's own resolution (its bits): rounding and dither, no sound)
+const char msg_plan_warn_pause_cp932[] = "  \214x\215\220:\202\331\202\332\226\263\211\271(\221S\273\335\314\337\331\202\252\226\263\211\271\202\251\202\347%u\313\336\257\304\202\314\201}2\275\303\257\314\337\210\310\223\340): \212\333\202\337\202\251\303\336\250\273\336\202\314\216G\211\271\202\276\202\257\202\305\201Awav2rom\202\315\202\273\202\352\202\360\314\331\275\271\260\331\202\311\220L\222\243\202\267\202\351\r\n";
+const char msg_plan_warn_pause_utf8[] = "  \350\255\246\345\221\212:\343\201\273\343\201\274\347\204\241\351\237\263(\345\205\250\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231\343\201\214\347\204\241\351\237\263\343\201\213\343\202\211%u\357\276\213\357\276\236\357\275\257\357\276\204\343\201\256\302\2612\357\275\275\357\276\203\357\275\257\357\276\214\357\276\237\344\273\245\345\206\205): \344\270\270\343\202\201\343\201\213\357\276\203\357\276\236\357\275\250\357\275\273\357\276\236\343\201\256\351\233\221\351\237\263\343\201\240\343\201\221\343\201\247\343\200\201wav2rom\343\201\257\343\201\235\343\202\214\343\202\222\357\276\214\357\276\231\357\275\275\357\275\271\357\275\260\357\276\231\343\201\253\344\274\270\345\274\265\343\201\231\343\202\213\r\n";
+
 // 合計 ｸﾘｯﾌﾟ数:%u ｻﾝﾌﾟﾙ数:%u ｲﾒｰｼﾞﾊﾞｲﾄ数:%u(0x1000000の%u.%u%%)\n  (the placed clips: count, samples, image bytes, share of 0x1000000)
 const char msg_plan_total_cp932[] = "\215\207\214v \270\330\257\314\337\220\224:%u \273\335\314\337\331\220\224:%u \262\322\260\274\336\312\336\262\304\220\224:%u(0x1000000\202\314%u.%u%%)\r\n";
 const char msg_plan_total_utf8[] = "\345\220\210\350\250\210 \357\275\270\357\276\230\357\275\257\357\276\214\357\276\237\346\225\260:%u \357\275\273\357\276\235\357\276\214\357\276\237\357\276\231\346\225\260:%u \357\275\262\357\276\222\357\275\260\357\275\274\357\276\236\357\276\212\357\276\236\357\275\262\357\276\204\346\225\260:%u(0x1000000\343\201\256%u.%u%%)\r\n";
@@ -286,6 +366,10 @@ const char msg_plan_capacity_pass_utf8[] = "\345\256\271\351\207\217\357\276\201
 // 警告:ｲﾒｰｼﾞが0x1000000ﾊﾞｲﾄを超える: 24ﾋﾞｯﾄのｱﾄﾞﾚｽでは届かない\n  (the image passes what a 24-bit address reaches)
 const char msg_plan_warn_image_size_cp932[] = "\214x\215\220:\262\322\260\274\336\202\2520x1000000\312\336\262\304\202\360\222\264\202\246\202\351: 24\313\336\257\304\202\314\261\304\336\332\275\202\305\202\315\223\315\202\251\202\310\202\242\r\n";
 const char msg_plan_warn_image_size_utf8[] = "\350\255\246\345\221\212:\357\275\262\357\276\222\357\275\260\357\275\274\357\276\236\343\201\2140x1000000\357\276\212\357\276\236\357\275\262\357\276\204\343\202\222\350\266\205\343\201\210\343\202\213: 24\357\276\213\357\276\236\357\275\257\357\276\204\343\201\256\357\275\261\357\276\204\357\276\236\357\276\232\357\275\275\343\201\247\343\201\257\345\261\212\343\201\213\343\201\252\343\201\204\r\n";
+
+// 警告:ﾘｽﾄにｸﾘｯﾌﾟが1つも無い: wav2romは空のｲﾒｰｼﾞを書く\n  (the list gives no name: wav2rom writes an image of no clip)
+const char msg_plan_warn_no_clips_cp932[] = "\214x\215\220:\330\275\304\202\311\270\330\257\314\337\202\2521\202\302\202\340\226\263\202\242: wav2rom\202\315\213\363\202\314\262\322\260\274\336\202\360\217\221\202\255\r\n";
+const char msg_plan_warn_no_clips_utf8[] = "\350\255\246\345\221\212:\357\276\230\357\275\275\357\276\204\343\201\253\357\275\270\357\276\230\357\275\257\357\276\214\357\276\237\343\201\2141\343\201\244\343\202\202\347\204\241\343\201\204: wav2rom\343\201\257\347\251\272\343\201\256\357\275\262\357\276\222\357\275\260\357\275\274\357\276\236\343\202\222\346\233\270\343\201\217\r\n";
 
 // 警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romはCP932として読むので日本語の名前が開けない\n  (the list is UTF-8 with non-ASCII bytes)
 const char msg_plan_warn_utf8_cp932[] = "\214x\215\220:\330\275\304\202\252UTF-8\202\311\214\251\202\246\202\351: Windows\224\305wav2rom\202\315CP932\202\306\202\265\202\304\223\307\202\336\202\314\202\305\223\372\226{\214\352\202\314\226\274\221O\202\252\212J\202\257\202\310\202\242\r\n";
@@ -327,6 +411,10 @@ const char* msg_plan_note_cr = msg_plan_note_cr_cp932;
 const char* msg_plan_note_control = msg_plan_note_control_cp932;
 const char* msg_plan_note_cut = msg_plan_note_cut_cp932;
 const char* msg_plan_note_rest = msg_plan_note_rest_cp932;
+const char* msg_plan_note_nul = msg_plan_note_nul_cp932;
+const char* msg_plan_note_nul_line = msg_plan_note_nul_line_cp932;
+const char* msg_plan_note_list_end = msg_plan_note_list_end_cp932;
+const char* msg_plan_note_list_end_unread = msg_plan_note_list_end_unread_cp932;
 const char* msg_plan_verdict_ok = msg_plan_verdict_ok_cp932;
 const char* msg_plan_verdict_refused = msg_plan_verdict_refused_cp932;
 const char* msg_plan_verdict_capacity = msg_plan_verdict_capacity_cp932;
@@ -352,6 +440,21 @@ const char* msg_plan_kind_ogg = msg_plan_kind_ogg_cp932;
 const char* msg_plan_kind_aiff = msg_plan_kind_aiff_cp932;
 const char* msg_plan_kind_aifc = msg_plan_kind_aifc_cp932;
 const char* msg_plan_kind_rf64 = msg_plan_kind_rf64_cp932;
+const char* msg_plan_kind_rifx = msg_plan_kind_rifx_cp932;
+const char* msg_plan_kind_w64 = msg_plan_kind_w64_cp932;
+const char* msg_plan_kind_au = msg_plan_kind_au_cp932;
+const char* msg_plan_kind_caf = msg_plan_kind_caf_cp932;
+const char* msg_plan_kind_voc = msg_plan_kind_voc_cp932;
+const char* msg_plan_kind_ircam = msg_plan_kind_ircam_cp932;
+const char* msg_plan_kind_nist = msg_plan_kind_nist_cp932;
+const char* msg_plan_kind_paf = msg_plan_kind_paf_cp932;
+const char* msg_plan_kind_svx = msg_plan_kind_svx_cp932;
+const char* msg_plan_kind_sds = msg_plan_kind_sds_cp932;
+const char* msg_plan_kind_mat5 = msg_plan_kind_mat5_cp932;
+const char* msg_plan_kind_pvf = msg_plan_kind_pvf_cp932;
+const char* msg_plan_kind_xi = msg_plan_kind_xi_cp932;
+const char* msg_plan_kind_wve = msg_plan_kind_wve_cp932;
+const char* msg_plan_kind_avr = msg_plan_kind_avr_cp932;
 const char* msg_plan_kind_riff_other = msg_plan_kind_riff_other_cp932;
 const char* msg_plan_kind_empty = msg_plan_kind_empty_cp932;
 const char* msg_plan_kind_unknown = msg_plan_kind_unknown_cp932;
@@ -381,11 +484,13 @@ const char* msg_plan_level = msg_plan_level_cp932;
 const char* msg_plan_warn_no_samples = msg_plan_warn_no_samples_cp932;
 const char* msg_plan_warn_silent = msg_plan_warn_silent_cp932;
 const char* msg_plan_warn_narrow = msg_plan_warn_narrow_cp932;
+const char* msg_plan_warn_pause = msg_plan_warn_pause_cp932;
 const char* msg_plan_total = msg_plan_total_cp932;
 const char* msg_plan_total_width = msg_plan_total_width_cp932;
 const char* msg_plan_capacity_stop = msg_plan_capacity_stop_cp932;
 const char* msg_plan_capacity_pass = msg_plan_capacity_pass_cp932;
 const char* msg_plan_warn_image_size = msg_plan_warn_image_size_cp932;
+const char* msg_plan_warn_no_clips = msg_plan_warn_no_clips_cp932;
 const char* msg_plan_warn_utf8 = msg_plan_warn_utf8_cp932;
 const char* msg_plan_note_romfix_all = msg_plan_note_romfix_all_cp932;
 const char* msg_plan_romfix_command = msg_plan_romfix_command_cp932;
@@ -405,6 +510,10 @@ void use_utf8_romplan_messages() {
     msg_plan_note_control = msg_plan_note_control_utf8;
     msg_plan_note_cut = msg_plan_note_cut_utf8;
     msg_plan_note_rest = msg_plan_note_rest_utf8;
+    msg_plan_note_nul = msg_plan_note_nul_utf8;
+    msg_plan_note_nul_line = msg_plan_note_nul_line_utf8;
+    msg_plan_note_list_end = msg_plan_note_list_end_utf8;
+    msg_plan_note_list_end_unread = msg_plan_note_list_end_unread_utf8;
     msg_plan_verdict_ok = msg_plan_verdict_ok_utf8;
     msg_plan_verdict_refused = msg_plan_verdict_refused_utf8;
     msg_plan_verdict_capacity = msg_plan_verdict_capacity_utf8;
@@ -430,6 +539,21 @@ void use_utf8_romplan_messages() {
     msg_plan_kind_aiff = msg_plan_kind_aiff_utf8;
     msg_plan_kind_aifc = msg_plan_kind_aifc_utf8;
     msg_plan_kind_rf64 = msg_plan_kind_rf64_utf8;
+    msg_plan_kind_rifx = msg_plan_kind_rifx_utf8;
+    msg_plan_kind_w64 = msg_plan_kind_w64_utf8;
+    msg_plan_kind_au = msg_plan_kind_au_utf8;
+    msg_plan_kind_caf = msg_plan_kind_caf_utf8;
+    msg_plan_kind_voc = msg_plan_kind_voc_utf8;
+    msg_plan_kind_ircam = msg_plan_kind_ircam_utf8;
+    msg_plan_kind_nist = msg_plan_kind_nist_utf8;
+    msg_plan_kind_paf = msg_plan_kind_paf_utf8;
+    msg_plan_kind_svx = msg_plan_kind_svx_utf8;
+    msg_plan_kind_sds = msg_plan_kind_sds_utf8;
+    msg_plan_kind_mat5 = msg_plan_kind_mat5_utf8;
+    msg_plan_kind_pvf = msg_plan_kind_pvf_utf8;
+    msg_plan_kind_xi = msg_plan_kind_xi_utf8;
+    msg_plan_kind_wve = msg_plan_kind_wve_utf8;
+    msg_plan_kind_avr = msg_plan_kind_avr_utf8;
     msg_plan_kind_riff_other = msg_plan_kind_riff_other_utf8;
     msg_plan_kind_empty = msg_plan_kind_empty_utf8;
     msg_plan_kind_unknown = msg_plan_kind_unknown_utf8;
@@ -459,11 +583,13 @@ void use_utf8_romplan_messages() {
     msg_plan_warn_no_samples = msg_plan_warn_no_samples_utf8;
     msg_plan_warn_silent = msg_plan_warn_silent_utf8;
     msg_plan_warn_narrow = msg_plan_warn_narrow_utf8;
+    msg_plan_warn_pause = msg_plan_warn_pause_utf8;
     msg_plan_total = msg_plan_total_utf8;
     msg_plan_total_width = msg_plan_total_width_utf8;
     msg_plan_capacity_stop = msg_plan_capacity_stop_utf8;
     msg_plan_capacity_pass = msg_plan_capacity_pass_utf8;
     msg_plan_warn_image_size = msg_plan_warn_image_size_utf8;
+    msg_plan_warn_no_clips = msg_plan_warn_no_clips_utf8;
     msg_plan_warn_utf8 = msg_plan_warn_utf8_utf8;
     msg_plan_note_romfix_all = msg_plan_note_romfix_all_utf8;
     msg_plan_romfix_command = msg_plan_romfix_command_utf8;
