@@ -42,6 +42,7 @@ std::uint64_t clip_next;
 
 unsigned clip_count;
 std::uint64_t total_n;
+std::uint64_t total_bytes;
 std::uint64_t rate_samples[max_cnv_rate - min_cnv_rate + 1];
 
 std::vector<PageClip> page_clips;

@@ -29,7 +29,7 @@ bool utf8_list_misread() {
 }  // namespace
 
 void put_totals() {
-    std::uint64_t share = (std::uint64_t{plan_address} * 1000 + image_capacity / 2) / image_capacity;
+    std::uint64_t share = capacity_share_tenths(plan_address);
     std::printf(msg_plan_total, placed_clips, static_cast<unsigned>(placed_samples),
                 static_cast<unsigned>(plan_address), static_cast<unsigned>(share / 10),
                 static_cast<unsigned>(share % 10));

@@ -92,7 +92,7 @@ TEST(PageFile, NoLevelColumnWhenEveryClipReachesFullScale) {
     EXPECT_EQ(count(page.html, "<tr data-clip="), 2u);
     EXPECT_EQ(count(page.html, "振幅"), 0u);
     EXPECT_EQ(count(page.html, "<td class=\"n\"></td>"), 0u);
-    EXPECT_EQ(count(page.html, "<th>"), 7u + 7u) << "the summary's and the clip table's";
+    EXPECT_EQ(count(page.html, "<th>"), 8u + 7u) << "the summary's and the clip table's";
 }
 
 // A break only after a separator; inside tooltips and titles no markup at all.
