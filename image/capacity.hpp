@@ -15,6 +15,12 @@ constexpr bool within_capacity(std::uint32_t address, std::uint32_t samples) {
     return std::uint64_t{address} + samples <= image_capacity;
 }
 
+// An image's bytes in tenths of a percent of the capacity, rounded half up: the
+// one share romplan's total and rom2wav's page show, as "%u.%u%%".
+constexpr std::uint64_t capacity_share_tenths(std::uint64_t bytes) {
+    return (bytes * 1000 + image_capacity / 2) / image_capacity;
+}
+
 // The largest image a run can leave is twice the capacity (a last 16-bit clip
 // that just passes the check), already a whole number of records, so its
 // padding adds nothing:

@@ -59,6 +59,8 @@ void summary_row(const char* label) {
 
 void row_end() { put_page_text("</td></tr>\n"); }
 
+// The image's size as wav2rom counts it and its share as romplan shows it; the
+// HEX file's data, padded to its last record, apart.
 void summary() {
     put_page_text("<table class=\"summary\">\n");
     summary_row(page_hex);
@@ -77,11 +79,16 @@ void summary() {
     seconds(total_ms());
     row_end();
     summary_row(page_bytes);
-    put_page_format("%u", image_top);
+    put_page_format("%llu", static_cast<unsigned long long>(total_bytes));
     put_page_text(page_byte_unit);
     row_end();
     summary_row(page_share);
-    put_page_format("%.2f%%", 100.0 * image_top / static_cast<double>(rules::image_capacity));
+    std::uint64_t share = rules::capacity_share_tenths(total_bytes);
+    put_page_format("%u.%u%%", static_cast<unsigned>(share / 10), static_cast<unsigned>(share % 10));
+    row_end();
+    summary_row(page_padded);
+    put_page_format("%u", image_top);
+    put_page_text(page_byte_unit);
     row_end();
     put_page_text("</table>\n");
 }

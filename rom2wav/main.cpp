@@ -49,6 +49,7 @@ void report_clip() {
                 static_cast<unsigned>(ms % 1000), console_path().c_str());
     ++clip_count;
     total_n += clip_samples;
+    total_bytes += rules::clip_bytes(clip_samples, image_bits);
     add_clip_time();
 }
 

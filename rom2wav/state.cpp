@@ -44,6 +44,7 @@ std::uint64_t clip_next;
 
 unsigned clip_count;
 std::uint64_t total_n;
+std::uint64_t total_bytes;
 std::uint64_t rate_samples[rules::max_cnv_rate - rules::min_cnv_rate + 1];
 
 std::vector<PageClip> page_clips;

@@ -72,6 +72,7 @@ extern std::uint64_t clip_next;
 // Totals of the clips written.
 extern unsigned clip_count;
 extern std::uint64_t total_n;     // samples
+extern std::uint64_t total_bytes; // their image bytes, before the padding: wav2rom's count
 extern std::uint64_t rate_samples[rules::max_cnv_rate - rules::min_cnv_rate + 1];  // samples at each rate
 
 // The page: what it shows of each clip, gathered while the clip's WAV file is written.

@@ -32,7 +32,7 @@ bool utf8_list_misread() {
 
 void put_totals() {
     release_report();
-    std::uint64_t share = (std::uint64_t{plan_address} * 1000 + rules::image_capacity / 2) / rules::image_capacity;
+    std::uint64_t share = rules::capacity_share_tenths(plan_address);
     report_format(msg_plan_total, placed_clips, static_cast<unsigned>(placed_samples),
                 static_cast<unsigned>(plan_address), static_cast<unsigned>(share / 10),
                 static_cast<unsigned>(share % 10));

@@ -115,6 +115,18 @@ TEST(ImageRules, CapacityCountsSamplesFromTheClipsAddress) {
     }
 }
 
+// Tenths of a percent, half up: 0.05 % of the capacity is 8388.608 bytes.
+TEST(ImageRules, TheCapacityShareIsInTenthsOfAPercentRoundedHalfUp) {
+    struct Row {
+        std::uint64_t bytes;
+        std::uint64_t tenths;
+    } rows[] = {
+        {0, 0},           {8388, 0},           {8389, 1},           {143271, 9},
+        {0x1000000, 1000}, {18874368, 1125},   {0x2000000, 2000},   {0xffffffff, 256000},
+    };
+    for (const Row& r : rows) EXPECT_EQ(capacity_share_tenths(r.bytes), r.tenths) << r.bytes;
+}
+
 // A, B: stored as A_hi, then A's and B's upper nibbles of their lower bytes, then B_hi.
 TEST(ImageRules, TwelveBitPairsPackAndUnpack) {
     struct Row {

@@ -1,7 +1,7 @@
-// rom2wav's page in a window of 1280 or 800 px: nothing scrolls sideways, the
-// headers keep to their lines, names break after '_', '-', '.' or '/', the key
-// shows every colour the bar draws, and the level column stands only for a clip
-// below full scale.
+// rom2wav's page in windows from 800 to 1280 px, as a Japanese font draws it:
+// nothing scrolls sideways, the headers keep to their lines, names break after
+// '_', '-', '.' or '/', the key shows every colour the bar draws, and the level
+// column stands only for a clip below full scale.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -95,7 +95,7 @@ TEST(PageFile, NoLevelColumnWhenEveryClipReachesFullScale) {
     EXPECT_EQ(count(page.html, "<tr data-clip="), 2u);
     EXPECT_EQ(count(page.html, "振幅"), 0u);
     EXPECT_EQ(count(page.html, "<td class=\"n\"></td>"), 0u);
-    EXPECT_EQ(count(page.html, "<th>"), 7u + 7u) << "the summary's and the clip table's";
+    EXPECT_EQ(count(page.html, "<th>"), 8u + 7u) << "the summary's and the clip table's";
 }
 
 // A break only after a separator; inside tooltips and titles no markup at all.
@@ -112,30 +112,44 @@ bool ends_in_separator(const std::string& line) {
     return !line.empty() && std::string(separators).find(line.back()) != std::string::npos;
 }
 
-TEST(PageInBrowser, FitsWindowsOf1280And800PixelsWithEveryPlayerInView) {
+// From 1280 px down to 800 in steps of 80: the columns have the least room
+// just above a width where the layout changes, wherever the style puts it.
+std::vector<int> fit_widths() {
+    std::vector<int> widths;
+    for (int w = 1280; w >= 800; w -= 80) widths.push_back(w);
+    return widths;
+}
+
+TEST(PageInBrowser, FitsWindowsOf1280To800PixelsWithEveryPlayerInView) {
     REQUIRE_BROWSER();
+    // A short Japanese name, a long one in a folder with separators, a long one
+    // with none, one in full-width letters; clip 2 below full scale and clip 3
+    // silent bring the level column.
     const std::vector<Clip> clips = {
         {"a_very_long_clip_name_with_underscores_everywhere.wav", full_scale(3000, 1), 8000},
         {"path-with-dashes.and.dots/in_a_folder_of_its_own.wav", half_scale_clip(), 44100},
-        {"\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88\xE9\x9F\xB3\xE5\xA3\xB0-\xE5\x90\x8D\xE5\x89\x8D.wav",
-         std::string(3000, '\x80'), 2999},
+        {"テスト音声-名前.wav", std::string(3000, '\x80'), 2999},
         {"averyveryverylongnamewithoutanyseparatorinitsbody0123456789abcdefghij.wav",
          std::string(3, '\x00') + full_scale(3000, 3), 16000},
         {"short.wav", full_scale(1000, 4), 8000},
+        {"音声ファイル/ナレーション_第一章-冒頭のあいさつと本日の予定の説明.wav", half_scale_clip(), 8000},
+        {"とても長い日本語の名前で区切りの記号がひとつもないクリップの名前です.wav", full_scale(3000, 5), 8000},
+        {"ＦＵＬＬＷＩＤＴＨ＿ＮＡＭＥ＿ＯＦ＿ＩＴＳ＿ＯＷＮ.wav", full_scale(600, 6), 8000},
     };
     Page page(clips);
-    ProbeFacts facts = probe_fit(page.dir / "out/index.html", page.dir / "shot");
+    const std::vector<int> widths = fit_widths();
+    ProbeFacts facts = probe_fit(page.dir / "out/index.html", page.dir / "shot", widths);
 
-    ASSERT_EQ(facts["width"].size(), 2u);
+    ASSERT_EQ(facts["width"].size(), widths.size());
     for (const std::vector<std::string>& w : facts["width"]) {
         EXPECT_LE(std::stoi(w.at(1)), std::stoi(w.at(2))) << "scrolls sideways at " << w.at(0);
     }
-    ASSERT_EQ(facts["header"].size(), 2u * 8u);
+    ASSERT_EQ(facts["header"].size(), widths.size() * 8u) << "the level column among them";
     for (const std::vector<std::string>& h : facts["header"]) {
         EXPECT_GE(std::stoi(h.at(1)), 1);
         EXPECT_LE(std::stoi(h.at(1)), 2) << "a header's lines at " << h.at(0);
     }
-    ASSERT_EQ(facts["player"].size(), 2u * clips.size());
+    ASSERT_EQ(facts["player"].size(), widths.size() * clips.size());
     for (const std::vector<std::string>& p : facts["player"]) {
         int window = std::stoi(p.at(0));
         EXPECT_GE(std::stoi(p.at(1)), 0);
@@ -144,7 +158,7 @@ TEST(PageInBrowser, FitsWindowsOf1280And800PixelsWithEveryPlayerInView) {
     }
     // Each line of an ASCII name ends after a separator, unless no separator
     // fits in it at all; a CJK name breaks between any characters, as text does.
-    ASSERT_EQ(facts["name"].size(), 2u * clips.size());
+    ASSERT_EQ(facts["name"].size(), widths.size() * clips.size());
     std::set<std::string> broken;
     for (std::size_t k = 0; k < facts["name"].size(); ++k) {
         const Clip& clip = clips[k % clips.size()];
@@ -173,8 +187,19 @@ TEST(PageInBrowser, FitsWindowsOf1280And800PixelsWithEveryPlayerInView) {
     EXPECT_EQ(fills.size(), 4u) << "both clip colours, the padding and the room left";
     EXPECT_EQ(keys, fills) << "the key shows each colour the bar draws, no other";
     EXPECT_EQ(facts["key"].size(), fills.size());
-    EXPECT_GT(std::filesystem::file_size(page.dir / "shot-1280.png"), 0u);
-    EXPECT_GT(std::filesystem::file_size(page.dir / "shot-800.png"), 0u);
+    for (int w : widths) {
+        EXPECT_GT(std::filesystem::file_size(page.dir / ("shot-" + std::to_string(w) + ".png")), 0u);
+    }
+
+    // Drawn as boxes, the Japanese headers are narrower than any Japanese font
+    // makes them: the widths above are not what a Japanese user sees.
+    ASSERT_EQ(facts["glyphless"].size(), 1u);
+    if (facts["glyphless"][0].at(0) != "0") {
+        std::string why = "no font draws the headers' " + percent_decoded(facts["glyphless"][0].at(1)) +
+                          ": install a Japanese font (Debian package fonts-ipafont-gothic)";
+        if (in_ci()) FAIL() << why;
+        GTEST_SKIP() << why;
+    }
 }
 
 }  // namespace

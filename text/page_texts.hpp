@@ -10,6 +10,7 @@ extern const char page_count[];
 extern const char page_total[];
 extern const char page_bytes[];
 extern const char page_share[];
+extern const char page_padded[];
 extern const char page_map[];
 extern const char page_zoom[];
 extern const char page_to[];

@@ -1,15 +1,16 @@
-// How a page rom2wav wrote fits windows 1280 and 800 px wide, one fact a line:
-//   node probe_fit.mjs PAGE SHOT_PREFIX
-// Each width's full-page screenshot is saved as SHOT_PREFIX-WIDTH.png.
+// How a page rom2wav wrote fits windows of the widths given, one fact a line:
+//   node probe_fit.mjs PAGE SHOT_PREFIX WIDTH...
+// Each width's full-page screenshot is saved as SHOT_PREFIX-WIDTH.png; the key
+// and the bar's colours are read at the first width.
 import { pathToFileURL } from 'node:url';
 import { launch } from './chromium.mjs';
 
-const [page_path, shot_prefix] = process.argv.slice(2);
+const [page_path, shot_prefix, ...widths] = process.argv.slice(2);
 const browser = await launch();
 const out = [];
 const say = (...fields) => out.push(fields.join(' '));
 try {
-    for (const width of [1280, 800]) {
+    for (const width of widths.map(Number)) {
         const page = await browser.newPage({ viewport: { width, height: 800 } });
         await page.goto(pathToFileURL(page_path).href, { waitUntil: 'load' });
         const facts = await page.evaluate(() => {
@@ -46,6 +47,18 @@ try {
             r.names = [...document.querySelectorAll('td.name')].map(
                 (td) => lines(td).map(encodeURIComponent).join('|'));
             r.keys = [...document.querySelectorAll('.key')].map((k) => colour(getComputedStyle(k).backgroundColor));
+            // A character no font has is drawn as the missing glyph, the same box for all.
+            const drawn = (text) => {
+                const canvas = document.createElement('canvas');
+                canvas.width = canvas.height = 48;
+                const ctx = canvas.getContext('2d');
+                ctx.font = getComputedStyle(document.querySelector('.clips th')).font;
+                ctx.fillText(text, 8, 36);
+                return ctx.getImageData(0, 0, 48, 48).data.join();
+            };
+            const box = drawn('\u{F0000}');
+            r.glyphless = [...new Set(document.querySelector('.clips thead').textContent)].filter(
+                (c) => c.codePointAt(0) > 0x7F && drawn(c) === box).join('');
             r.fills = [...new Set([...document.querySelectorAll('svg.map > svg rect:not(.edge)')].map(
                 (rect) => colour(getComputedStyle(rect).fill)))];
             return r;
@@ -54,9 +67,10 @@ try {
         for (const n of facts.headers) say('header', width, n);
         for (const p of facts.players) say('player', width, ...p);
         for (const n of facts.names) say('name', width, n);
-        if (width === 1280) {
+        if (width === Number(widths[0])) {
             for (const k of facts.keys) say('key', k);
             for (const f of facts.fills) say('fill', f);
+            say('glyphless', facts.glyphless.length, encodeURIComponent(facts.glyphless));
         }
         await page.screenshot({ path: `${shot_prefix}-${width}.png`, fullPage: true });
         await page.close();

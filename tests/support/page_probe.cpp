@@ -48,8 +48,11 @@ ProbeFacts probe_outline(const std::string& page) {
     return run_probe({"node", probe_dir + "/probe_outline.mjs", page});
 }
 
-ProbeFacts probe_fit(const std::string& page, const std::string& shot_prefix) {
-    return run_probe({"node", probe_dir + "/probe_fit.mjs", page, shot_prefix});
+ProbeFacts probe_fit(const std::string& page, const std::string& shot_prefix,
+                     const std::vector<int>& widths) {
+    std::vector<std::string> argv = {"node", probe_dir + "/probe_fit.mjs", page, shot_prefix};
+    for (int w : widths) argv.push_back(std::to_string(w));
+    return run_probe(argv);
 }
 
 std::string percent_decoded(const std::string& text) {

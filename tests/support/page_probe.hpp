@@ -20,11 +20,13 @@ ProbeFacts probe_page(const std::string& page, const std::string& shot);
 // no player is loaded and no screenshot taken, so a page of a thousand clips is quick.
 ProbeFacts probe_outline(const std::string& page);
 
-// Opens the page in windows 1280 and 800 px wide (tests/browser/probe_fit.mjs):
-// what scrolls, each header's lines, each player's place, each name's lines as
-// the browser broke them, the key's colours and the bar's; a screenshot of each
-// width at shot_prefix-WIDTH.png.
-ProbeFacts probe_fit(const std::string& page, const std::string& shot_prefix);
+// Opens the page in windows of each width (tests/browser/probe_fit.mjs): what
+// scrolls, each header's lines, each player's place, each name's lines as the
+// browser broke them; at the first width the key's colours, the bar's, and the
+// headers' characters no font draws; a screenshot of each width at
+// shot_prefix-WIDTH.png.
+ProbeFacts probe_fit(const std::string& page, const std::string& shot_prefix,
+                     const std::vector<int>& widths);
 
 // A field the probe percent-encoded, back to its UTF-8 bytes.
 std::string percent_decoded(const std::string& text);
