@@ -31,7 +31,8 @@ void take_parameters(char** parameters) {
     scriptin_fname = parameters[1];
     image_bits = shell::read_width(parameters[2], 3);
     wav_dir = parameters[3];
-    take_output_folder(wav_dir, {nullptr, msg_rom_folder, msg_rom_signals});
+    take_output_folder(wav_dir, {nullptr, msg_rom_folder, msg_rom_signals, msg_rom_folder_busy,
+                                 msg_rom_folder_lock});
 }
 
 void load_image() {
@@ -68,6 +69,7 @@ void finish() {
     std::uint64_t ms = total_ms();
     std::printf(msg_rom_done, clip_count, static_cast<unsigned long long>(total_n),
                 static_cast<unsigned long long>(ms / 1000), static_cast<unsigned>(ms % 1000));
+    release_output_folder();
     shell::console_close();
 }
 

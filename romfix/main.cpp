@@ -50,7 +50,8 @@ void read_list() {
 void prepare_folder() {
     name_new_files();
     make_list_paths();
-    take_output_folder(fix_dir, {msg_fix_folder_make, msg_fix_folder, msg_fix_signals});
+    take_output_folder(fix_dir, {msg_fix_folder_make, msg_fix_folder, msg_fix_signals,
+                                 msg_fix_folder_busy, msg_fix_folder_lock});
 }
 
 void finish() {
@@ -62,6 +63,7 @@ void finish() {
     } else {
         std::printf(msg_fix_no_list, new_list_path());
     }
+    release_output_folder();
     shell::console_close();
 }
 
