@@ -45,8 +45,8 @@ bool is_lock_text(const char* text, std::size_t n) {
 
 #ifdef _WIN32
 
-using LockFile = HANDLE;
-constexpr LockFile no_lock = INVALID_HANDLE_VALUE;
+using LockHandle = HANDLE;
+const LockHandle no_lock = INVALID_HANDLE_VALUE;
 
 // The path of name in the folder; false when it would not fit.
 bool join(char (&path)[out_path_size], const char* name) {
@@ -57,7 +57,7 @@ bool join(char (&path)[out_path_size], const char* name) {
 
 // Shared for deletion too, so that the run holding it can remove it while
 // another run has it open to look.
-LockFile open_lock() {
+LockHandle open_lock() {
     HANDLE h = CreateFileA(out_lock_fname, GENERIC_READ | GENERIC_WRITE | DELETE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
@@ -68,13 +68,13 @@ LockFile open_lock() {
 
 // Windows keeps a removed file's name until its last handle closes, and no run
 // can open it again: holding that file holds nothing.
-bool name_gone(LockFile lock) {
+bool name_gone(LockHandle lock) {
     FILE_STANDARD_INFO info;
     return !GetFileInformationByHandleEx(lock, FileStandardInfo, &info, sizeof info) ||
            info.DeletePending;
 }
 
-bool is_plain_file(LockFile lock) {
+bool is_plain_file(LockHandle lock) {
     BY_HANDLE_FILE_INFORMATION info;
     return GetFileType(lock) == FILE_TYPE_DISK && GetFileInformationByHandle(lock, &info) &&
            !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
@@ -91,7 +91,7 @@ OVERLAPPED at(unsigned long long offset) {
 constexpr unsigned long long hold_byte = 1ull << 62;
 
 // 1: held; 0: another process holds it; -1: failed, errno set.
-int hold(LockFile lock) {
+int hold(LockHandle lock) {
     OVERLAPPED place = at(hold_byte);
     if (LockFileEx(lock, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &place)) {
         return 1;
@@ -102,7 +102,7 @@ int hold(LockFile lock) {
     return -1;
 }
 
-long read_lock(LockFile lock, char* text, unsigned size) {
+long read_lock(LockHandle lock, char* text, unsigned size) {
     OVERLAPPED place = at(0);
     DWORD n = 0;
     if (!ReadFile(lock, text, size, &n, &place) && GetLastError() != ERROR_HANDLE_EOF) {
@@ -112,7 +112,7 @@ long read_lock(LockFile lock, char* text, unsigned size) {
     return static_cast<long>(n);
 }
 
-bool write_at(LockFile lock, const char* bytes, unsigned n, long offset) {
+bool write_at(LockHandle lock, const char* bytes, unsigned n, long offset) {
     OVERLAPPED place = at(static_cast<unsigned long long>(offset));
     DWORD done = 0;
     if (WriteFile(lock, bytes, n, &done, &place) && done == n) return true;
@@ -120,7 +120,7 @@ bool write_at(LockFile lock, const char* bytes, unsigned n, long offset) {
     return false;
 }
 
-bool empty_lock(LockFile lock) {
+bool empty_lock(LockHandle lock) {
     LARGE_INTEGER zero = {};
     if (SetFilePointerEx(lock, zero, nullptr, FILE_BEGIN) && SetEndOfFile(lock)) return true;
     errno = errno_of_windows(GetLastError());
@@ -151,20 +151,20 @@ void remove_name(const char* name) {
     if (join(path, name)) DeleteFileA(path);
 }
 
-void close_lock(LockFile lock) { CloseHandle(lock); }
+void close_lock(LockHandle lock) { CloseHandle(lock); }
 
 unsigned long this_process() { return static_cast<unsigned long>(_getpid()); }
 
-void keep(LockFile lock) { out_lock_handle = lock; }
+void keep(LockHandle lock) { out_lock_handle = lock; }
 
 #else
 
-using LockFile = int;
-constexpr LockFile no_lock = -1;
+using LockHandle = int;
+constexpr LockHandle no_lock = -1;
 
 // O_NOFOLLOW: a link under the lock's name is refused (ELOOP), never followed;
 // O_NONBLOCK: a FIFO there opens at once, to be refused as no plain file.
-LockFile open_lock() {
+LockHandle open_lock() {
     int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = openat(out_dir_fd, lock_name, flags | O_CREAT | O_EXCL, 0666);
     if (fd < 0 && errno == EEXIST) fd = openat(out_dir_fd, lock_name, flags);
@@ -173,34 +173,34 @@ LockFile open_lock() {
 
 // The run that held it removed it between this run's opening and its hold:
 // holding that file holds nothing.
-bool name_gone(LockFile lock) {
+bool name_gone(LockHandle lock) {
     struct stat open_st, name_st;
     return fstat(lock, &open_st) != 0 ||
            fstatat(out_dir_fd, lock_name, &name_st, AT_SYMLINK_NOFOLLOW) != 0 ||
            open_st.st_dev != name_st.st_dev || open_st.st_ino != name_st.st_ino;
 }
 
-bool is_plain_file(LockFile lock) {
+bool is_plain_file(LockHandle lock) {
     struct stat st;
     return fstat(lock, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // 1: held; 0: another process holds it; -1: failed, errno set.
-int hold(LockFile lock) {
+int hold(LockHandle lock) {
     if (flock(lock, LOCK_EX | LOCK_NB) == 0) return 1;
     return errno == EWOULDBLOCK ? 0 : -1;
 }
 
-long read_lock(LockFile lock, char* text, unsigned size) { return pread(lock, text, size, 0); }
+long read_lock(LockHandle lock, char* text, unsigned size) { return pread(lock, text, size, 0); }
 
-bool write_at(LockFile lock, const char* bytes, unsigned n, long offset) {
+bool write_at(LockHandle lock, const char* bytes, unsigned n, long offset) {
     ssize_t done = pwrite(lock, bytes, n, offset);
     if (done == static_cast<ssize_t>(n)) return true;
     if (done >= 0) errno = ENOSPC;
     return false;
 }
 
-bool empty_lock(LockFile lock) { return ftruncate(lock, 0) == 0; }
+bool empty_lock(LockHandle lock) { return ftruncate(lock, 0) == 0; }
 
 bool name_identity(const char* name, unsigned long long& volume, unsigned long long& index) {
     struct stat st;
@@ -215,11 +215,11 @@ bool name_identity(const char* name, unsigned long long& volume, unsigned long l
 // Its result does not matter: a file that stays is one the user may remove.
 void remove_name(const char* name) { unlinkat(out_dir_fd, name, 0); }
 
-void close_lock(LockFile lock) { close(lock); }
+void close_lock(LockHandle lock) { close(lock); }
 
 unsigned long this_process() { return static_cast<unsigned long>(getpid()); }
 
-void keep(LockFile lock) { out_lock_fd = lock; }
+void keep(LockHandle lock) { out_lock_fd = lock; }
 
 #endif
 
@@ -241,7 +241,7 @@ void remove_dead_pending(const char* text) {
 }
 
 // The head and this run's process, the record of its temporaries after them.
-bool write_head(LockFile lock) {
+bool write_head(LockHandle lock) {
     char head[64];
     int n = std::snprintf(head, sizeof head, "%spid %lu\n", lock_head, this_process());
     if (!empty_lock(lock) || !write_at(lock, head, static_cast<unsigned>(n), 0)) return false;
@@ -250,7 +250,7 @@ bool write_head(LockFile lock) {
 }
 
 // Held now: a lock file of this library's, a dead run's at worst, made this run's.
-FolderLock adopt(LockFile lock) {
+FolderLock adopt(LockHandle lock) {
     char text[512];
     long n = read_lock(lock, text, sizeof text - 1);
     if (n < 0) return FolderLock::failed;
@@ -267,7 +267,7 @@ FolderLock adopt(LockFile lock) {
 }
 
 // One try at the lock file standing, or made, under the name.
-FolderLock try_lock(LockFile lock, bool& again) {
+FolderLock try_lock(LockHandle lock, bool& again) {
     again = false;
     if (!is_plain_file(lock)) {
         errno = EEXIST;
@@ -285,7 +285,7 @@ FolderLock take_folder_lock() {
     std::snprintf(out_lock_fname, out_path_size, "%.*s%s", static_cast<int>(out_name_at),
                   out_fname, lock_name);
     for (unsigned tries = 0; tries < lock_tries; ++tries) {
-        LockFile lock = open_lock();
+        LockHandle lock = open_lock();
         if (lock == no_lock) {
             if (errno == ENOENT) continue;  // it went between the two opens
             if (errno == EACCES || errno == EPERM || errno == EROFS) return FolderLock::not_needed;

@@ -56,6 +56,13 @@ const std::vector<ToolWording>& tool_wording() {
              {"msg_wavout_fwrite", "出力ﾌｧｲﾙ(WAV)のfwrite()ｴﾗｰ fname:%s errno:%d\n"},
              {"msg_wavout_rename", "出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:%s errno:%d\n"},
              {"msg_pageout_fwrite", "出力ﾌｧｲﾙ(HTML)のfwrite()ｴﾗｰ fname:%s errno:%d\n"},
+             {"msg_rom_folder_busy", "出力ﾌｫﾙﾀﾞ(WAV)は別のromfixかrom2wavが使用中 fname:%s\n"},
+             {"msg_rom_folder_lock", "出力ﾌｫﾙﾀﾞ(WAV)のﾛｯｸｴﾗｰ fname:%s errno:%d\n"},
+         }},
+        {"romfix",
+         {
+             {"msg_fix_folder_busy", "出力ﾌｫﾙﾀﾞは別のromfixかrom2wavが使用中 fname:%s\n"},
+             {"msg_fix_folder_lock", "出力ﾌｫﾙﾀﾞのﾛｯｸｴﾗｰ fname:%s errno:%d\n"},
          }},
         {"romplan",
          {
