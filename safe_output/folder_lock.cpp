@@ -62,7 +62,14 @@ LockHandle open_lock() {
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
                            nullptr);
-    if (h == INVALID_HANDLE_VALUE) errno = errno_of_windows(GetLastError());
+    if (h != INVALID_HANDLE_VALUE) return h;
+    errno = errno_of_windows(GetLastError());
+    // A folder under the name is refused as access is, yet is no sign of a
+    // folder that takes no file.
+    DWORD attributes = GetFileAttributesA(out_lock_fname);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        errno = EEXIST;
+    }
     return h;
 }
 

@@ -95,8 +95,8 @@ TEST(FolderLock, ARunThatFailsLetsTheFolderGo) {
         if (!built(*tool)) continue;
         TempDir dir;
         lay_out_both(dir);
-        dir.write("o.hex", ":00000001FF\r\n");  // rom2wav: an empty image the script runs past
-        dir.write("l.txt", "c.wav\r\nmissing.wav\r\n");  // romfix: a clip not fixed, no list
+        dir.write("o.hex", ":00000001FF\r\n");  // for rom2wav, an empty image the script runs past
+        dir.write("l.txt", "c.wav\r\nmissing.wav\r\n");  // for romfix, a clip not fixed, no list
         ToolResult r = run_in(*tool, dir);
         EXPECT_EQ(r.status, 1) << r.out;
         EXPECT_FALSE(dir.exists(lock_file));

@@ -1,4 +1,4 @@
-// Preloaded into romfix or rom2wav: the first fwrite() to a temporary file
+// Preloaded into romfix or rom2wav, the first fwrite() to a temporary file
 // (~N.tmp) writes its bytes, makes the file HOLD_MARK names, and then waits for
 // a signal, never returning. The test holds a run mid-write at a point it
 // knows, without timing, and sends it what it likes.
