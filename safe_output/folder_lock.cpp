@@ -56,20 +56,18 @@ bool join(char (&path)[out_path_size], const char* name) {
 }
 
 // Shared for deletion too, so that the run holding it can remove it while
-// another run has it open to look.
-LockHandle open_lock() {
+// another run has it open to look. standing: something stood under the name.
+LockHandle open_lock(bool& standing) {
     HANDLE h = CreateFileA(out_lock_fname, GENERIC_READ | GENERIC_WRITE | DELETE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
                            nullptr);
     if (h != INVALID_HANDLE_VALUE) return h;
     errno = errno_of_windows(GetLastError());
-    // A folder under the name is refused as access is, yet is no sign of a
-    // folder that takes no file.
     DWORD attributes = GetFileAttributesA(out_lock_fname);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        errno = EEXIST;
-    }
+    standing = attributes != INVALID_FILE_ATTRIBUTES;
+    // A folder is refused as access is, yet it is no lock either.
+    if (standing && (attributes & FILE_ATTRIBUTE_DIRECTORY)) errno = EEXIST;
     return h;
 }
 
@@ -171,10 +169,12 @@ constexpr LockHandle no_lock = -1;
 
 // O_NOFOLLOW: a link under the lock's name is refused (ELOOP), never followed;
 // O_NONBLOCK: a FIFO there opens at once, to be refused as no plain file.
-LockHandle open_lock() {
+// standing: something stood under the name.
+LockHandle open_lock(bool& standing) {
     int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = openat(out_dir_fd, lock_name, flags | O_CREAT | O_EXCL, 0666);
-    if (fd < 0 && errno == EEXIST) fd = openat(out_dir_fd, lock_name, flags);
+    standing = fd < 0 && errno == EEXIST;
+    if (standing) fd = openat(out_dir_fd, lock_name, flags);
     return fd;
 }
 
@@ -283,7 +283,9 @@ FolderLock try_lock(LockHandle lock, bool& again) {
     int held = hold(lock);
     if (held <= 0) return held == 0 ? FolderLock::busy : FolderLock::failed;
     again = name_gone(lock);
-    return again ? FolderLock::failed : adopt(lock);
+    if (!again) return adopt(lock);
+    errno = EAGAIN;
+    return FolderLock::failed;
 }
 
 }  // namespace
@@ -292,11 +294,13 @@ FolderLock take_folder_lock() {
     std::snprintf(out_lock_fname, out_path_size, "%.*s%s", static_cast<int>(out_name_at),
                   out_fname, lock_name);
     for (unsigned tries = 0; tries < lock_tries; ++tries) {
-        LockHandle lock = open_lock();
+        bool standing = false;
+        LockHandle lock = open_lock(standing);
         if (lock == no_lock) {
             if (errno == ENOENT) continue;  // it went between the two opens
-            if (errno == EACCES || errno == EPERM || errno == EROFS) return FolderLock::not_needed;
-            return FolderLock::failed;
+            // Refused a new file, not another user's lock: no run writes there.
+            bool no_room = errno == EACCES || errno == EPERM || errno == EROFS;
+            return no_room && !standing ? FolderLock::not_needed : FolderLock::failed;
         }
         bool again = false;
         FolderLock taken = try_lock(lock, again);
@@ -306,8 +310,7 @@ FolderLock take_folder_lock() {
         errno = err;
         if (!again) return taken;
     }
-    errno = EAGAIN;
-    return FolderLock::failed;
+    return FolderLock::failed;  // with the last try's errno
 }
 
 const char* lock_path() { return out_lock_fname; }
