@@ -33,7 +33,8 @@ void take_parameters(char** parameters) {
     scriptin_fname = parameters[1];
     image_bits = shell::read_width(parameters[2], 3);
     wav_dir = parameters[3];
-    safe_output::take_output_folder(wav_dir, {nullptr, msg_rom_folder, msg_rom_signals});
+    safe_output::take_output_folder(wav_dir, {nullptr, msg_rom_folder, msg_rom_signals, msg_rom_folder_busy,
+                                 msg_rom_folder_lock});
 }
 
 void load_image() {
@@ -71,6 +72,7 @@ void finish() {
     std::uint64_t ms = total_ms();
     std::printf(msg_rom_done, clip_count, static_cast<unsigned long long>(total_n),
                 static_cast<unsigned long long>(ms / 1000), static_cast<unsigned>(ms % 1000));
+    safe_output::release_output_folder();
     shell::console_close();
 }
 

@@ -52,7 +52,8 @@ void read_list() {
 void prepare_folder() {
     name_new_files();
     make_list_paths();
-    safe_output::take_output_folder(fix_dir, {msg_fix_folder_make, msg_fix_folder, msg_fix_signals});
+    safe_output::take_output_folder(fix_dir, {msg_fix_folder_make, msg_fix_folder, msg_fix_signals,
+                                 msg_fix_folder_busy, msg_fix_folder_lock});
 }
 
 void finish() {
@@ -64,6 +65,7 @@ void finish() {
     } else {
         std::printf(msg_fix_no_list, new_list_path());
     }
+    safe_output::release_output_folder();
     shell::console_close();
 }
 

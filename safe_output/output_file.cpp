@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "../shell/failure.hpp"
+#include "folder_lock.hpp"
 #include "platform.hpp"
 #include "state.hpp"
 
@@ -48,11 +49,25 @@ bool set_output_folder(const char* folder) {
     return true;
 }
 
+// The signals are caught first, so that from its making on the lock goes with them.
 void take_output_folder(const char* folder, const FolderTexts& texts) {
     if (texts.make && !make_folder(folder)) shell::fail_errno(texts.make, folder);
     if (!set_output_folder(folder)) shell::fail(texts.missing, folder);
     if (!guard_signals()) shell::fail_errno(texts.signals, folder);
+    switch (take_folder_lock()) {
+    case FolderLock::taken:
+        shell::set_run_end(release_folder_lock);
+        break;
+    case FolderLock::not_needed:
+        break;
+    case FolderLock::busy:
+        shell::fail(texts.busy, folder);
+    case FolderLock::failed:
+        shell::fail_errno(texts.lock, lock_path());
+    }
 }
+
+void release_output_folder() { release_folder_lock(); }
 
 unsigned output_name_room() { return out_name_room; }
 

@@ -5,9 +5,10 @@
 // The folder is opened once and every file made, renamed and removed in it as
 // platform.hpp says.
 //
-//   set_output_folder(w_dir);            once
+//   take_output_folder(w_dir, texts);    once (or set_output_folder(w_dir))
 //   name_output("001_a.wav");            then, for each file:
 //   open_output(texts); write_output(...); commit_output();
+//   release_output_folder();             at the end of the run
 #pragma once
 #include <cstddef>
 
@@ -35,12 +36,19 @@ struct FolderTexts {
     const char* make;     // the folder could not be made; null: it must exist
     const char* missing;  // it is no folder files can go into
     const char* signals;  // the signals that would leave a temporary file cannot be caught
+    const char* busy;     // another run holds the folder's lock
+    const char* lock;     // the lock file's path and errno: it cannot be made, held or written
 };
 
 // The folder parameter of a tool that writes into it, before any file: made
-// when the texts say so, taken as set_output_folder() takes it, and the
-// signals caught; a failure ends the run with the tool's text.
+// when the texts say so, taken as set_output_folder() takes it, the signals
+// caught and the folder's lock taken for the run (folder_lock.hpp); a failure
+// ends the run with the tool's text. A failure that ends the run later lets
+// the folder go; a run that ends well calls release_output_folder().
 void take_output_folder(const char* folder, const FolderTexts& texts);
+
+// The end of a run that took its folder: the lock removed, the folder free.
+void release_output_folder();
 
 // The most characters (and bytes) a name may have in the folder.
 unsigned output_name_room();

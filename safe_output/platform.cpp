@@ -9,6 +9,10 @@
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+
+#include <cstdint>
+
+#include "windows_errno.hpp"
 #else
 #include <fcntl.h>
 #include <signal.h>
@@ -18,6 +22,7 @@
 #include "../names/cp932.hpp"
 #endif
 #include "../names/name_limits.hpp"
+#include "folder_lock.hpp"
 #include "state.hpp"
 
 namespace safe_output {
@@ -60,31 +65,55 @@ bool join(char (&path)[out_path_size], const char* name) {
     return false;
 }
 
-// As msvcrt maps the system's error codes for its own calls.
-int errno_of(DWORD error) {
-    switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-    case ERROR_FILENAME_EXCED_RANGE:
-        return ENOENT;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_WRITE_PROTECT:
-    case ERROR_CURRENT_DIRECTORY:
-        return EACCES;
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-        return EEXIST;
-    case ERROR_NOT_SAME_DEVICE:
-        return EXDEV;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return ENOSPC;
-    default:
-        return EINVAL;
+// Held while a file becomes pending or stops being pending, and taken for good
+// by the console's handler, which runs on a thread of its own: it finds either
+// no file pending or one whose name and state are settled.
+SRWLOCK pending_guard = SRWLOCK_INIT;
+
+class PendingHeld {
+public:
+    PendingHeld() { AcquireSRWLockExclusive(&pending_guard); }
+    ~PendingHeld() { ReleaseSRWLockExclusive(&pending_guard); }
+    PendingHeld(const PendingHeld&) = delete;
+    PendingHeld& operator=(const PendingHeld&) = delete;
+};
+
+// Ctrl+C, Ctrl+Break, the console closed, a logoff or shutdown. Both files were
+// opened shared for deletion, so each goes now, or as its handle closes when the
+// process ends: the default handler after this one ends it.
+BOOL WINAPI remove_and_end(DWORD) {
+    AcquireSRWLockExclusive(&pending_guard);  // never given back: the run ends here
+    if (out_tmp_pending) DeleteFileA(out_tmp_fname);
+    if (out_lock_held) DeleteFileA(out_lock_fname);
+    return FALSE;
+}
+
+// The file's identity recorded in the folder's lock (folder_lock.hpp).
+bool record(HANDLE h, const char* name) {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(h, &info)) {
+        errno = errno_of_windows(GetLastError());
+        return false;
     }
+    return record_pending(name, info.dwVolumeSerialNumber,
+                          (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) |
+                              info.nFileIndexLow);
+}
+
+// The stream on a handle made new; null with errno set, the handle closed.
+std::FILE* stream_of(HANDLE h) {
+    int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(h);
+        return nullptr;
+    }
+    std::FILE* fp = _fdopen(fd, "wb");
+    if (!fp) {
+        int err = errno;
+        _close(fd);
+        errno = err;
+    }
+    return fp;
 }
 
 }  // namespace
@@ -94,18 +123,25 @@ bool open_folder(const char* folder) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// msvcrt's fopen has no exclusive mode; _O_EXCL opens with CREATE_NEW.
-// A stream that cannot be made leaves no file behind; the caller reports its errno.
+// msvcrt's fopen has no exclusive mode, and its _open no sharing for deletion,
+// which lets the console's handler remove the file while it is open: CreateFileA
+// with CREATE_NEW. A stream that cannot be made leaves no file behind; the
+// caller reports its errno.
 std::FILE* create_pending(const char* name) {
+    PendingHeld held;
     if (!join(out_tmp_fname, name)) return nullptr;
-    int fd = _open(out_tmp_fname, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                   _S_IREAD | _S_IWRITE);
-    if (fd < 0) return nullptr;
-    std::FILE* fp = _fdopen(fd, "wb");
+    HANDLE h = CreateFileA(out_tmp_fname, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                           nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        errno = errno_of_windows(GetLastError());
+        return nullptr;
+    }
+    bool recorded = record(h, name);
+    std::FILE* fp = recorded ? stream_of(h) : nullptr;
     if (!fp) {
         int err = errno;
-        _close(fd);
-        _unlink(out_tmp_fname);
+        if (!recorded) CloseHandle(h);
+        DeleteFileA(out_tmp_fname);
         errno = err;
         return nullptr;
     }
@@ -115,10 +151,11 @@ std::FILE* create_pending(const char* name) {
 
 // msvcrt's rename refuses to replace an existing file.
 bool commit_pending(const char* to) {
+    PendingHeld held;
     char path[out_path_size];
     if (!join(path, to)) return false;
     if (!MoveFileExA(out_tmp_fname, path, MOVEFILE_REPLACE_EXISTING)) {
-        errno = errno_of(GetLastError());
+        errno = errno_of_windows(GetLastError());
         return false;
     }
     out_tmp_pending = 0;
@@ -127,13 +164,18 @@ bool commit_pending(const char* to) {
 
 // Its result does not matter: the run is failing, and has no other way to remove it.
 void remove_pending() {
+    PendingHeld held;
     if (out_tmp_pending) _unlink(out_tmp_fname);
     out_tmp_pending = 0;
 }
 
-// Windows has neither SIGHUP, SIGPIPE nor SIGXFSZ, and runs a Ctrl+C handler on
-// a thread of its own, where the open pending file cannot be removed.
-bool guard_signals() { return true; }
+// Windows has neither SIGHUP, SIGPIPE nor SIGXFSZ; its console's events come to
+// a handler instead.
+bool guard_signals() {
+    if (SetConsoleCtrlHandler(remove_and_end, TRUE)) return true;
+    errno = errno_of_windows(GetLastError());
+    return false;
+}
 
 bool ends_in_separator(const char* path) {
     auto n = static_cast<unsigned>(std::strlen(path));
@@ -178,12 +220,35 @@ unsigned path_units(const names::NameChar&) { return 1; }
 
 namespace {
 
-constexpr int caught_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+// Every signal whose default action ends the run without a fault of its own:
+// the terminal's and the kill command's, a console gone, the timers and the CPU
+// limit, the user's and the real-time ones. SIGXFSZ is ignored instead.
+constexpr int caught_signals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGPIPE, SIGQUIT, SIGUSR1,
+                                  SIGUSR2, SIGALRM,   SIGVTALRM, SIGPROF, SIGXCPU,
+#ifdef SIGPWR
+                                  SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+                                  SIGSTKFLT,
+#endif
+};
+
+// The real-time signals' numbers are the C library's to set, at run time.
+template <typename Each>
+bool for_each_caught(Each each) {
+    for (int sig : caught_signals) {
+        if (!each(sig)) return false;
+    }
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
+        if (!each(sig)) return false;
+    }
+    return true;
+}
 
 sigset_t caught_set() {
     sigset_t set;
     sigemptyset(&set);
-    for (int sig : caught_signals) sigaddset(&set, sig);
+    for_each_caught([&set](int sig) { return sigaddset(&set, sig) == 0; });
     return set;
 }
 
@@ -209,11 +274,13 @@ private:
 };
 
 // Only async-signal-safe calls, on plain values set before the file was made
-// (out_dir_fd, out_tmp_fname, out_tmp_pending): the pending file goes, then the
-// signal's own action ends the run with the status it gives. Should that action
-// not end it, the exit status is the one a shell reports for the signal.
+// (out_dir_fd, out_tmp_fname, out_tmp_pending, out_lock_held): the pending file
+// goes, and the folder's lock, then the signal's own action ends the run with
+// the status it gives. Should that action not end it, the exit status is the
+// one a shell reports for the signal.
 extern "C" void remove_and_end(int sig) {
     if (out_tmp_pending) unlinkat(out_dir_fd, out_tmp_fname, 0);
+    if (out_lock_held) unlinkat(out_dir_fd, lock_name, 0);
     struct sigaction action = {};
     action.sa_handler = SIG_DFL;
     sigset_t self;
@@ -244,6 +311,16 @@ bool open_folder(const char* folder) {
     return out_dir_fd >= 0;
 }
 
+namespace {
+
+// The file's identity recorded in the folder's lock (folder_lock.hpp).
+bool record(int fd, const char* name) {
+    struct stat st;
+    return fstat(fd, &st) == 0 && record_pending(name, st.st_dev, st.st_ino);
+}
+
+}  // namespace
+
 // O_EXCL with O_CREAT never follows a link and fails on anything standing there;
 // O_NOFOLLOW says so again. A stream that cannot be made leaves no file behind.
 std::FILE* create_pending(const char* name) {
@@ -256,7 +333,7 @@ std::FILE* create_pending(const char* name) {
     std::strcpy(out_tmp_fname, name);
     int fd = openat(out_dir_fd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
-    std::FILE* fp = fdopen(fd, "wb");
+    std::FILE* fp = record(fd, name) ? fdopen(fd, "wb") : nullptr;
     if (!fp) {
         int err = errno;
         close(fd);
@@ -288,10 +365,7 @@ bool guard_signals() {
     struct sigaction ignore = {};
     ignore.sa_handler = SIG_IGN;
     if (sigaction(SIGXFSZ, &ignore, nullptr) != 0) return false;
-    for (int sig : caught_signals) {
-        if (!catch_signal(sig)) return false;
-    }
-    return true;
+    return for_each_caught(catch_signal);
 }
 
 bool ends_in_separator(const char* path) {

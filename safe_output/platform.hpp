@@ -25,7 +25,8 @@ bool open_folder(const char* folder);
 // with errno set (EEXIST when anything at all stands there, a link or a FIFO
 // included). The permissions are the ones fopen gives: 0666 less the umask.
 // The file is pending from then on, the only one: remove_pending or a signal
-// (guard_signals) removes it, commit_pending gives it its final name.
+// (guard_signals) removes it, commit_pending gives it its final name. The
+// folder's lock records it (folder_lock.hpp) before it is handed out.
 std::FILE* create_pending(const char* name);
 
 // Gives the pending file the name to in the folder, replacing whatever file or
@@ -37,11 +38,15 @@ bool commit_pending(const char* to);
 // cannot remove an open file).
 void remove_pending();
 
-// Sets what the signals do, so that no run leaves a pending file: on Linux
-// SIGINT, SIGTERM, SIGHUP and SIGPIPE remove it and then end the run as they
-// would have, and SIGXFSZ is ignored, so that a write past the file size limit
-// fails with EFBIG instead. A signal ignored when the run starts (as nohup
-// leaves SIGHUP) stays ignored. Windows leaves its console events as they are.
+// Sets what the signals do, so that no run leaves a pending file or the
+// folder's lock: on Linux every signal whose default action ends the run
+// without a fault (SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT, SIGUSR1, SIGUSR2,
+// SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR, SIGSTKFLT and the real-time
+// signals) removes both and then ends the run as it would have, and SIGXFSZ is
+// ignored, so that a write past the file size limit fails with EFBIG instead. A
+// signal ignored when the run starts (as nohup leaves SIGHUP) stays ignored.
+// On Windows a console handler removes both on Ctrl+C, Ctrl+Break, the console
+// closed, a logoff or a shutdown, then lets the run end as it would have.
 // False with errno set when the system refuses.
 bool guard_signals();
 

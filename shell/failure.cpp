@@ -10,6 +10,7 @@ namespace shell {
 namespace {
 
 void (*fail_cleanup)();  // set once by a tool that writes files it must not leave half-written
+void (*run_end)();       // set once by a tool that holds something for the whole run
 FailureHandler run_handler = nullptr;   // set by a tool that prints failures its own way
 FailureHandler clip_handler = nullptr;  // the innermost ClipFailures guard's
 
@@ -19,8 +20,11 @@ FailureHandler clip_handler = nullptr;  // the innermost ClipFailures guard's
 
 void set_fail_cleanup(void (*cleanup)()) { fail_cleanup = cleanup; }
 
+void set_run_end(void (*release)()) { run_end = release; }
+
 void fail(const char* msg, ...) {
     if (fail_cleanup) fail_cleanup();
+    if (run_end && !clip_handler) run_end();
     FailureHandler handler = clip_handler ? clip_handler : run_handler;
     std::va_list args;
     va_start(args, msg);

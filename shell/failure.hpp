@@ -23,6 +23,11 @@ constexpr int status_usage = 9;
 // leave behind (a half-written output file). None unless a tool sets one.
 void set_fail_cleanup(void (*cleanup)());
 
+// Run by fail() once the failure ends the run (no ClipFailures guard stands),
+// before anything is printed: lets go of what the run held for its whole
+// length (the output folder's lock). None unless a tool sets one.
+void set_run_end(void (*release)());
+
 // A tool that prints failures its own way (the converter's code page 932
 // texts on a UTF-8 console) installs a handler for the run: fail() then hands
 // it the message, the bytes the console would have shown (cut at 8191 bytes,

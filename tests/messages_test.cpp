@@ -39,8 +39,10 @@ std::string made(const std::string& tool, const std::string& name) {
     return "";
 }
 
+// None for a tool this build leaves out (romfix without libsndfile).
 std::vector<Row> rows_of(const std::string& tool) {
     std::vector<Row> rows;
+    if (!texts_of(tool)) return rows;
     for (const ToolWording& wording : tool_wording()) {
         if (wording.tool != tool) continue;
         for (const Wording& row : wording.rows) rows.push_back({tool, row});
@@ -60,6 +62,7 @@ std::string name_of(const ::testing::TestParamInfo<Row>& info) { return info.par
 INSTANTIATE_TEST_SUITE_P(Wav2rom, Messages, ::testing::ValuesIn(rows_of("wav2rom")), name_of);
 INSTANTIATE_TEST_SUITE_P(Rom2wav, Messages, ::testing::ValuesIn(rows_of("rom2wav")), name_of);
 INSTANTIATE_TEST_SUITE_P(Romplan, Messages, ::testing::ValuesIn(rows_of("romplan")), name_of);
+INSTANTIATE_TEST_SUITE_P(Romfix, Messages, ::testing::ValuesIn(rows_of("romfix")), name_of);
 
 // wav2rom's texts are fixed: every one of them has its row.
 TEST(Messages, EveryTextOfWav2romHasItsWording) {

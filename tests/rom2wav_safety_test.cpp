@@ -333,9 +333,10 @@ TEST(Rom2wavSafety, AClosedConsolePipeWithSigpipeIgnoredEndsInStatus1) {
 // 400 files of 64 KiB.
 const Job signal_job = {400, 32768};
 
+// The folder's lock (~wav2rom.lock) stands beside them from the start.
 bool has_final_wav(const std::string& folder) {
     for (const std::string& name : names_in(folder)) {
-        if (!is_tmp(name)) return true;
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".wav") == 0) return true;
     }
     return false;
 }

@@ -29,6 +29,14 @@ const char msg_rom_folder_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275
 const char msg_rom_signals_cp932[] = "\217o\227\315\314\253\331\300\336(WAV)\202\314sigaction()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_rom_signals_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236(WAV)\343\201\256sigaction()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
 
+// 出力ﾌｫﾙﾀﾞ(WAV)は別のromfixかrom2wavが使用中 fname:%s\n  (another romfix or rom2wav run holds the folder's lock)
+const char msg_rom_folder_busy_cp932[] = "\217o\227\315\314\253\331\300\336(WAV)\202\315\225\312\202\314romfix\202\251rom2wav\202\252\216g\227p\222\206 fname:%s\r\n";
+const char msg_rom_folder_busy_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236(WAV)\343\201\257\345\210\245\343\201\256romfix\343\201\213rom2wav\343\201\214\344\275\277\347\224\250\344\270\255 fname:%s\r\n";
+
+// 出力ﾌｫﾙﾀﾞ(WAV)のﾛｯｸｴﾗｰ fname:%s errno:%d\n  (the lock file cannot be made, held or written; its path)
+const char msg_rom_folder_lock_cp932[] = "\217o\227\315\314\253\331\300\336(WAV)\202\314\333\257\270\264\327\260 fname:%s errno:%d\r\n";
+const char msg_rom_folder_lock_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236(WAV)\343\201\256\357\276\233\357\275\257\357\275\270\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+
 // 入力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のfopen()ｴﾗｰ fname:%s errno:%d\n
 const char msg_hexin_fopen_cp932[] = "\223\374\227\315\314\247\262\331(\262\335\303\331HEX)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_hexin_fopen_utf8[] = "\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(\357\275\262\357\276\235\357\276\203\357\276\231HEX)\343\201\256fopen()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
@@ -159,6 +167,8 @@ const char* rom_usage = rom_usage_cp932;
 const char* rom_synopsis = rom_synopsis_cp932;
 const char* msg_rom_folder = msg_rom_folder_cp932;
 const char* msg_rom_signals = msg_rom_signals_cp932;
+const char* msg_rom_folder_busy = msg_rom_folder_busy_cp932;
+const char* msg_rom_folder_lock = msg_rom_folder_lock_cp932;
 const char* msg_hexin_fopen = msg_hexin_fopen_cp932;
 const char* msg_hexin_fread = msg_hexin_fread_cp932;
 const char* msg_hexin_close = msg_hexin_close_cp932;
@@ -196,6 +206,8 @@ void use_utf8_rom2wav_messages() {
     rom_synopsis = rom_synopsis_utf8;
     msg_rom_folder = msg_rom_folder_utf8;
     msg_rom_signals = msg_rom_signals_utf8;
+    msg_rom_folder_busy = msg_rom_folder_busy_utf8;
+    msg_rom_folder_lock = msg_rom_folder_lock_utf8;
     msg_hexin_fopen = msg_hexin_fopen_utf8;
     msg_hexin_fread = msg_hexin_fread_utf8;
     msg_hexin_close = msg_hexin_close_utf8;

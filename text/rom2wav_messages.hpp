@@ -6,6 +6,8 @@ extern const char* rom_usage;
 extern const char* rom_synopsis;
 extern const char* msg_rom_folder;
 extern const char* msg_rom_signals;
+extern const char* msg_rom_folder_busy;
+extern const char* msg_rom_folder_lock;
 extern const char* msg_hexin_fopen;
 extern const char* msg_hexin_fread;
 extern const char* msg_hexin_close;

@@ -43,6 +43,14 @@ const char msg_fix_folder_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275
 const char msg_fix_signals_cp932[] = "\217o\227\315\314\253\331\300\336\202\314sigaction()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_signals_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236\343\201\256sigaction()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
 
+// 出力ﾌｫﾙﾀﾞは別のromfixかrom2wavが使用中 fname:%s\n  (another romfix or rom2wav run holds the folder's lock)
+const char msg_fix_folder_busy_cp932[] = "\217o\227\315\314\253\331\300\336\202\315\225\312\202\314romfix\202\251rom2wav\202\252\216g\227p\222\206 fname:%s\r\n";
+const char msg_fix_folder_busy_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236\343\201\257\345\210\245\343\201\256romfix\343\201\213rom2wav\343\201\214\344\275\277\347\224\250\344\270\255 fname:%s\r\n";
+
+// 出力ﾌｫﾙﾀﾞのﾛｯｸｴﾗｰ fname:%s errno:%d\n  (the lock file cannot be made, held or written; its path)
+const char msg_fix_folder_lock_cp932[] = "\217o\227\315\314\253\331\300\336\202\314\333\257\270\264\327\260 fname:%s errno:%d\r\n";
+const char msg_fix_folder_lock_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236\343\201\256\357\276\233\357\275\257\357\275\270\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+
 // 出力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)が入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)と同じﾌｧｲﾙである fname:%s\n  (P3/list.txt is the list P1 names)
 const char msg_fix_list_is_input_cp932[] = "\217o\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\252\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\306\223\257\202\266\314\247\262\331\202\305\202\240\202\351 fname:%s\r\n";
 const char msg_fix_list_is_input_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV\357\276\214\357\275\247\357\275\262\357\276\231\357\276\212\357\276\237\357\275\275\345\220\215\357\276\230\357\275\275\357\276\204)\343\201\214\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV\357\276\214\357\275\247\357\275\262\357\276\231\357\276\212\357\276\237\357\275\275\345\220\215\357\276\230\357\275\275\357\276\204)\343\201\250\345\220\214\343\201\230\357\276\214\357\275\247\357\275\262\357\276\231\343\201\247\343\201\202\343\202\213 fname:%s\r\n";
@@ -195,6 +203,8 @@ const char* msg_fix_list_close = msg_fix_list_close_cp932;
 const char* msg_fix_folder_make = msg_fix_folder_make_cp932;
 const char* msg_fix_folder = msg_fix_folder_cp932;
 const char* msg_fix_signals = msg_fix_signals_cp932;
+const char* msg_fix_folder_busy = msg_fix_folder_busy_cp932;
+const char* msg_fix_folder_lock = msg_fix_folder_lock_cp932;
 const char* msg_fix_list_is_input = msg_fix_list_is_input_cp932;
 const char* msg_fix_path_slash = msg_fix_path_slash_cp932;
 const char* msg_fix_path_long = msg_fix_path_long_cp932;
@@ -238,6 +248,8 @@ void use_utf8_romfix_messages() {
     msg_fix_folder_make = msg_fix_folder_make_utf8;
     msg_fix_folder = msg_fix_folder_utf8;
     msg_fix_signals = msg_fix_signals_utf8;
+    msg_fix_folder_busy = msg_fix_folder_busy_utf8;
+    msg_fix_folder_lock = msg_fix_folder_lock_utf8;
     msg_fix_list_is_input = msg_fix_list_is_input_utf8;
     msg_fix_path_slash = msg_fix_path_slash_utf8;
     msg_fix_path_long = msg_fix_path_long_utf8;

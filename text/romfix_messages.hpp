@@ -10,6 +10,8 @@ extern const char* msg_fix_list_close;
 extern const char* msg_fix_folder_make;
 extern const char* msg_fix_folder;
 extern const char* msg_fix_signals;
+extern const char* msg_fix_folder_busy;
+extern const char* msg_fix_folder_lock;
 extern const char* msg_fix_list_is_input;
 extern const char* msg_fix_path_slash;
 extern const char* msg_fix_path_long;

@@ -58,6 +58,13 @@ const std::vector<ToolWording>& tool_wording() {
              {"msg_wavout_close", "出力ﾌｧｲﾙ(WAV)のclose()ｴﾗｰ fname:%s errno:%d\n"},
              {"msg_pageout_fwrite", "出力ﾌｧｲﾙ(HTML)のfwrite()ｴﾗｰ fname:%s errno:%d\n"},
              {"msg_pageout_close", "出力ﾌｧｲﾙ(HTML)のclose()ｴﾗｰ fname:%s errno:%d\n"},
+             {"msg_rom_folder_busy", "出力ﾌｫﾙﾀﾞ(WAV)は別のromfixかrom2wavが使用中 fname:%s\n"},
+             {"msg_rom_folder_lock", "出力ﾌｫﾙﾀﾞ(WAV)のﾛｯｸｴﾗｰ fname:%s errno:%d\n"},
+         }},
+        {"romfix",
+         {
+             {"msg_fix_folder_busy", "出力ﾌｫﾙﾀﾞは別のromfixかrom2wavが使用中 fname:%s\n"},
+             {"msg_fix_folder_lock", "出力ﾌｫﾙﾀﾞのﾛｯｸｴﾗｰ fname:%s errno:%d\n"},
          }},
         {"romplan",
          {
