@@ -1,0 +1,41 @@
+// Where Linux and Windows part ways for the two output files: opening one for
+// writing without truncating it, making a temporary beside it, and renaming the
+// temporary over it. Every call returns false (or -1) with errno set as the C
+// library sets it for its own calls.
+#pragma once
+#include <cstdio>
+
+constexpr unsigned out_path_max = 4096 + 64;  // a path the system can open, a temporary's name, NUL
+
+// Opens the file itself for writing, as fopen's "wb" would but leaving its
+// bytes (a FIFO waits for its reader, as there); -1 with errno when it cannot.
+int open_existing(const char* path);
+
+// Creates path new and empty, never over anything standing there (EEXIST), as
+// fopen would create it: the same permissions, and errno for what it refuses.
+int create_new(const char* path);
+
+// True when the open file is a regular file on disk; false for a device
+// (/dev/null, NUL), a FIFO or a console.
+bool is_regular(int fd);
+
+// Empties the file, as fopen's "wb" does.
+bool truncate_file(int fd);
+
+// The path whose file a rename must replace so that writing goes where writing
+// through path would go: a link's target on Linux, path itself elsewhere.
+bool replaced_path(const char* path, char (&target)[out_path_max]);
+
+// Creates a temporary beside target, exclusively, under a name that cannot be
+// guessed (another is tried when one is taken), with the permissions of the
+// open file like. Its path goes into tmp.
+int create_beside(const char* target, int like, char (&tmp)[out_path_max]);
+
+// Renames from over to, replacing the file standing there.
+bool replace_file(const char* from, const char* to);
+
+// Removes the file; its result is the caller's to judge.
+bool remove_file(const char* path);
+
+// A binary stream on the open file; null with the file closed and errno set.
+std::FILE* open_stream(int fd);
