@@ -19,6 +19,8 @@ struct Output {
     const char* tmp_close_text;
     const char* rename_text;
     std::FILE* file;           // the output itself, open for writing, its bytes left as they are
+    int file_fd;               // its descriptor
+    bool emptied;              // written in place, emptied once both outputs are open
     bool made;                 // made new by this run: a failure removes it
     std::FILE* tmp_fp;         // the temporary, while it is open
     bool tmp_pending;          // the temporary stands in the folder
@@ -27,10 +29,10 @@ struct Output {
 };
 
 Output hex_out = {o_fname, o_fp, o_write_msg, msg_hex_fopen, msg_hex_close, msg_hex_tmp_write,
-                  msg_hex_tmp_close, msg_hex_rename, nullptr, false, nullptr, false, {}, {}};
+                  msg_hex_tmp_close, msg_hex_rename, nullptr, -1, false, false, nullptr, false, {}, {}};
 Output script_out = {c_fname, c_fp, c_write_msg, msg_script_fopen, msg_script_close,
                      msg_script_tmp_write, msg_script_tmp_close, msg_script_rename,
-                     nullptr, false, nullptr, false, {}, {}};
+                     nullptr, -1, false, false, nullptr, false, {}, {}};
 
 // The file itself, opened as fopen's "wb" would open it but with its bytes
 // left; -1 with errno as fopen would leave it. A name under which nothing stands
@@ -67,18 +69,22 @@ void open_output(Output& out) {
     if (fd < 0) fail_errno(out.fopen_text, out.fname);
     out.file = open_stream(fd);
     if (!out.file) fail_errno(out.fopen_text, out.fname);
+    out.file_fd = fd;
     bool regular = is_regular(fd);
     if (regular && start_tmp(out, fd)) {
         out.fp = out.tmp_fp;
         out.write_msg = out.tmp_write_text;
         return;
     }
-    if (regular && !truncate_file(fd)) fail_errno(out.fopen_text, out.fname);
+    out.emptied = regular;
     out.fp = out.file;
 }
 
-// Only opened to be compared and to lend its permissions: a failed close loses nothing.
-void release_file(Output& out) {
+// Once both outputs are open, so that a refused one leaves the other as it was.
+// A file a temporary replaces was only opened to be compared and to lend its
+// permissions: a failed close loses nothing.
+void settle_file(Output& out) {
+    if (out.emptied && !truncate_file(out.file_fd)) fail_errno(out.fopen_text, out.fname);
     if (out.tmp_fp && out.file) std::fclose(out.file);
     if (out.tmp_fp) out.file = nullptr;
 }
@@ -120,8 +126,8 @@ std::FILE* hex_file() { return hex_out.file ? hex_out.file : o_fp; }
 
 void open_script() {
     open_output(script_out);
-    release_file(hex_out);
-    release_file(script_out);
+    settle_file(hex_out);
+    settle_file(script_out);
 }
 
 void close_outputs() {

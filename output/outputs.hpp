@@ -16,7 +16,8 @@ void open_hex();
 std::FILE* hex_file();
 
 // Sets c_fp for the run, as open_hex does for o_fp. The checks that compare the
-// files themselves are over by then: they are closed where temporaries stand in.
+// files themselves are over by then: they are closed where temporaries stand in,
+// and a regular file written in place is emptied, as fopen would have emptied it.
 void open_script();
 
 // Closes o_fp and c_fp, each failure with its own text.
