@@ -3,8 +3,11 @@
 // is left that was not there. A complete run replaces what its names reach.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <functional>
@@ -370,6 +373,74 @@ TEST(CompleteRuns, WriteToTheNullDeviceAndAFifoAsTheyOpen) {
     EXPECT_EQ(dir.read("got.hex"), ref.hex);
     fs::remove(dir / "got.hex");
     expect_replaced(with_fifo, dir, {{"voice.txt", ref.script}});
+}
+
+// True once a temporary stands in the folder for each output, waiting at most a minute.
+bool temporaries_made(const TempDir& dir, std::size_t count) {
+    for (int k = 0; k < 6000; ++k) {
+        std::size_t found = 0;
+        for (const std::string& name : names_in(dir.path())) found += name.rfind(".wav2rom-", 0) == 0;
+        if (found == count) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// The FIFO's writing end, once the run has opened it to read; -1 after a minute.
+int open_writer(const std::string& fifo) {
+    for (int k = 0; k < 6000; ++k) {
+        int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) return fd;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return -1;
+}
+
+// An output replaced by a folder while the run reads its list from a FIFO:
+// the rename fails with its own text, and the temporaries go. The HEX file
+// takes its name first, so a failed script leaves the new image beside the
+// old script; a failed HEX file leaves both as they were.
+TEST(CompleteRuns, ReportARenameThatFailsAndLeaveNoTemporary) {
+    if (wav2rom_on_windows()) GTEST_SKIP() << "FIFOs are a case of Linux files";
+    const Reference ref = reference();
+    struct Case {
+        const char* replaced;  // made a folder during the run
+        std::string message;   // UTF-8
+        std::string hex;       // voice.hex's bytes after the run, "" for the folder
+    } cases[] = {
+        {"voice.hex", worded("msg_hex_rename", "voice.hex", 21), ""},
+        {"voice.txt", worded("msg_script_rename", "voice.txt", 21), ref.hex},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write("a.wav", clip());
+        dir.write("voice.hex", old_image);
+        dir.write("voice.txt", old_script);
+        ASSERT_EQ(mkfifo((dir / "list.fifo").c_str(), 0644), 0);
+        ToolResult r;
+        std::thread run([&] {
+            r = run_wav2rom({"voice.hex", "voice.txt", "list.fifo", "8000", "8"}, dir.path(), 60);
+        });
+        int fd = open_writer(dir / "list.fifo");
+        bool made = fd >= 0 && temporaries_made(dir, 2);
+        fs::remove(dir / c.replaced);
+        fs::create_directory(dir / c.replaced);
+        bool written = fd >= 0 && write(fd, "a.wav\n", 6) == 6;
+        if (fd >= 0) close(fd);
+        run.join();
+        ASSERT_TRUE(made && written) << c.replaced;
+        EXPECT_EQ(r.status, 1) << c.replaced;
+        EXPECT_EQ(r.out, ref.console.substr(0, line_a.size() + 1) + cp932(c.message)) << c.replaced;
+        EXPECT_EQ(names_in(dir.path()),
+                  (std::set<std::string>{"a.wav", "list.fifo", "voice.hex", "voice.txt"}));
+        if (c.hex.empty()) {
+            EXPECT_TRUE(fs::is_directory(dir / "voice.hex"));
+            EXPECT_EQ(dir.read("voice.txt"), old_script);
+        } else {
+            EXPECT_EQ(dir.read("voice.hex"), c.hex);
+            EXPECT_TRUE(fs::is_directory(dir / "voice.txt"));
+        }
+    }
 }
 
 }  // namespace
