@@ -182,14 +182,15 @@ void writable_by_all(const TempDir& dir, const std::string& name) {
 }
 
 // The list is taken for the HEX file: the old script is read as the list, and
-// its first line names no file.
+// its first line names no file (on Windows, no name at all: its tabs are not
+// allowed in one).
 const std::string script_as_list = "\t\tvos_mac\t0x000000,0x000004,08000\t;old.wav";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FailedRuns,
     ::testing::Values(
         FailedRun{"TheListGivenFirst", {"list.txt", "voice.hex", "voice.txt", "8000", "8"}, nullptr,
-                  worded("msg_wav_fopen", script_as_list.c_str(), 2), false, Runner::plain},
+                  worded("msg_wav_fopen", script_as_list.c_str(), wav2rom_on_windows() ? 22 : 2), false, Runner::plain},
         FailedRun{"ARefusedClipAfterAGoodOne", usual, nullptr,
                   line_a + worded("msg_riff", "bad.wav"), false, Runner::plain},
         FailedRun{"AFailureAtClip40Of50", usual,
