@@ -14,6 +14,7 @@
 #else
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -169,6 +170,13 @@ bool replace_file(const char* from, const char* to) {
 
 bool remove_file(const char* path) { return _unlink(path) == 0; }
 
+// Ctrl+C runs its handler on a thread of its own, where the open temporaries
+// cannot be removed: Windows leaves them, as it leaves any file a killed run had open.
+void on_ending_signals(void (*)()) {}
+
+SignalsHeld::SignalsHeld() {}
+SignalsHeld::~SignalsHeld() {}
+
 #else
 
 namespace {
@@ -222,5 +230,63 @@ bool replaced_path(const char* path, char (&target)[out_path_max]) {
 bool replace_file(const char* from, const char* to) { return std::rename(from, to) == 0; }
 
 bool remove_file(const char* path) { return unlink(path) == 0; }
+
+namespace {
+
+// Every signal whose default action ends the run and that a program may catch.
+constexpr int ending_signals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGPIPE, SIGQUIT, SIGUSR1,
+                                  SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
+
+void (*signal_cleanup)();  // set once, before the first file is made
+
+sigset_t ending_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : ending_signals) sigaddset(&set, sig);
+    return set;
+}
+
+// The files go, then the signal's own action ends the run with the status it
+// gives. Should that action not end it, the status is the one a shell reports.
+extern "C" void clean_and_end(int sig) {
+    signal_cleanup();
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigset_t self;
+    sigemptyset(&self);
+    sigaddset(&self, sig);
+    if (sigaction(sig, &action, nullptr) == 0 && sigprocmask(SIG_UNBLOCK, &self, nullptr) == 0) {
+        raise(sig);
+    }
+    _exit(128 + sig);
+}
+
+// sigaction fails only for a signal it does not know, and each of these is
+// known: a refusal would leave that signal as it always was.
+void catch_signal(int sig) {
+    struct sigaction action = {};
+    if (sigaction(sig, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
+    action = {};
+    action.sa_handler = clean_and_end;
+    action.sa_mask = ending_set();  // one cleanup at a time
+    if (sigaction(sig, &action, nullptr) != 0) return;
+}
+
+}  // namespace
+
+void on_ending_signals(void (*cleanup)()) {
+    signal_cleanup = cleanup;
+    for (int sig : ending_signals) catch_signal(sig);
+}
+
+SignalsHeld::SignalsHeld() {
+    sigset_t set = ending_set();
+    held_ = sigprocmask(SIG_BLOCK, &set, &before_) == 0;
+}
+
+// Restoring a mask the system gave cannot fail.
+SignalsHeld::~SignalsHeld() {
+    if (held_) sigprocmask(SIG_SETMASK, &before_, nullptr);
+}
 
 #endif

@@ -5,6 +5,10 @@
 #pragma once
 #include <cstdio>
 
+#ifndef _WIN32
+#include <signal.h>
+#endif
+
 constexpr unsigned out_path_max = 4096 + 64;  // a path the system can open, a temporary's name, NUL
 
 // Opens the file itself for writing, as fopen's "wb" would but leaving its
@@ -39,3 +43,25 @@ bool remove_file(const char* path);
 
 // A binary stream on the open file; null with the file closed and errno set.
 std::FILE* open_stream(int fd);
+
+// Runs cleanup on each signal that would end the run, then ends it as the signal
+// would have (Linux; Windows has no such signals for a console program to mind).
+// A signal ignored when the run starts stays ignored. cleanup must be
+// async-signal-safe.
+void on_ending_signals(void (*cleanup)());
+
+// Holds those signals while it lives, so that none comes between a file being
+// made, renamed or removed and the run's note of it.
+class SignalsHeld {
+public:
+    SignalsHeld();
+    ~SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+#ifndef _WIN32
+private:
+    sigset_t before_;  // the mask to restore
+    bool held_;
+#endif
+};

@@ -1,6 +1,7 @@
 #include "outputs.hpp"
 
 #include <cerrno>
+#include <csignal>
 
 #include "../run/state.hpp"
 #include "../text/messages.hpp"
@@ -21,18 +22,18 @@ struct Output {
     std::FILE* file;           // the output itself, open for writing, its bytes left as they are
     int file_fd;               // its descriptor
     bool emptied;              // written in place, emptied once both outputs are open
-    bool made;                 // made new by this run: a failure removes it
-    std::FILE* tmp_fp;         // the temporary, while it is open
-    bool tmp_pending;          // the temporary stands in the folder
+    volatile std::sig_atomic_t made;         // made new by this run: a failure removes it
+    std::FILE* tmp_fp;                       // the temporary, while it is open
+    volatile std::sig_atomic_t tmp_pending;  // the temporary stands in the folder
     char target[out_path_max]; // the file the temporary replaces
     char tmp[out_path_max];    // the temporary's path
 };
 
 Output hex_out = {o_fname, o_fp, o_write_msg, msg_hex_fopen, msg_hex_close, msg_hex_tmp_write,
-                  msg_hex_tmp_close, msg_hex_rename, nullptr, -1, false, false, nullptr, false, {}, {}};
+                  msg_hex_tmp_close, msg_hex_rename, nullptr, -1, false, 0, nullptr, 0, {}, {}};
 Output script_out = {c_fname, c_fp, c_write_msg, msg_script_fopen, msg_script_close,
                      msg_script_tmp_write, msg_script_tmp_close, msg_script_rename,
-                     nullptr, -1, false, false, nullptr, false, {}, {}};
+                     nullptr, -1, false, 0, nullptr, 0, {}, {}};
 
 // The file itself, opened as fopen's "wb" would open it but with its bytes
 // left; -1 with errno as fopen would leave it. A name under which nothing stands
@@ -40,6 +41,7 @@ Output script_out = {c_fname, c_fp, c_write_msg, msg_script_fopen, msg_script_cl
 int open_file(Output& out) {
     int fd = open_existing(out.fname);
     if (fd >= 0 || errno != ENOENT) return fd;
+    SignalsHeld held;
     fd = create_new(out.fname);
     out.made = fd >= 0;
     return fd;
@@ -49,9 +51,10 @@ int open_file(Output& out) {
 // folder takes no new file.
 bool start_tmp(Output& out, int fd) {
     if (!replaced_path(out.fname, out.target)) return false;
+    SignalsHeld held;
     int tmp_fd = create_beside(out.target, fd, out.tmp);
     if (tmp_fd < 0) return false;
-    out.tmp_pending = true;
+    out.tmp_pending = 1;
     out.tmp_fp = open_stream(tmp_fd);
     if (out.tmp_fp) return true;
     out.tmp_pending = !remove_file(out.tmp);
@@ -98,29 +101,48 @@ void close_output(Output& out) {
     if (std::fclose(fp) != 0) fail_errno(tmp ? out.tmp_close_text : out.close_text, out.fname);
 }
 
+// fail() undoes what the failed rename left: the signals are let through first.
 void commit_output(Output& out) {
-    if (out.tmp_pending && !replace_file(out.tmp, out.target)) {
-        fail_errno(out.rename_text, out.fname);
+    bool renamed;
+    {
+        SignalsHeld held;
+        renamed = !out.tmp_pending || replace_file(out.tmp, out.target);
+        if (renamed) out.tmp_pending = 0;
+        if (renamed) out.made = 0;
     }
-    out.tmp_pending = false;
-    out.made = false;
+    if (!renamed) fail_errno(out.rename_text, out.fname);
 }
 
 // Its results do not matter: the run is failing, and has no other way to undo it.
 void drop_output(Output& out) {
+    SignalsHeld held;
     if (out.tmp_fp) std::fclose(out.tmp_fp);
     out.tmp_fp = nullptr;
     if (out.tmp_pending) remove_file(out.tmp);
-    out.tmp_pending = false;
+    out.tmp_pending = 0;
     if (out.made && out.file) std::fclose(out.file);
     if (out.made && out.fp == out.file) out.fp = nullptr;
     if (out.made) remove_file(out.fname);
-    out.made = false;
+    out.made = 0;
+}
+
+// A signal's cleanup: only the removals, which are safe in a handler.
+void remove_on_signal(const Output& out) {
+    if (out.tmp_pending) remove_file(out.tmp);
+    if (out.made) remove_file(out.fname);
+}
+
+void remove_files_on_signal() {
+    remove_on_signal(hex_out);
+    remove_on_signal(script_out);
 }
 
 }  // namespace
 
-void open_hex() { open_output(hex_out); }
+void open_hex() {
+    on_ending_signals(remove_files_on_signal);
+    open_output(hex_out);
+}
 
 std::FILE* hex_file() { return hex_out.file ? hex_out.file : o_fp; }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -441,6 +442,43 @@ TEST(CompleteRuns, ReportARenameThatFailsAndLeaveNoTemporary) {
             EXPECT_EQ(dir.read("voice.hex"), c.hex);
             EXPECT_TRUE(fs::is_directory(dir / "voice.txt"));
         }
+    }
+}
+
+// A signal that ends the run while it reads its list from a FIFO, both
+// temporaries made: they go, yesterday's files keep their bytes, and the run
+// ends as the signal ends it.
+TEST(SignalledRuns, LeaveNoTemporaryAndChangeNoFile) {
+    if (wav2rom_on_windows()) GTEST_SKIP() << "signals and FIFOs are a case of Linux";
+    const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT, SIGUSR1,
+                           SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
+    for (int sig : signals) {
+        TempDir dir;
+        dir.write("a.wav", clip());
+        dir.write("voice.hex", old_image);
+        dir.write("voice.txt", old_script);
+        ASSERT_EQ(mkfifo((dir / "list.fifo").c_str(), 0644), 0);
+        ToolResult r;
+        // The shell notes its process, then becomes the run: the run is not a
+        // background job, whose SIGINT and SIGQUIT a shell would ignore.
+        std::thread run([&] {
+            r = run_limited({"sh", "-c", "echo $$ > pid; exec \"$0\" \"$@\"", tool_path("WAV2ROM"),
+                             "voice.hex", "voice.txt", "list.fifo", "8000", "8"},
+                            dir.path(), 60);
+        });
+        int fd = open_writer(dir / "list.fifo");
+        bool made = fd >= 0 && temporaries_made(dir, 2);
+        bool sent = made && kill(std::stoi(dir.read("pid")), sig) == 0;
+        if (fd >= 0) close(fd);
+        run.join();
+        ASSERT_TRUE(made && sent) << strsignal(sig);
+        EXPECT_EQ(r.status, -1) << strsignal(sig);
+        EXPECT_EQ(r.out, "") << strsignal(sig);
+        EXPECT_EQ(names_in(dir.path()),
+                  (std::set<std::string>{"a.wav", "list.fifo", "pid", "voice.hex", "voice.txt"}))
+            << strsignal(sig);
+        EXPECT_EQ(dir.read("voice.hex"), old_image) << strsignal(sig);
+        EXPECT_EQ(dir.read("voice.txt"), old_script) << strsignal(sig);
     }
 }
 
