@@ -174,8 +174,8 @@ bool remove_file(const char* path) { return _unlink(path) == 0; }
 // cannot be removed: Windows leaves them, as it leaves any file a killed run had open.
 void on_ending_signals(void (*)()) {}
 
-SignalsHeld::SignalsHeld() {}
-SignalsHeld::~SignalsHeld() {}
+HeldSignals hold_signals() { return {}; }
+void release_signals(const HeldSignals&) {}
 
 #else
 
@@ -279,14 +279,18 @@ void on_ending_signals(void (*cleanup)()) {
     for (int sig : ending_signals) catch_signal(sig);
 }
 
-SignalsHeld::SignalsHeld() {
+HeldSignals hold_signals() {
+    HeldSignals held;
     sigset_t set = ending_set();
-    held_ = sigprocmask(SIG_BLOCK, &set, &before_) == 0;
+    held.held = sigprocmask(SIG_BLOCK, &set, &held.before) == 0;
+    return held;
 }
 
-// Restoring a mask the system gave cannot fail.
-SignalsHeld::~SignalsHeld() {
-    if (held_) sigprocmask(SIG_SETMASK, &before_, nullptr);
+// Restoring a mask the system gave cannot fail; errno is left as it was.
+void release_signals(const HeldSignals& held) {
+    int err = errno;
+    if (held.held) sigprocmask(SIG_SETMASK, &held.before, nullptr);
+    errno = err;
 }
 
 #endif

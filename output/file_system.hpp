@@ -50,18 +50,14 @@ std::FILE* open_stream(int fd);
 // async-signal-safe.
 void on_ending_signals(void (*cleanup)());
 
-// Holds those signals while it lives, so that none comes between a file being
-// made, renamed or removed and the run's note of it.
-class SignalsHeld {
-public:
-    SignalsHeld();
-    ~SignalsHeld();
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
+// Those signals, held from hold_signals() to release_signals(), so that none
+// comes between a file being made, renamed or removed and the run's note of it.
+// Plain calls, not a guard object: the converter has no unwinding to pay for.
+struct HeldSignals {
 #ifndef _WIN32
-private:
-    sigset_t before_;  // the mask to restore
-    bool held_;
+    sigset_t before;  // the mask to restore
+    bool held;
 #endif
 };
+HeldSignals hold_signals();
+void release_signals(const HeldSignals& held);

@@ -41,17 +41,14 @@ Output script_out = {c_fname, c_fp, c_write_msg, msg_script_fopen, msg_script_cl
 int open_file(Output& out) {
     int fd = open_existing(out.fname);
     if (fd >= 0 || errno != ENOENT) return fd;
-    SignalsHeld held;
+    HeldSignals held = hold_signals();
     fd = create_new(out.fname);
     out.made = fd >= 0;
+    release_signals(held);
     return fd;
 }
 
-// False when no temporary can be made beside the file it replaces: the
-// folder takes no new file.
-bool start_tmp(Output& out, int fd) {
-    if (!replaced_path(out.fname, out.target)) return false;
-    SignalsHeld held;
+bool make_tmp(Output& out, int fd) {
     int tmp_fd = create_beside(out.target, fd, out.tmp);
     if (tmp_fd < 0) return false;
     out.tmp_pending = 1;
@@ -59,6 +56,16 @@ bool start_tmp(Output& out, int fd) {
     if (out.tmp_fp) return true;
     out.tmp_pending = !remove_file(out.tmp);
     return false;
+}
+
+// False when no temporary can be made beside the file it replaces: the
+// folder takes no new file.
+bool start_tmp(Output& out, int fd) {
+    if (!replaced_path(out.fname, out.target)) return false;
+    HeldSignals held = hold_signals();
+    bool made = make_tmp(out, fd);
+    release_signals(held);
+    return made;
 }
 
 void open_output(Output& out) {
@@ -103,19 +110,17 @@ void close_output(Output& out) {
 
 // fail() undoes what the failed rename left: the signals are let through first.
 void commit_output(Output& out) {
-    bool renamed;
-    {
-        SignalsHeld held;
-        renamed = !out.tmp_pending || replace_file(out.tmp, out.target);
-        if (renamed) out.tmp_pending = 0;
-        if (renamed) out.made = 0;
-    }
+    HeldSignals held = hold_signals();
+    bool renamed = !out.tmp_pending || replace_file(out.tmp, out.target);
+    if (renamed) out.tmp_pending = 0;
+    if (renamed) out.made = 0;
+    release_signals(held);
     if (!renamed) fail_errno(out.rename_text, out.fname);
 }
 
 // Its results do not matter: the run is failing, and has no other way to undo it.
 void drop_output(Output& out) {
-    SignalsHeld held;
+    HeldSignals held = hold_signals();
     if (out.tmp_fp) std::fclose(out.tmp_fp);
     out.tmp_fp = nullptr;
     if (out.tmp_pending) remove_file(out.tmp);
@@ -124,6 +129,7 @@ void drop_output(Output& out) {
     if (out.made && out.fp == out.file) out.fp = nullptr;
     if (out.made) remove_file(out.fname);
     out.made = 0;
+    release_signals(held);
 }
 
 // A signal's cleanup: only the removals, which are safe in a handler.
