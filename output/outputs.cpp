@@ -80,6 +80,13 @@ void open_output(Output& out) {
     out.file = open_stream(fd);
     if (!out.file) fail_errno(out.fopen_text, out.fname);
     out.file_fd = fd;
+    // A file made new is the run's own until it succeeds, and a failure removes
+    // it: it is written as it stands. Renaming over it would cost more: ext4
+    // writes a file renamed over another out to the disk at once.
+    if (out.made) {
+        out.fp = out.file;
+        return;
+    }
     bool regular = is_regular(fd);
     if (regular && start_tmp(out, fd)) {
         out.fp = out.tmp_fp;

@@ -1,9 +1,10 @@
 // The HEX file and the script, opened so that a failed run changes neither.
 // A regular file is written as a temporary beside it (beside a link's target),
-// renamed over it only once the whole list has succeeded; a failure removes the
-// temporaries, and any file the run made new. What cannot be replaced so is
-// written in place, as it opens: a device, a FIFO, a file whose folder takes no
-// new file.
+// renamed over it only once the whole list has succeeded; a name under which
+// nothing stands is made new, exclusively, and written as it stands. A failure
+// removes the temporaries and the files made new. What cannot be replaced so
+// is written in place, as it opens: a device, a FIFO, a file whose folder takes
+// no new file.
 #pragma once
 #include <cstdio>
 
