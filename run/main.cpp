@@ -5,6 +5,7 @@
 #include "../convert/pack.hpp"
 #include "../doors/clip_steps.hpp"
 #include "../output/intel_hex.hpp"
+#include "../output/outputs.hpp"
 #include "../output/script.hpp"
 #include "../safe_output/same_file.hpp"
 #include "../shell/console.hpp"
@@ -31,18 +32,18 @@ void take_parameters(char** argv) {
 }
 
 // The list first: a list that cannot be opened, or an output that is the list
-// or the other output, leaves every named file as it was. The files are written
-// in binary: their CR LF line ends are in the texts themselves.
+// or the other output, leaves every named file as it was; so does any later
+// failure. The files are written in binary: their CR LF line ends are in the
+// texts themselves.
 void open_files() {
+    shell::set_fail_cleanup(drop_outputs);
     i_fp = std::fopen(i_fname, "rb");
-    if (!i_fp) fail_errno(msg_list_fopen, i_fname);
+    if (!i_fp) shell::fail_errno(msg_list_fopen, i_fname);
     if (safe_output::same_regular_file(i_fp, o_fname)) fail(msg_hex_is_list, o_fname);
     if (safe_output::same_regular_file(i_fp, c_fname)) fail(msg_script_is_list, c_fname);
-    o_fp = std::fopen(o_fname, "wb");
-    if (!o_fp) fail_errno(msg_hex_fopen, o_fname);
-    if (safe_output::same_regular_file(o_fp, c_fname)) fail(msg_script_is_hex, c_fname);
-    c_fp = std::fopen(c_fname, "wb");
-    if (!c_fp) fail_errno(msg_script_fopen, c_fname);
+    open_hex();
+    if (safe_output::same_regular_file(hex_file(), c_fname)) fail(msg_script_is_hex, c_fname);
+    open_script();
 }
 
 // Two passes over the samples: the level range first, then the image.
@@ -60,10 +61,10 @@ void convert_list() {
 
 void finish() {
     put_hex();
-    if (std::fclose(o_fp) != 0) fail_errno(msg_hex_close, o_fname);
-    if (std::fclose(c_fp) != 0) fail_errno(msg_script_close, c_fname);
+    close_outputs();
+    commit_outputs();
     std::printf(msg_done, hex_ad);
-    if (std::fclose(i_fp) != 0) fail_errno(msg_list_close, i_fname);
+    if (std::fclose(i_fp) != 0) shell::fail_errno(msg_list_close, i_fname);
     console_close();
 }
 

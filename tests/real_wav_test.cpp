@@ -151,19 +151,24 @@ void PrintTo(const Refused& row, std::ostream* os) { *os << row.name; }
 
 class RealWavRefused : public testing::TestWithParam<Refused> {};
 
-// Refused before its script line: the script and the HEX file stay empty.
+// Refused before its script line: yesterday's script and HEX file keep their
+// bytes, and nothing is left beside them.
 TEST_P(RealWavRefused, StopsWithTheMessageOfTheCheckItFails) {
     REQUIRE_WAV_TOOLS();
     const Refused& row = GetParam();
     TempDir dir;
     make_input(dir, row.make);
     dir.write("list.txt", "in.wav\n");
+    dir.write("o.hex", "old image");
+    dir.write("s.txt", "old script");
+    std::set<std::string> before = names_in(dir.path());
     ToolResult r = run_wav2rom(
         {"o.hex", "s.txt", "list.txt", std::to_string(row.rate), "8"}, dir.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, said(row.message, "in.wav"));
-    EXPECT_EQ(dir.read("s.txt"), "");
-    EXPECT_EQ(dir.read("o.hex"), "");
+    EXPECT_EQ(dir.read("s.txt"), "old script");
+    EXPECT_EQ(dir.read("o.hex"), "old image");
+    EXPECT_EQ(names_in(dir.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

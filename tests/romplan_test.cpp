@@ -110,11 +110,17 @@ Both expect_prediction(const Files& files, const std::string& list, const std::s
     EXPECT_EQ(plan.err, "");
     ConvertRun run = convert(dir, list, rate, bits);
     EXPECT_EQ(plan.status, run.result.status) << "romplan:\n" << plan.out << "wav2rom:\n" << run.result.out;
+    // A failed run leaves no script: its lines are the console's before the message.
+    std::size_t last_line = run.result.out.rfind('\n', run.result.out.size() - 2);
+    const std::string script =
+        run.result.status == 0 ? run.script
+        : last_line == std::string::npos ? ""
+                                         : run.result.out.substr(0, last_line + 1);
     std::size_t at = 0;
     std::size_t script_end = 0;
-    for (std::size_t start = 0; start < run.script.size();) {
-        std::size_t end = run.script.find('\n', start) + 1;
-        std::string line = visible_script_line(run.script.substr(start, end - start));
+    for (std::size_t start = 0; start < script.size();) {
+        std::size_t end = script.find('\n', start) + 1;
+        std::string line = visible_script_line(script.substr(start, end - start));
         at = plan.out.find(line, at);
         EXPECT_NE(at, std::string::npos) << "line missing or out of order: " << line;
         if (at == std::string::npos) break;
@@ -122,7 +128,7 @@ Both expect_prediction(const Files& files, const std::string& list, const std::s
         script_end = at;
         start = end;
     }
-    std::string console_rest = run.result.out.substr(run.script.size());
+    std::string console_rest = run.result.out.substr(script.size());
     if (run.result.status == 1) {
         EXPECT_NE(plan.out.find(visible_message(console_rest), script_end), std::string::npos)
             << "wav2rom's message is not foreseen: " << console_rest;

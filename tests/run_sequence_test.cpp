@@ -263,38 +263,34 @@ struct OpenFailure {
     std::string lines;           // the script lines before the failure
     std::string linux_message;   // UTF-8
     std::string windows_message; // UTF-8, where the Windows C library's errno differs
-    bool hex_made, script_made;  // left behind, empty unless lines
 };
 
 void PrintTo(const OpenFailure& row, std::ostream* os) { *os << row.name; }
 
 class OpenFailures : public ::testing::TestWithParam<OpenFailure> {};
 
-// "dir" is a folder, "a.wav" a good clip; "nodir" does not exist. Whatever was
-// created before the failure stays, the HEX file empty, the script with the lines so far.
+// "dir" is a folder, "a.wav" a good clip; "nodir" does not exist; o.hex and
+// s.txt hold yesterday's bytes. Whatever fails, and wherever, no file changes:
+// the old outputs keep their bytes and nothing is made.
 TEST_P(OpenFailures, StopWithTheFilesRoleAndErrno) {
     const OpenFailure& row = GetParam();
     TempDir dir;
     std::filesystem::create_directory(dir / "dir");
     dir.write("a.wav", clip4());
     dir.write("list.txt", row.list);
+    dir.write("o.hex", "old image");
+    dir.write("s.txt", "old script");
+    std::set<std::string> before = names_in(dir.path());
     ToolResult r = run_wav2rom(row.args, dir.path());
     bool windows = wav2rom_on_windows() && !row.windows_message.empty();
-    // Windows cannot open a folder as the list at all: then nothing is created.
-    bool list_refused = windows && row.windows_message.rfind("入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()", 0) == 0;
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, row.lines + cp932(windows ? row.windows_message : row.linux_message));
     EXPECT_EQ(r.err, "");
-    bool hex_made = row.hex_made && !list_refused, script_made = row.script_made && !list_refused;
-    EXPECT_EQ(dir.exists(row.args[0]) && !std::filesystem::is_directory(dir / row.args[0]), hex_made);
-    EXPECT_EQ(dir.exists(row.args[1]) && !std::filesystem::is_directory(dir / row.args[1]),
-              script_made);
-    if (hex_made) {
-        EXPECT_EQ(dir.read(row.args[0]), "");
-    }
-    if (script_made) {
-        EXPECT_EQ(dir.read(row.args[1]), row.lines);
-    }
+    EXPECT_EQ(names_in(dir.path()), before);
+    EXPECT_TRUE(names_in(dir / "dir").empty());
+    EXPECT_EQ(dir.read("o.hex"), "old image");
+    EXPECT_EQ(dir.read("s.txt"), "old script");
+    EXPECT_EQ(dir.read("list.txt"), row.list);
 }
 
 const std::vector<std::string> usual_args = {"o.hex", "s.txt", "list.txt", "8000", "8"};
@@ -308,35 +304,34 @@ INSTANTIATE_TEST_SUITE_P(
     Table, OpenFailures,
     ::testing::Values(
         OpenFailure{"HexInMissingFolder", {"nodir/o.hex", "s.txt", "list.txt", "8000", "8"}, "a.wav\n", "",
-                    worded("msg_hex_fopen", "nodir/o.hex", 2), "", false, false},
+                    worded("msg_hex_fopen", "nodir/o.hex", 2), ""},
         OpenFailure{"HexIsAFolder", {"dir", "s.txt", "list.txt", "8000", "8"}, "a.wav\n", "",
                     worded("msg_hex_fopen", "dir", 21),
-                    worded("msg_hex_fopen", "dir", 13), false, false},
+                    worded("msg_hex_fopen", "dir", 13)},
         OpenFailure{"ScriptInMissingFolder", {"o.hex", "nodir/s.txt", "list.txt", "8000", "8"}, "a.wav\n", "",
-                    worded("msg_script_fopen", "nodir/s.txt", 2), "", true, false},
+                    worded("msg_script_fopen", "nodir/s.txt", 2), ""},
         OpenFailure{"ScriptIsAFolder", {"o.hex", "dir", "list.txt", "8000", "8"}, "a.wav\n", "",
                     worded("msg_script_fopen", "dir", 21),
-                    worded("msg_script_fopen", "dir", 13), true, false},
+                    worded("msg_script_fopen", "dir", 13)},
         OpenFailure{"ListMissing", {"o.hex", "s.txt", "nolist.txt", "8000", "8"}, "a.wav\n", "",
-                    worded("msg_list_fopen", "nolist.txt", 2), "", false, false},
+                    worded("msg_list_fopen", "nolist.txt", 2), ""},
         OpenFailure{"ListMissingAndHexInMissingFolder", {"nodir/o.hex", "s.txt", "nolist.txt", "8000", "8"},
-                    "a.wav\n", "", worded("msg_list_fopen", "nolist.txt", 2), "",
-                    false, false},
+                    "a.wav\n", "", worded("msg_list_fopen", "nolist.txt", 2), ""},
         OpenFailure{"ListIsAFolder", {"o.hex", "s.txt", "dir", "8000", "8"}, "a.wav\n", "",
                     worded("msg_list_fgets", "dir", 21),
-                    worded("msg_list_fopen", "dir", 13), true, true},
+                    worded("msg_list_fopen", "dir", 13)},
         OpenFailure{"WavMissingAfterAGoodOne", usual_args, "a.wav\nnope.wav\na.wav\n", line_a,
-                    worded("msg_wav_fopen", "nope.wav", 2), "", true, true},
+                    worded("msg_wav_fopen", "nope.wav", 2), ""},
         OpenFailure{"WavIsAFolderAfterAGoodOne", usual_args, "a.wav\ndir\n", line_a,
                     worded("msg_wav_fread", "dir", 21),
-                    worded("msg_wav_fopen", "dir", 13), true, true},
+                    worded("msg_wav_fopen", "dir", 13)},
         OpenFailure{"FileUsedAsTheFolderOfAWav", usual_args, "list.txt/a.wav\n", "",
                     worded("msg_wav_fopen", "list.txt/a.wav", 20),
-                    worded("msg_wav_fopen", "list.txt/a.wav", 2), true, true}),
+                    worded("msg_wav_fopen", "list.txt/a.wav", 2)}),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
 
 // A slip of the hand never empties the list nor mixes the outputs: each named
-// file keeps its bytes, or holds only what the run wrote before it stopped.
+// file keeps its bytes, and a refused run makes none.
 TEST(SlipsOfTheHand, LeaveTheListAndOtherFilesAsTheyWere) {
     const std::string list = "a.wav\n";
     const std::string done = done_text(4);
@@ -359,10 +354,13 @@ TEST(SlipsOfTheHand, LeaveTheListAndOtherFilesAsTheyWere) {
          {{"list.txt", list}}, {"s.txt"}, true},
         {"one file as both outputs", {"out.txt", "out.txt", "list.txt", "8000", "8"},
          worded("msg_script_is_hex", "out.txt"),
-         {{"out.txt", ""}, {"list.txt", list}}, {}, false},
+         {{"out.txt", "old output"}, {"list.txt", list}}, {}, false},
         {"both outputs through a hard link", {"out.txt", "hard.txt", "list.txt", "8000", "8"},
          worded("msg_script_is_hex", "hard.txt"),
-         {{"out.txt", ""}}, {}, true},
+         {{"out.txt", "old output"}}, {}, true},
+        {"one new file as both outputs", {"new.txt", "new.txt", "list.txt", "8000", "8"},
+         worded("msg_script_is_hex", "new.txt"),
+         {{"list.txt", list}}, {"new.txt"}, false},
         {"a missing list", {"o.hex", "s.txt", "nolist.txt", "8000", "8"},
          worded("msg_list_fopen", "nolist.txt", 2),
          {{"o.hex", "old image"}, {"s.txt", "old script"}}, {}, false},
@@ -380,7 +378,11 @@ TEST(SlipsOfTheHand, LeaveTheListAndOtherFilesAsTheyWere) {
         for (const std::string& name : c.absent) std::filesystem::remove(dir / name);
         std::filesystem::create_symlink("list.txt", dir / "link.txt");
         std::filesystem::create_hard_link(dir / "out.txt", dir / "hard.txt");
+        std::set<std::string> before = names_in(dir.path());
         ToolResult r = run_wav2rom(c.args, dir.path());
+        if (!c.message.empty()) {
+            EXPECT_EQ(names_in(dir.path()), before) << c.what;
+        }
         EXPECT_EQ(r.status, c.message.empty() ? 0 : 1) << c.what;
         EXPECT_EQ(r.out, c.message.empty() ? line_a + done : cp932(c.message)) << c.what;
         for (const auto& [name, bytes] : c.files) EXPECT_EQ(dir.read(name), bytes) << c.what << ": " << name;
@@ -421,6 +423,9 @@ TEST_P(FullDevice, ReportsTheFailedWriteOrCloseWithStatusOne) {
     std::string list;
     for (std::size_t k = 0; k < row.clips; ++k) list += "clip.wav\n";
     dir.write("list.txt", list);
+    dir.write("o.hex", "old image");
+    dir.write("s.txt", "old script");
+    std::set<std::string> before = names_in(dir.path());
     std::string hex_name = row.hex_on_full ? "/dev/full" : "o.hex";
     std::string script_name = row.hex_on_full ? "s.txt" : "/dev/full";
     ToolResult r = run_wav2rom({hex_name, script_name, "list.txt", "8000", "8"}, dir.path());
@@ -438,17 +443,14 @@ TEST_P(FullDevice, ReportsTheFailedWriteOrCloseWithStatusOne) {
         ++shown;
     }
     EXPECT_EQ(r.out, lines + message);
-    if (row.hex_on_full) {
-        EXPECT_EQ(dir.read("s.txt"), lines);
-    } else if (row.at_close) {
-        // The HEX file is complete and closed before the script's close fails.
-        DecodedHex hex = decode_hex(dir.read("o.hex"));
-        EXPECT_EQ(hex.error, "");
-        EXPECT_EQ(hex.image, padded(ramp8(row.samples)));
-    } else {
+    if (!row.hex_on_full && !row.at_close) {
         EXPECT_LT(shown, row.clips);
-        EXPECT_EQ(dir.read("o.hex"), "");
     }
+    // The other output, a regular file, keeps yesterday's bytes, complete as
+    // the new ones were: a failure at the very end replaces nothing.
+    EXPECT_EQ(dir.read("o.hex"), "old image");
+    EXPECT_EQ(dir.read("s.txt"), "old script");
+    EXPECT_EQ(names_in(dir.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

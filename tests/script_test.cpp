@@ -87,7 +87,8 @@ std::ostream& operator<<(std::ostream& os, const CapacityRejection& c) { return 
 
 class CapacityRejections : public ::testing::TestWithParam<CapacityRejection> {};
 
-// Rejected after its line: the line stays in the script and on the console, the HEX file is empty.
+// Rejected after its line: the line is the console's last before the message,
+// and neither output is made, nor anything else left beside the clips.
 TEST_P(CapacityRejections, StopAfterTheClipsLine) {
     const CapacityRejection& row = GetParam();
     TempDir dir;
@@ -100,9 +101,11 @@ TEST_P(CapacityRejections, StopAfterTheClipsLine) {
     EXPECT_EQ(run.result.status, 1);
     EXPECT_EQ(run.result.out, row.lines + said("msg_capacity"));
     EXPECT_EQ(run.result.err, "");
-    EXPECT_EQ(run.script, row.lines);
-    EXPECT_TRUE(run.hex_made);
-    EXPECT_EQ(run.hex, "");
+    EXPECT_FALSE(run.script_made);
+    EXPECT_FALSE(run.hex_made);
+    std::set<std::string> names = {"list.txt"};
+    for (const auto& file : row.files) names.insert(file.first);
+    EXPECT_EQ(names_in(dir.path()), names);
 }
 
 std::string declared16(std::uint32_t size) {

@@ -73,6 +73,7 @@ std::ostream& operator<<(std::ostream& os, const Rejection& c) { return os << c.
 
 class WavRejections : public ::testing::TestWithParam<Rejection> {};
 
+// A refused clip changes no file: neither output is made, and nothing is left beside the clips.
 void expect_rejected(const Rejection& row, const std::string& list, const std::string& lines) {
     TempDir dir;
     dir.write("good.wav", wav_bytes(good()));
@@ -81,9 +82,9 @@ void expect_rejected(const Rejection& row, const std::string& list, const std::s
     EXPECT_EQ(run.result.status, 1);
     EXPECT_EQ(run.result.out, lines + cp932(row.message));
     EXPECT_EQ(run.result.err, "");
-    EXPECT_EQ(run.script, lines);
-    EXPECT_TRUE(run.hex_made);
-    EXPECT_EQ(run.hex, "");
+    EXPECT_FALSE(run.script_made);
+    EXPECT_FALSE(run.hex_made);
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"good.wav", "bad.wav", "list.txt"}));
 }
 
 TEST_P(WavRejections, AsTheOnlyFile) { expect_rejected(GetParam(), "bad.wav\n", ""); }

@@ -102,3 +102,21 @@ const char msg_capacity[] = "\215\207\214v\312\336\262\304\220\224\202\2520x1000
 
 // 出力(txt)ﾌｧｲﾙのfprintf()ｴﾗｰ fname:%s errno:%d\n  (write error on the HEX file)
 const char msg_hex_fprintf[] = "\217o\227\315(txt)\314\247\262\331\202\314fprintf()\264\327\260 fname:%s errno:%d\r\n";
+
+// 出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)の一時ﾌｧｲﾙのfwrite()ｴﾗｰ fname:%s errno:%d\n  (the HEX file's temporary, written beside it until the run succeeds, could not be written)
+const char msg_hex_tmp_write[] = "\217o\227\315\314\247\262\331(\262\335\303\331HEX)\202\314\210\352\216\236\314\247\262\331\202\314fwrite()\264\327\260 fname:%s errno:%d\r\n";
+
+// 出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)の一時ﾌｧｲﾙのclose()ｴﾗｰ fname:%s errno:%d\n  (the HEX file's temporary could not be closed)
+const char msg_hex_tmp_close[] = "\217o\227\315\314\247\262\331(\262\335\303\331HEX)\202\314\210\352\216\236\314\247\262\331\202\314close()\264\327\260 fname:%s errno:%d\r\n";
+
+// 出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のrename()ｴﾗｰ fname:%s errno:%d\n  (the HEX file's temporary could not be renamed over the HEX file)
+const char msg_hex_rename[] = "\217o\227\315\314\247\262\331(\262\335\303\331HEX)\202\314rename()\264\327\260 fname:%s errno:%d\r\n";
+
+// 出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)の一時ﾌｧｲﾙのfwrite()ｴﾗｰ fname:%s errno:%d\n  (the script's temporary could not be written)
+const char msg_script_tmp_write[] = "\217o\227\315\314\247\262\331(vos_mac\275\270\330\314\337\304)\202\314\210\352\216\236\314\247\262\331\202\314fwrite()\264\327\260 fname:%s errno:%d\r\n";
+
+// 出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)の一時ﾌｧｲﾙのclose()ｴﾗｰ fname:%s errno:%d\n  (the script's temporary could not be closed)
+const char msg_script_tmp_close[] = "\217o\227\315\314\247\262\331(vos_mac\275\270\330\314\337\304)\202\314\210\352\216\236\314\247\262\331\202\314close()\264\327\260 fname:%s errno:%d\r\n";
+
+// 出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のrename()ｴﾗｰ fname:%s errno:%d\n  (the script's temporary could not be renamed over the script)
+const char msg_script_rename[] = "\217o\227\315\314\247\262\331(vos_mac\275\270\330\314\337\304)\202\314rename()\264\327\260 fname:%s errno:%d\r\n";

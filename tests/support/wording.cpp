@@ -48,6 +48,12 @@ const std::vector<ToolWording>& tool_wording() {
           {"msg_script_fprintf", "出力ﾌｧｲﾙ(vosmacｽｸﾘﾌﾟﾄ)のfprintf()ｴﾗｰ fname:%s errno:%d\n"},
           {"msg_capacity", "合計ﾊﾞｲﾄ数が0x1000000を超えた\n"},
           {"msg_hex_fprintf", "出力(txt)ﾌｧｲﾙのfprintf()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_hex_tmp_write", "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)の一時ﾌｧｲﾙのfwrite()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_hex_tmp_close", "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)の一時ﾌｧｲﾙのclose()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_hex_rename", "出力ﾌｧｲﾙ(ｲﾝﾃﾙHEX)のrename()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_script_tmp_write", "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)の一時ﾌｧｲﾙのfwrite()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_script_tmp_close", "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)の一時ﾌｧｲﾙのclose()ｴﾗｰ fname:%s errno:%d\n"},
+          {"msg_script_rename", "出力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のrename()ｴﾗｰ fname:%s errno:%d\n"},
          }},
         {"rom2wav",
          {
