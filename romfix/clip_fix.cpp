@@ -15,6 +15,7 @@
 #include "aiff_frames.hpp"
 #include "clip_open.hpp"
 #include "converter_door.hpp"
+#include "mpeg_count.hpp"
 #include "near_silence.hpp"
 #include "new_wav.hpp"
 #include "resampler.hpp"
@@ -107,12 +108,19 @@ std::uint64_t resample(SoundSource& source, long long declared, std::vector<floa
     return frames;
 }
 
-// The count the file's own header declares: AIFF's COMM chunk, which
-// libsndfile replaces by what the file holds, else libsndfile's count where
-// it is the file's own.
-long long declared_frames(long long aiff, const SoundSource& source) {
-    if (aiff >= 0) return aiff;
-    return source.frames_declared() ? source.frames() : -1;
+// What the file's own header declares, where romfix knows it: AIFF's COMM
+// count, which libsndfile replaces by what the file holds; else libsndfile's
+// count, which for an MPEG stream is the stream's own only when it carries one.
+struct Declared {
+    long long aiff;      // -1 when none
+    bool mpeg_counted;   // a Xing or Info frame with its count
+};
+
+Declared header_counts(int fd) { return {aiff_frames(fd), mpeg_counts_frames(fd)}; }
+
+long long declared_frames(const Declared& header, const SoundSource& source) {
+    if (header.aiff >= 0) return header.aiff;
+    return !source.is_mpeg() || header.mpeg_counted ? source.frames() : -1;
 }
 
 void check_read(long long declared, std::uint64_t frames) {
@@ -142,12 +150,12 @@ void put_gain(double gain) {
 
 void convert_clip(const ClipEntry& clip, int fd, const ClipStamp& before) {
     check_riff_sizes(fd);
-    long long aiff = aiff_frames(fd);
+    Declared header = header_counts(fd);
     SoundSource source(fd);
     std::printf(msg_fix_format, source.container().c_str(), source.encoding().c_str(), source.rate(),
                 source.channels());
     check_declared_length(source);
-    long long declared = declared_frames(aiff, source);
+    long long declared = declared_frames(header, source);
     std::vector<float> samples;
     std::uint64_t frames = resample(source, declared, samples);
     if (!(clip_stamp(fd) == before)) fail(msg_fix_changed);

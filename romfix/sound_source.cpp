@@ -75,9 +75,7 @@ long long SoundSource::frames() const {
     return info_.frames == SF_COUNT_MAX ? -1 : static_cast<long long>(info_.frames);
 }
 
-bool SoundSource::frames_declared() const {
-    return (info_.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_MPEG;
-}
+bool SoundSource::is_mpeg() const { return (info_.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG; }
 
 // libsndfile scales integer samples by 2^(bits - 1) to full scale 1. A-law's
 // and mu-law's finest steps, near zero, are 16 and 8 of 16 bits; GSM's 13 bits.

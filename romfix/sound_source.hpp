@@ -24,9 +24,9 @@ public:
     unsigned channels() const { return static_cast<unsigned>(info_.channels); }
     // The frames the file says it holds; negative when it does not say.
     long long frames() const;
-    // Whether frames() is the file's own count: for MPEG it is mpg123's
-    // estimate from the stream's length unless the stream carries its count.
-    bool frames_declared() const;
+    // Whether the file is an MPEG audio stream, whose frames() is mpg123's
+    // estimate unless the stream carries its own count.
+    bool is_mpeg() const;
     // One step of the source's own resolution, full scale being 1: that of
     // its integer samples, or of 16 bits for a float or lossy encoding.
     double step() const;
