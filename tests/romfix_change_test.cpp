@@ -32,10 +32,13 @@ std::vector<std::string> shimmed(const std::string& name, const std::string& how
             std::string("ASAN_OPTIONS=") + (sanitizers ? sanitizers : "") + ":verify_asan_link_order=0"};
 }
 
+const char* const changed = "  ｴﾗｰ:読んでいる間に入力ﾌｧｲﾙが変わった(ｻｲｽﾞか更新時刻) 出力しない";
+
 struct ChangeCase {
     const char* name;
-    const char* how;     // the shim's change after the clip's first read
-    bool at_the_rate;    // a clip wav2rom takes as it is, copied; else converted
+    const char* how;      // the shim's change after the clip's first read
+    bool at_the_rate;     // a clip wav2rom takes as it is, copied; else converted
+    const char* message;  // the clip's error line, UTF-8
 };
 
 void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
@@ -54,8 +57,7 @@ TEST_P(RomfixChange, RefusesTheClipAndWritesNothingOfIt) {
     run.insert(run.end(), {tool_path("ROMFIX"), "list.txt", "8000", "out"});
     ToolResult r = run_limited(run, dir.path());
     EXPECT_EQ(r.status, 1) << r.out;
-    EXPECT_EQ(report_lines(r.out, "  ｴﾗｰ:"),
-              std::vector<std::string>{cp932("  ｴﾗｰ:読んでいる間に入力ﾌｧｲﾙが変わった(ｻｲｽﾞか更新時刻) 出力しない")});
+    EXPECT_EQ(report_lines(r.out, "  ｴﾗｰ:"), std::vector<std::string>{cp932(c.message)});
     EXPECT_EQ(report_lines(r.out, "  処理:").size(), 1u) << r.out;  // good.wav's alone
     EXPECT_EQ(names_in(dir / "out"), std::set<std::string>{"good_8000.wav"});
     if (std::string(c.how) != "touch") {
@@ -63,11 +65,16 @@ TEST_P(RomfixChange, RefusesTheClipAndWritesNothingOfIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RomfixChange,
-                         testing::Values(ChangeCase{"CopyCut", "cut", true}, ChangeCase{"CopyGrown", "grow", true},
-                                         ChangeCase{"CopyTouched", "touch", true},
-                                         ChangeCase{"ConvertGrown", "grow", false},
-                                         ChangeCase{"ConvertTouched", "touch", false}));
+// A conversion cut after its first read (of the RIFF header) meets the check
+// of its data chunk first, which tells the truth as well.
+INSTANTIATE_TEST_SUITE_P(
+    Table, RomfixChange,
+    testing::Values(ChangeCase{"CopyCut", "cut", true, changed}, ChangeCase{"CopyGrown", "grow", true, changed},
+                    ChangeCase{"CopyTouched", "touch", true, changed},
+                    ChangeCase{"ConvertCut", "cut", false,
+                               "  ｴﾗｰ:dataﾁｬﾝｸが宣言するﾊﾞｲﾄ数をﾌｧｲﾙが持たない 宣言:65536ﾊﾞｲﾄ ﾌｧｲﾙ内:56ﾊﾞｲﾄ"},
+                    ChangeCase{"ConvertGrown", "grow", false, changed},
+                    ChangeCase{"ConvertTouched", "touch", false, changed}));
 
 // Stopped by SIGTERM as the second clip is first read, with standard output a
 // file: the first clip's lines are in it, to its output line, and no more.
