@@ -1,5 +1,6 @@
 #include "clip_fix.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -12,8 +13,11 @@
 #include "../names/shown_name.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
+#include "aiff_frames.hpp"
 #include "clip_open.hpp"
 #include "converter_door.hpp"
+#include "mpeg_count.hpp"
+#include "near_silence.hpp"
 #include "new_wav.hpp"
 #include "resampler.hpp"
 #include "riff_sizes.hpp"
@@ -63,10 +67,10 @@ bool copies_whole(const TakenAsIs& as_is, long long size) {
            static_cast<std::uint64_t>(size) - as_is.data_end <= most_after_data;
 }
 
-void copy_clip(const ClipEntry& clip, int fd, const TakenAsIs& as_is) {
+void copy_clip(const ClipEntry& clip, int fd, const TakenAsIs& as_is, const ClipStamp& before) {
     const char* encoding = as_is.sample_bytes == 1 ? "PCM 8 bit" : "PCM 16 bit";
     std::printf(msg_fix_format, "WAV", encoding, fix_rate, 1u);
-    write_copy(clip.out_name, fd);
+    write_copy(clip.out_name, fd, before);
     std::fputs(msg_fix_copied, stdout);
     put_time(as_is.samples, fix_rate, as_is.samples);
     std::printf(msg_fix_gain, "0.0");
@@ -80,16 +84,52 @@ void check_declared_length(const SoundSource& source) {
     if (after > static_cast<long double>(most_samples) + 1) fail(msg_fix_too_long);
 }
 
-std::uint64_t resample(SoundSource& source, std::vector<float>& out) {
+// The most input frames a clip that fits the image can have at its rate,
+// with a second's margin for the filter: past these it is too long, whatever
+// it declares, and a decoder that gives frames past the end is stopped.
+std::uint64_t most_frames(std::uint32_t rate) { return most_samples * rate / fix_rate + rate; }
+
+// One frame past the count declared, or past the most, is read: enough to
+// tell a clip from one that ends there.
+std::uint64_t resample(SoundSource& source, long long declared, std::vector<float>& out) {
+    std::uint64_t most = most_frames(source.rate());
+    std::uint64_t limit = declared >= 0 && static_cast<std::uint64_t>(declared) < most
+                              ? static_cast<std::uint64_t>(declared) + 1
+                              : most + 1;
     Resampler resampler(source.rate(), fix_rate, most_samples);
     std::uint64_t frames = 0;
-    while (std::size_t n = source.read_mono(mono_block, in_block)) {
+    while (frames < limit) {
+        std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(in_block, limit - frames));
+        std::size_t n = source.read_mono(mono_block, want);
+        if (n == 0) break;
         frames += n;
         resampler.feed(mono_block, n, out);
     }
+    if (frames > most) fail(msg_fix_too_long);
     resampler.feed(nullptr, 0, out);
-    if (out.empty()) fail(msg_fix_empty);
     return frames;
+}
+
+// What the file's own header declares, where romfix knows it: AIFF's COMM
+// count, which libsndfile replaces by what the file holds; else libsndfile's
+// count, which for an MPEG stream is the stream's own only when it carries one.
+struct Declared {
+    long long aiff;      // -1 when none
+    bool mpeg_counted;   // a Xing or Info frame with its count
+};
+
+Declared header_counts(int fd) { return {aiff_frames(fd), mpeg_counts_frames(fd)}; }
+
+long long declared_frames(const Declared& header, const SoundSource& source) {
+    if (header.aiff >= 0) return header.aiff;
+    return !source.is_mpeg() || header.mpeg_counted ? source.frames() : -1;
+}
+
+void check_read(long long declared, std::uint64_t frames) {
+    if (declared < 0) return;
+    auto count = static_cast<unsigned long long>(declared);
+    if (frames > count) fail(msg_fix_frames_over, count);
+    if (frames < count) fail(msg_fix_frames_short, count, static_cast<unsigned long long>(frames));
 }
 
 // Down just enough that the dither's step either side stays within 16 bits.
@@ -110,32 +150,42 @@ void put_gain(double gain) {
     std::printf(msg_fix_gain, db);
 }
 
-void convert_clip(const ClipEntry& clip, int fd) {
+void convert_clip(const ClipEntry& clip, int fd, const ClipStamp& before) {
     check_riff_sizes(fd);
+    Declared header = header_counts(fd);
     SoundSource source(fd);
     std::printf(msg_fix_format, source.container().c_str(), source.encoding().c_str(), source.rate(),
                 source.channels());
     check_declared_length(source);
+    long long declared = declared_frames(header, source);
     std::vector<float> samples;
-    std::uint64_t frames = resample(source, samples);
+    std::uint64_t frames = resample(source, declared, samples);
+    if (!(clip_stamp(fd) == before)) fail(msg_fix_changed);
+    check_read(declared, frames);
+    if (samples.empty()) fail(msg_fix_empty);
+    bool pause = is_pause(source.peak(), source.step());
+    if (pause) std::fill(samples.begin(), samples.end(), 0.0f);
     double gain = gain_for(samples);
     write_fixed(clip.out_name, samples, gain);
     std::fputs(msg_fix_converted, stdout);
+    if (pause) std::fputs(msg_fix_pause, stdout);
     put_time(frames, source.rate(), samples.size());
     put_gain(gain);
     ++converted_clips;
 }
 
+// A clip wav2rom takes as it is is copied, unless it is a pause: that one is
+// converted, and so written as digital silence.
 void fix_file(const ClipEntry& clip) {
     ClipFile file(clip.name);
+    ClipStamp before = clip_stamp(file.fd());
     TakenAsIs as_is = taken_as_is(file.fd(), fix_rate);
-    long long size = clip_size(file.fd());
-    if (copies_whole(as_is, size)) {
-        copy_clip(clip, file.fd(), as_is);
+    if (copies_whole(as_is, before.size) && !holds_a_pause(file.fd(), as_is)) {
+        copy_clip(clip, file.fd(), as_is, before);
         return;
     }
     if (!rewind_clip(file.fd())) fail(msg_fix_copy_read, errno);
-    convert_clip(clip, file.fd());
+    convert_clip(clip, file.fd(), before);
 }
 
 }  // namespace
@@ -150,6 +200,10 @@ void fix_clip(unsigned number, const ClipEntry& clip) {
         std::fputs(failure.message.c_str(), stdout);
         ++failed_clips;
     }
+    // Each clip's lines reach a redirected report before the next clip is
+    // opened, so a run stopped by a signal leaves what it did; a failed
+    // write shows at the console's close, which checks the stream.
+    static_cast<void>(std::fflush(stdout));
 }
 
 }  // namespace romfix

@@ -35,6 +35,10 @@ int open_clip(const std::string& name) {
     return opened.fd;
 }
 
+bool operator==(const ClipStamp& a, const ClipStamp& b) {
+    return a.size >= 0 && a.size == b.size && a.modified_ns == b.modified_ns && a.regular == b.regular;
+}
+
 #ifdef _WIN32
 
 void close_clip(int fd) { _close(fd); }
@@ -46,6 +50,13 @@ bool seek_clip(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET
 long long clip_size(int fd) {
     struct _stati64 st;
     return _fstati64(fd, &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+}
+
+ClipStamp clip_stamp(int fd) {
+    struct _stati64 st;
+    if (_fstati64(fd, &st) != 0) return {-1, 0, false};
+    return {static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtime) * 1000000000,
+            (st.st_mode & _S_IFMT) == _S_IFREG};
 }
 
 long read_clip(int fd, void* bytes, unsigned n) { return _read(fd, bytes, n); }
@@ -61,6 +72,14 @@ bool seek_clip(int fd, long long offset) { return lseek(fd, offset, SEEK_SET) ==
 long long clip_size(int fd) {
     struct stat st;
     return fstat(fd, &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+}
+
+ClipStamp clip_stamp(int fd) {
+    struct stat st;
+    if (fstat(fd, &st) != 0) return {-1, 0, false};
+    return {static_cast<long long>(st.st_size),
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            S_ISREG(st.st_mode)};
 }
 
 long read_clip(int fd, void* bytes, unsigned n) { return static_cast<long>(read(fd, bytes, n)); }

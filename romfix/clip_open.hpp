@@ -21,6 +21,17 @@ bool seek_clip(int fd, long long offset);
 // The file's size in bytes; -1 when it cannot be told.
 long long clip_size(int fd);
 
+// What tells a file that changed while it was read: its size and its last
+// modification, and whether it is a regular file. A stat that fails gives a
+// size of -1, which no later stamp matches.
+struct ClipStamp {
+    long long size;
+    long long modified_ns;
+    bool regular;
+};
+ClipStamp clip_stamp(int fd);
+bool operator==(const ClipStamp& a, const ClipStamp& b);
+
 // Reads up to n bytes; the count, 0 at the end, -1 with errno set.
 long read_clip(int fd, void* bytes, unsigned n);
 

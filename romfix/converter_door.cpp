@@ -33,10 +33,10 @@ std::FILE* stream_on(int fd) {
 // no copy either.
 TakenAsIs walked(std::FILE* fp, std::uint32_t rate) {
     doors::ClipVerdict v = doors::judge_header(fp, "", rate);
-    if (!v.message.empty()) return {false, 0, 0, 0};
+    if (!v.message.empty()) return {false, 0, 0, 0, 0};
     unsigned sample_bytes = v.bits / 8u;
     bool taken = v.channels == 1 && v.rate == rate;
-    return {taken, sample_bytes, v.data_size / sample_bytes,
+    return {taken, sample_bytes, v.data_size / sample_bytes, static_cast<std::uint64_t>(v.data_offset),
             static_cast<std::uint64_t>(v.data_offset) + v.data_size};
 }
 
@@ -44,7 +44,7 @@ TakenAsIs walked(std::FILE* fp, std::uint32_t rate) {
 
 TakenAsIs taken_as_is(int fd, std::uint32_t rate) {
     std::FILE* fp = stream_on(fd);
-    if (!fp) return {false, 0, 0, 0};
+    if (!fp) return {false, 0, 0, 0, 0};
     TakenAsIs told = walked(fp, rate);
     std::fclose(fp);  // only read: its close loses nothing
     return told;

@@ -8,8 +8,9 @@ namespace romfix {
 struct TakenAsIs {
     bool taken;              // the walk passed: mono PCM, 8 or 16 bits, at the rate asked
     unsigned sample_bytes;   // 1 or 2
-    std::uint32_t samples;   // the samples wav2rom reads from its data chunk
-    std::uint64_t data_end;  // the offset just after that chunk's declared bytes
+    std::uint32_t samples;     // the samples wav2rom reads from its data chunk
+    std::uint64_t data_start;  // the offset of that chunk's first sample
+    std::uint64_t data_end;    // the offset just after that chunk's declared bytes
 };
 
 // Walks the file on the descriptor fd (at its start; left anywhere) as wav2rom

@@ -60,17 +60,24 @@ void write_fixed(const std::string& name, const std::vector<float>& samples, dou
     safe_output::commit_output();
 }
 
-// A read that fails fails the clip; fail() removes its temporary file.
-void write_copy(const std::string& name, int fd) {
+// A read that fails fails the clip, and so does a file that changed while it
+// was copied; fail() removes the temporary file. One byte past the size the
+// copy began with is read, to tell a file that grew.
+void write_copy(const std::string& name, int fd, const ClipStamp& before) {
     if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
     safe_output::name_output(name.c_str());
-    safe_output::open_output(wav_texts);
-    for (;;) {
-        long got = read_clip(fd, out_block, sizeof out_block);
+    open_output(wav_texts);
+    auto size = static_cast<unsigned long long>(before.size);
+    unsigned long long copied = 0;
+    while (copied <= size) {
+        unsigned long long want = std::min<unsigned long long>(sizeof out_block, size + 1 - copied);
+        long got = read_clip(fd, out_block, static_cast<unsigned>(want));
         if (got < 0) fail(msg_fix_copy_read, errno);
         if (got == 0) break;
         safe_output::write_output(out_block, static_cast<std::size_t>(got));
+        copied += static_cast<unsigned long long>(got);
     }
+    if (copied != size || !(clip_stamp(fd) == before)) fail(msg_fix_changed);
     safe_output::commit_output();
 }
 

@@ -4,6 +4,7 @@
 
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
+#include "clip_open.hpp"
 
 namespace romfix {
 
@@ -14,6 +15,22 @@ namespace {
 // Interleaved frames of one read: up to this many samples of all channels.
 constexpr std::size_t read_samples = 0x10000;
 float interleaved[read_samples];
+
+// Past these the rate is no recording's: an AIFF of rate 0 reads as 1 Hz, and
+// a W64 file of 1.68 GHz would be decoded for hours before its length shows.
+constexpr int lowest_rate = 1000;
+constexpr int highest_rate = 768000;
+
+// SFE_BAD_FILE of libsndfile: "File does not exist or is not a regular file
+// (possibly a pipe?)", which its MP3 reader also gives for a stream cut short.
+constexpr int libsndfile_bad_file = 7;
+
+// Of a regular file, a reason that calls it missing or no regular file is
+// not true: romfix says what it knows instead.
+[[noreturn]] void refuse(bool regular) {
+    if (regular && sf_error(nullptr) == libsndfile_bad_file) fail(msg_fix_undecodable);
+    fail(msg_fix_refused, sf_strerror(nullptr));
+}
 
 std::string format_name(int format) {
     SF_FORMAT_INFO format_info = {};
@@ -32,11 +49,17 @@ float finite_or_zero(double v) { return std::isfinite(v) ? static_cast<float>(v)
 }  // namespace
 
 SoundSource::SoundSource(int fd) : info_() {
+    // Told first: a failed open closes fd, whatever it was asked.
+    bool regular = clip_stamp(fd).regular;
     file_ = sf_open_fd(fd, SFM_READ, &info_, SF_FALSE);
-    if (!file_) fail(msg_fix_refused, sf_strerror(nullptr));
-    if (info_.samplerate <= 0 || info_.channels <= 0) {
+    if (!file_) refuse(regular);
+    if (info_.channels <= 0) {
         sf_close(file_);
         fail(msg_fix_refused, "samplerate/channels");
+    }
+    if (info_.samplerate < lowest_rate || info_.samplerate > highest_rate) {
+        sf_close(file_);
+        fail(msg_fix_source_rate, static_cast<unsigned>(info_.samplerate));
     }
 }
 
@@ -54,6 +77,29 @@ long long SoundSource::frames() const {
     return info_.frames == SF_COUNT_MAX ? -1 : static_cast<long long>(info_.frames);
 }
 
+bool SoundSource::is_mpeg() const { return (info_.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG; }
+
+// libsndfile scales integer samples by 2^(bits - 1) to full scale 1. A-law's
+// and mu-law's finest steps, near zero, are 16 and 8 of 16 bits; GSM's 13 bits.
+double SoundSource::step() const {
+    switch (info_.format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+        return 1.0 / 128;
+    case SF_FORMAT_PCM_24:
+        return 1.0 / 8388608;
+    case SF_FORMAT_PCM_32:
+        return 1.0 / 2147483648.0;
+    case SF_FORMAT_ALAW:
+        return 16.0 / 32768;
+    case SF_FORMAT_ULAW:
+    case SF_FORMAT_GSM610:
+        return 8.0 / 32768;
+    default:
+        return 1.0 / 32768;
+    }
+}
+
 std::size_t SoundSource::read_mono(float* mono, std::size_t n) {
     std::size_t ch = channels();
     std::size_t room = read_samples / ch;
@@ -63,7 +109,11 @@ std::size_t SoundSource::read_mono(float* mono, std::size_t n) {
     if (got < 0 || sf_error(file_) != SF_ERR_NO_ERROR) fail(msg_fix_read, sf_strerror(file_));
     for (sf_count_t f = 0; f < got; ++f) {
         double sum = 0;
-        for (std::size_t c = 0; c < ch; ++c) sum += finite_or_zero(interleaved[f * ch + c]);
+        for (std::size_t c = 0; c < ch; ++c) {
+            double v = finite_or_zero(interleaved[f * ch + c]);
+            peak_ = std::fmax(peak_, std::fabs(v));
+            sum += v;
+        }
         mono[f] = finite_or_zero(sum / static_cast<double>(ch));
     }
     return static_cast<std::size_t>(got);

@@ -11,7 +11,9 @@ namespace romfix {
 class SoundSource {
 public:
     // Opens the file on fd (left open when this goes) or fails the clip
-    // with libsndfile's reason.
+    // with libsndfile's reason (romfix's own words for a regular file where
+    // that reason would call it missing or no regular file), or when the rate
+    // it declares is outside 1000 to 768,000 Hz.
     explicit SoundSource(int fd);
     ~SoundSource();
     SoundSource(const SoundSource&) = delete;
@@ -24,6 +26,14 @@ public:
     unsigned channels() const { return static_cast<unsigned>(info_.channels); }
     // The frames the file says it holds; negative when it does not say.
     long long frames() const;
+    // Whether the file is an MPEG audio stream, whose frames() is mpg123's
+    // estimate unless the stream carries its own count.
+    bool is_mpeg() const;
+    // One step of the source's own resolution, full scale being 1: that of
+    // its integer samples, or of 16 bits for a float or lossy encoding.
+    double step() const;
+    // The largest magnitude of any channel's sample read so far.
+    double peak() const { return peak_; }
 
     // Reads up to n frames mixed to mono (the mean of the channels) into mono;
     // the count, 0 at the end. A failed read fails the clip.
@@ -32,6 +42,7 @@ public:
 private:
     SNDFILE* file_;
     SF_INFO info_;
+    double peak_ = 0;
 };
 
 }  // namespace romfix

@@ -41,6 +41,71 @@ std::string header_only(std::uint32_t data_size) {
     return wav_bytes(wav);
 }
 
+std::string be16(std::uint16_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
+std::string be32(std::uint32_t v) { return be16(static_cast<std::uint16_t>(v >> 16)) + be16(static_cast<std::uint16_t>(v)); }
+std::string le64(std::uint64_t v) { return le32(static_cast<std::uint32_t>(v)) + le32(static_cast<std::uint32_t>(v >> 32)); }
+
+// AIFF's rate: an 80-bit extended float, its integer part exact.
+std::string extended(std::uint32_t rate) {
+    if (rate == 0) return std::string(10, '\0');
+    int top = 31;
+    while (!(rate >> top)) --top;
+    std::uint64_t mantissa = static_cast<std::uint64_t>(rate) << (63 - top);
+    return be16(static_cast<std::uint16_t>(16383 + top)) + be32(static_cast<std::uint32_t>(mantissa >> 32)) +
+           be32(static_cast<std::uint32_t>(mantissa));
+}
+
+// A mono 16-bit AIFF file whose COMM chunk declares frames and whose SSND
+// chunk holds held of them.
+std::string aiff(std::uint32_t rate, std::uint32_t frames, std::uint32_t held) {
+    std::string comm = be16(1) + be32(frames) + be16(16) + extended(rate);
+    std::string ssnd = be32(0) + be32(0);
+    for (std::uint32_t k = 0; k < held; ++k) ssnd += be16(static_cast<std::uint16_t>(k * 97 % 2000));
+    std::string body = "AIFF" + std::string("COMM") + be32(static_cast<std::uint32_t>(comm.size())) + comm +
+                       "SSND" + be32(static_cast<std::uint32_t>(ssnd.size())) + ssnd;
+    return "FORM" + be32(static_cast<std::uint32_t>(body.size())) + body;
+}
+
+// A W64 chunk's id: four characters and the tail of their GUID.
+std::string w64_id(const std::string& four) {
+    return four + bytes_of_hex(four == "riff" ? "2e91cf11a5d628db04c10000" : "f3acd3118cd100c04f8edb8a");
+}
+
+// The W64 file of a report: 209 bytes of GSM 6.10 at 1.68 GHz whose data
+// chunk's 64-bit size has its top bit set; libsndfile tells 4.2e10 frames of
+// it and decodes past its end for as long as it is read.
+std::string gsm_w64(std::uint32_t rate) {
+    std::string fmt = le16(0x31) + le16(1) + le32(rate) + le32(rate / 320 * 65) + le16(65) + le16(0) +
+                      le16(2) + le16(320);
+    std::string fmt_chunk = w64_id("fmt ") + le64(24 + fmt.size()) + fmt;
+    fmt_chunk += std::string((8 - fmt_chunk.size() % 8) % 8, '\0');
+    std::string data(209 - 40 - fmt_chunk.size() - 24, '\0');
+    for (std::size_t k = 0; k < data.size(); ++k) data[k] = static_cast<char>(k * 37);
+    std::string body = w64_id("wave") + fmt_chunk + w64_id("data") + le64(0x8000000000001000ull) + data;
+    return w64_id("riff") + le64(24 + body.size()) + body;
+}
+
+// An AU file of 784 bytes, G.721 ADPCM at 1 Hz, that declares 2 GiB of data:
+// 1560 samples a second apart, which at 22,050 Hz made 33.5 MB.
+std::string slow_au() {
+    std::string data(784 - 24, '\0');
+    for (std::size_t k = 0; k < data.size(); ++k) data[k] = static_cast<char>(k * 37 + 11);
+    return ".snd" + be32(24) + be32(0x7FFFFFF0) + be32(23) + be32(1) + be32(1) + data;
+}
+
+// One MPEG-1 layer III frame header (128 kb/s, 44.1 kHz) and 200 bytes of its
+// 417: libmpg123 finds no second frame, and libsndfile's reason then calls
+// the file missing or no regular file.
+std::string cut_mp3() { return bytes_of_hex("fffb9064") + std::string(200, '\0'); }
+
+std::string lying_wav() {
+    Wav lying;
+    lying.rate = 44100;
+    lying.data = pcm16(std::vector<std::int16_t>(4410, 500));
+    lying.data_size = 8000000;
+    return wav_bytes(lying);
+}
+
 struct BadInput {
     const char* name;
     std::function<void(const TempDir&)> make;  // makes "bad" in the folder
@@ -93,7 +158,49 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"Sparse4GZeros", [](const TempDir& d) { sparse(d, ""); },
                  "  ｴﾗｰ:libsndfileが読めない: Format not recognised."},
         BadInput{"Sparse4GBehindAHeader", [](const TempDir& d) { sparse(d, header_only(0xFFFFFF00u)); },
-                 "  ｴﾗｰ:変換後のｻﾝﾌﾟﾙ数が16777216を超える(ｲﾒｰｼﾞに収まらない)"}));
+                 "  ｴﾗｰ:変換後のｻﾝﾌﾟﾙ数が16777216を超える(ｲﾒｰｼﾞに収まらない)"},
+        BadInput{"WavPromisingMoreThanItHolds", [](const TempDir& d) { d.write("bad", lying_wav()); },
+                 "  ｴﾗｰ:dataﾁｬﾝｸが宣言するﾊﾞｲﾄ数をﾌｧｲﾙが持たない 宣言:8000000ﾊﾞｲﾄ ﾌｧｲﾙ内:8820ﾊﾞｲﾄ"},
+        BadInput{"WavCutInsideItsSamples",
+                 [](const TempDir& d) { d.write("bad", good_clip().substr(0, good_clip().size() / 2 + 1)); },
+                 "  ｴﾗｰ:dataﾁｬﾝｸが宣言するﾊﾞｲﾄ数をﾌｧｲﾙが持たない 宣言:17640ﾊﾞｲﾄ ﾌｧｲﾙ内:8799ﾊﾞｲﾄ"},
+        BadInput{"AiffShortOfItsFrames", [](const TempDir& d) { d.write("bad", aiff(8000, 1000, 486)); },
+                 "  ｴﾗｰ:読めたﾌﾚｰﾑ数が宣言より少ない 宣言:1000 読込み:486"},
+        BadInput{"AiffOfRate0", [](const TempDir& d) { d.write("bad", aiff(0, 1000, 1000)); },
+                 "  ｴﾗｰ:入力のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが(1000～768000)の範囲でない 1Hz"},
+        BadInput{"W64GsmAt1680MHz", [](const TempDir& d) { d.write("bad", gsm_w64(1680000000)); },
+                 "  ｴﾗｰ:入力のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが(1000～768000)の範囲でない 1680000000Hz"},
+        BadInput{"W64GsmAt8000Hz", [](const TempDir& d) { d.write("bad", gsm_w64(8000)); },
+                 "  ｴﾗｰ:変換後のｻﾝﾌﾟﾙ数が16777216を超える(ｲﾒｰｼﾞに収まらない)"},
+        BadInput{"AuOf784BytesAt1Hz", [](const TempDir& d) { d.write("bad", slow_au()); },
+                 "  ｴﾗｰ:入力のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが(1000～768000)の範囲でない 1Hz"},
+        BadInput{"Mp3CutShort", [](const TempDir& d) { d.write("bad", cut_mp3()); },
+                 "  ｴﾗｰ:通常ﾌｧｲﾙだがlibsndfileが音声として復号できない"}));
+
+// The source rates libsndfile reads and romfix takes: 1000 to 768,000 Hz.
+TEST(RomfixLength, TheSourceRateIsTakenFrom1000To768000Hz) {
+    struct Row {
+        std::uint32_t rate;
+        bool taken;
+    };
+    for (Row row : {Row{999, false}, Row{1000, true}, Row{768000, true}, Row{768001, false}}) {
+        SCOPED_TRACE(row.rate);
+        TempDir dir;
+        std::vector<std::int16_t> samples(row.rate / 100 * 2);
+        for (std::size_t k = 0; k < samples.size(); ++k) samples[k] = static_cast<std::int16_t>(k % 50 * 100);
+        dir.write("clip.wav", wav16(row.rate, 2, samples));
+        dir.write("list.txt", "clip.wav\n");
+        ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
+        EXPECT_EQ(r.status, row.taken ? 0 : 1) << r.out;
+        std::vector<std::string> refused;
+        if (!row.taken) {
+            refused.push_back(cp932("  ｴﾗｰ:入力のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが(1000～768000)の範囲でない " +
+                                    std::to_string(row.rate) + "Hz"));
+        }
+        EXPECT_EQ(report_lines(r.out, "  ｴﾗｰ:"), refused);
+        EXPECT_EQ(dir.exists("out/clip_8000.wav"), row.taken);
+    }
+}
 
 // 16,777,216 samples fit and one more does not: a mono file at the rate, its
 // length told by its header, refused before a sample is read.
@@ -123,33 +230,37 @@ TEST(RomfixLength, TheImagesLimitIsCheckedFromTheDeclaredLength) {
     EXPECT_EQ(names_in(dir / "long").size(), 0u);
 }
 
-// A header that promises more than the file holds, and a file cut inside its
-// samples: what is there is converted, and the durations say so.
-TEST(RomfixLength, AFileLyingAboutItsLengthGivesWhatItHolds) {
+// A writer that streams to a pipe cannot seek back to its sizes: sox leaves
+// 0x7FFFF000 and more in a WAV file's data chunk, and 0x7F000008 in an AIFF
+// file's SSND chunk with a COMM count to match. Those read to the end of the
+// file, not as a chunk cut short.
+TEST(RomfixLength, AStreamedWritersSizesAreReadToTheEnd) {
     TempDir dir;
-    Wav lying;
-    lying.rate = 44100;
-    lying.data = pcm16(std::vector<std::int16_t>(4410, 500));
-    lying.data_size = 8000000;
-    dir.write("lying.wav", wav_bytes(lying));
-    std::string cut = good_clip();
-    dir.write("cut.wav", cut.substr(0, cut.size() / 2 + 1));
-    dir.write("list.txt", "lying.wav\ncut.wav\n");
+    Wav streamed;
+    streamed.rate = 16000;
+    streamed.data = pcm16(std::vector<std::int16_t>(1600, 700));
+    streamed.data_size = 0x7FFFF000;
+    dir.write("streamed.wav", wav_bytes(streamed));
+    std::string piped = aiff(16000, 0x0FE00000, 1600);
+    std::size_t ssnd = piped.find("SSND");
+    piped.replace(ssnd + 4, 4, be32(0x7F000008));
+    dir.write("streamed.aiff", piped);
+    dir.write("list.txt", "streamed.wav\nstreamed.aiff\n");
     ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(report_lines(r.out, "  時間:"),
-              (std::vector<std::string>{cp932("  時間:0.100秒(4410ｻﾝﾌﾟﾙ 44100Hz) 変換後:0.100秒(800ｻﾝﾌﾟﾙ 8000Hz)"),
-                                        cp932("  時間:0.050秒(2199ｻﾝﾌﾟﾙ 44100Hz) 変換後:0.050秒(399ｻﾝﾌﾟﾙ 8000Hz)")}));
-    EXPECT_EQ(fixed_samples(dir.read("out/lying_8000.wav"), 8000).size(), 800u);
+              (std::vector<std::string>(2, cp932("  時間:0.100秒(1600ｻﾝﾌﾟﾙ 16000Hz) 変換後:0.100秒(800ｻﾝﾌﾟﾙ 8000Hz)"))));
 }
 
 // A float file the fuzzer made: 16,000 Hz samples of up to 1.8e38 beside NaNs,
 // whose resampled values pass the float range. Every sample written is still a
-// number (the sanitizer build stops on the conversion of anything else).
+// number (the sanitizer build stops on the conversion of anything else). Its
+// data chunk declared 0x1C000030 bytes, now refused as a chunk cut short: it
+// declares the 146 it holds, all of which libsndfile read before.
 TEST(RomfixLength, FloatsPastTheirRangeStillGiveSamples) {
     const std::string hex =
         "524946465400000057415645666d74201000000003000100803e000000f9ffe0"
-        "04002000646174613000001cd08ad39ad6aad9badccadfdae2eae5eb1aee2af1"
+        "04002000646174619200000000d08ad39ad6aad9badccadfdae2eae5eb1aee2af1"
         "3af4ff7f5afa6afdffffffff9b0605ffff05cb0fdb12524946468e0000005741"
         "56456b494141414153540e000000494e464f494e414d01ffe4006100666d7420"
         "100000000100010080481000007d000002000fed666d74201300000001000200"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,12 +99,32 @@ INSTANTIATE_TEST_SUITE_P(
         RealFile{"SoxOgg", sox_tone({"-r", "44100", "-c", "2"}, "in.ogg"), "in.ogg", "OGG"},
         RealFile{"FfmpegListChunk", ffmpeg_tone("in.wav"), "in.wav", "WAV"},
         RealFile{"FfmpegMp3", ffmpeg_tone("in.mp3"), "in.mp3", "MPEG"},
+        RealFile{"FfmpegMp3WithoutItsCount", ffmpeg_sine(440, 22050, "0.3", {"-write_xing", "0"}, "in.mp3"),
+                 "in.mp3", "MPEG"},
         RealFile{"EspeakSpeech", espeak("in.wav", "ready"), "in.wav", "WAV"},
         RealFile{"Mp3NamedWav", sox_tone({"-r", "44100", "-c", "2"}, "m.mp3"), "song.wav", "MPEG"}));
 
 }  // namespace
 
 namespace {
+
+// ffmpeg's Xing frame counts the stream's frames, and libsndfile reports that
+// count: a stream cut short is refused, its count and the frames read given.
+TEST(RomfixRealFiles, AnMp3CutShortOfItsOwnCountIsRefused) {
+    REQUIRE_TOOL("ffmpeg");
+    TempDir dir;
+    ASSERT_NO_FATAL_FAILURE(make_input(dir, ffmpeg_sine(440, 44100, "2", {}, "whole.mp3")));
+    std::string mp3 = dir.read("whole.mp3");
+    dir.write("cut.mp3", mp3.substr(0, mp3.size() / 2));
+    dir.write("list.txt", "whole.mp3\ncut.mp3\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    EXPECT_EQ(r.status, 1) << r.out;
+    std::vector<std::string> errors = report_lines(r.out, "  ｴﾗｰ:");
+    ASSERT_EQ(errors.size(), 1u) << r.out;
+    EXPECT_EQ(errors[0].rfind(cp932("  ｴﾗｰ:読めたﾌﾚｰﾑ数が宣言より少ない 宣言:88200 読込み:"), 0), 0u)
+        << utf8_of_cp932(errors[0]);
+    EXPECT_EQ(names_in(dir / "out"), std::set<std::string>{"whole_8000.wav"});
+}
 
 // libmpg123 prints a line on standard error for each bad frame; romfix's
 // standard error stays empty, its console telling what became of the clip.

@@ -91,6 +91,10 @@ const char msg_fix_copied_utf8[] = "  \345\207\246\347\220\206:wav2rom\343\201\2
 const char msg_fix_converted_cp932[] = "  \217\210\227\235:\323\311\327\331\211\273\201A\330\273\335\314\337\331(libsoxr \215\202\225i\216\277 \222\274\220\374\210\312\221\212)\201A16\313\336\257\304\211\273(TPDF\303\336\250\273\336)\r\n";
 const char msg_fix_converted_utf8[] = "  \345\207\246\347\220\206:\357\276\223\357\276\211\357\276\227\357\276\231\345\214\226\343\200\201\357\276\230\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231(libsoxr \351\253\230\345\223\201\350\263\252 \347\233\264\347\267\232\344\275\215\347\233\270)\343\200\20116\357\276\213\357\276\236\357\275\257\357\276\204\345\214\226(TPDF\357\276\203\357\276\236\357\275\250\357\275\273\357\276\236)\r\n";
 
+//   無音:全ｻﾝﾌﾟﾙが入力の分解能で±2ｽﾃｯﾌﾟ以内(丸めとﾃﾞｨｻﾞだけ)なのでﾃﾞｼﾞﾀﾙ無音(全て0)として書く\n  (every sample lies within two steps of the source's resolution (rounding and dither, no signal): written as zeros)
+const char msg_fix_pause_cp932[] = "  \226\263\211\271:\221S\273\335\314\337\331\202\252\223\374\227\315\202\314\225\252\211\360\224\\\202\305\201}2\275\303\257\314\337\210\310\223\340(\212\333\202\337\202\306\303\336\250\273\336\202\276\202\257)\202\310\202\314\202\305\303\336\274\336\300\331\226\263\211\271(\221S\202\3040)\202\306\202\265\202\304\217\221\202\255\r\n";
+const char msg_fix_pause_utf8[] = "  \347\204\241\351\237\263:\345\205\250\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231\343\201\214\345\205\245\345\212\233\343\201\256\345\210\206\350\247\243\350\203\275\343\201\247\302\2612\357\275\275\357\276\203\357\275\257\357\276\214\357\276\237\344\273\245\345\206\205(\344\270\270\343\202\201\343\201\250\357\276\203\357\276\236\357\275\250\357\275\273\357\276\236\343\201\240\343\201\221)\343\201\252\343\201\256\343\201\247\357\276\203\357\276\236\357\275\274\357\276\236\357\276\200\357\276\231\347\204\241\351\237\263(\345\205\250\343\201\2460)\343\201\250\343\201\227\343\201\246\346\233\270\343\201\217\r\n";
+
 //   出力:%s\n  (the new file as the new list names it)
 const char msg_fix_output_cp932[] = "  \217o\227\315:%s\r\n";
 const char msg_fix_output_utf8[] = "  \345\207\272\345\212\233:%s\r\n";
@@ -114,6 +118,30 @@ const char msg_fix_chunk_size_utf8[] = "  \357\275\264\357\276\227\357\275\260:d
 //   ｴﾗｰ:libsndfileが読めない: %s\n  (libsndfile does not take the file: its own reason)
 const char msg_fix_refused_cp932[] = "  \264\327\260:libsndfile\202\252\223\307\202\337\202\310\202\242: %s\r\n";
 const char msg_fix_refused_utf8[] = "  \357\275\264\357\276\227\357\275\260:libsndfile\343\201\214\350\252\255\343\202\201\343\201\252\343\201\204: %s\r\n";
+
+//   ｴﾗｰ:通常ﾌｧｲﾙだがlibsndfileが音声として復号できない\n  (a regular file libsndfile does not take, where its reason would say the file is missing or no regular file)
+const char msg_fix_undecodable_cp932[] = "  \264\327\260:\222\312\217\355\314\247\262\331\202\276\202\252libsndfile\202\252\211\271\220\272\202\306\202\265\202\304\225\234\215\206\202\305\202\253\202\310\202\242\r\n";
+const char msg_fix_undecodable_utf8[] = "  \357\275\264\357\276\227\357\275\260:\351\200\232\345\270\270\357\276\214\357\275\247\357\275\262\357\276\231\343\201\240\343\201\214libsndfile\343\201\214\351\237\263\345\243\260\343\201\250\343\201\227\343\201\246\345\276\251\345\217\267\343\201\247\343\201\215\343\201\252\343\201\204\r\n";
+
+//   ｴﾗｰ:入力のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが(1000～768000)の範囲でない %uHz\n  (the source's rate, as the file declares it, is below 1000 Hz or above 768,000 Hz)
+const char msg_fix_source_rate_cp932[] = "  \264\327\260:\223\374\227\315\202\314\273\335\314\337\330\335\270\336\332\260\304\202\252(1000\201`768000)\202\314\224\315\210\315\202\305\202\310\202\242 %uHz\r\n";
+const char msg_fix_source_rate_utf8[] = "  \357\275\264\357\276\227\357\275\260:\345\205\245\345\212\233\343\201\256\357\275\273\357\276\235\357\276\214\357\276\237\357\276\230\357\276\235\357\275\270\357\276\236\357\276\232\357\275\260\357\276\204\343\201\214(1000\357\275\236768000)\343\201\256\347\257\204\345\233\262\343\201\247\343\201\252\343\201\204 %uHz\r\n";
+
+//   ｴﾗｰ:dataﾁｬﾝｸが宣言するﾊﾞｲﾄ数をﾌｧｲﾙが持たない 宣言:%lluﾊﾞｲﾄ ﾌｧｲﾙ内:%lluﾊﾞｲﾄ\n  (a RIFF file's data chunk declares more bytes than the file holds after it starts)
+const char msg_fix_data_short_cp932[] = "  \264\327\260:data\301\254\335\270\202\252\220\351\214\276\202\267\202\351\312\336\262\304\220\224\202\360\314\247\262\331\202\252\216\235\202\275\202\310\202\242 \220\351\214\276:%llu\312\336\262\304 \314\247\262\331\223\340:%llu\312\336\262\304\r\n";
+const char msg_fix_data_short_utf8[] = "  \357\275\264\357\276\227\357\275\260:data\357\276\201\357\275\254\357\276\235\357\275\270\343\201\214\345\256\243\350\250\200\343\201\231\343\202\213\357\276\212\357\276\236\357\275\262\357\276\204\346\225\260\343\202\222\357\276\214\357\275\247\357\275\262\357\276\231\343\201\214\346\214\201\343\201\237\343\201\252\343\201\204 \345\256\243\350\250\200:%llu\357\276\212\357\276\236\357\275\262\357\276\204 \357\276\214\357\275\247\357\275\262\357\276\231\345\206\205:%llu\357\276\212\357\276\236\357\275\262\357\276\204\r\n";
+
+//   ｴﾗｰ:読めたﾌﾚｰﾑ数が宣言より少ない 宣言:%llu 読込み:%llu\n  (fewer frames were read than the file declares: the declared count and the count read)
+const char msg_fix_frames_short_cp932[] = "  \264\327\260:\223\307\202\337\202\275\314\332\260\321\220\224\202\252\220\351\214\276\202\346\202\350\217\255\202\310\202\242 \220\351\214\276:%llu \223\307\215\236\202\335:%llu\r\n";
+const char msg_fix_frames_short_utf8[] = "  \357\275\264\357\276\227\357\275\260:\350\252\255\343\202\201\343\201\237\357\276\214\357\276\232\357\275\260\357\276\221\346\225\260\343\201\214\345\256\243\350\250\200\343\202\210\343\202\212\345\260\221\343\201\252\343\201\204 \345\256\243\350\250\200:%llu \350\252\255\350\276\274\343\201\277:%llu\r\n";
+
+//   ｴﾗｰ:宣言されたﾌﾚｰﾑ数(%llu)を超えて読める\n  (the decoder gives frames past the count the file declares)
+const char msg_fix_frames_over_cp932[] = "  \264\327\260:\220\351\214\276\202\263\202\352\202\275\314\332\260\321\220\224(%llu)\202\360\222\264\202\246\202\304\223\307\202\337\202\351\r\n";
+const char msg_fix_frames_over_utf8[] = "  \357\275\264\357\276\227\357\275\260:\345\256\243\350\250\200\343\201\225\343\202\214\343\201\237\357\276\214\357\276\232\357\275\260\357\276\221\346\225\260(%llu)\343\202\222\350\266\205\343\201\210\343\201\246\350\252\255\343\202\201\343\202\213\r\n";
+
+//   ｴﾗｰ:読んでいる間に入力ﾌｧｲﾙが変わった(ｻｲｽﾞか更新時刻) 出力しない\n  (the file's size or modification time changed while it was read: nothing written)
+const char msg_fix_changed_cp932[] = "  \264\327\260:\223\307\202\361\202\305\202\242\202\351\212\324\202\311\223\374\227\315\314\247\262\331\202\252\225\317\202\355\202\301\202\275(\273\262\275\336\202\251\215X\220V\216\236\215\217) \217o\227\315\202\265\202\310\202\242\r\n";
+const char msg_fix_changed_utf8[] = "  \357\275\264\357\276\227\357\275\260:\350\252\255\343\202\223\343\201\247\343\201\204\343\202\213\351\226\223\343\201\253\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231\343\201\214\345\244\211\343\202\217\343\201\243\343\201\237(\357\275\273\357\275\262\357\275\275\357\276\236\343\201\213\346\233\264\346\226\260\346\231\202\345\210\273) \345\207\272\345\212\233\343\201\227\343\201\252\343\201\204\r\n";
 
 //   ｴﾗｰ:libsndfileの読込みｴﾗｰ: %s\n  (libsndfile fails while reading the samples: its own reason)
 const char msg_fix_read_cp932[] = "  \264\327\260:libsndfile\202\314\223\307\215\236\202\335\264\327\260: %s\r\n";
@@ -215,12 +243,19 @@ const char* msg_fix_time = msg_fix_time_cp932;
 const char* msg_fix_gain = msg_fix_gain_cp932;
 const char* msg_fix_copied = msg_fix_copied_cp932;
 const char* msg_fix_converted = msg_fix_converted_cp932;
+const char* msg_fix_pause = msg_fix_pause_cp932;
 const char* msg_fix_output = msg_fix_output_cp932;
 const char* msg_fix_fifo = msg_fix_fifo_cp932;
 const char* msg_fix_device = msg_fix_device_cp932;
 const char* msg_fix_open = msg_fix_open_cp932;
 const char* msg_fix_chunk_size = msg_fix_chunk_size_cp932;
 const char* msg_fix_refused = msg_fix_refused_cp932;
+const char* msg_fix_undecodable = msg_fix_undecodable_cp932;
+const char* msg_fix_source_rate = msg_fix_source_rate_cp932;
+const char* msg_fix_data_short = msg_fix_data_short_cp932;
+const char* msg_fix_frames_short = msg_fix_frames_short_cp932;
+const char* msg_fix_frames_over = msg_fix_frames_over_cp932;
+const char* msg_fix_changed = msg_fix_changed_cp932;
 const char* msg_fix_read = msg_fix_read_cp932;
 const char* msg_fix_empty = msg_fix_empty_cp932;
 const char* msg_fix_too_long = msg_fix_too_long_cp932;
@@ -260,12 +295,19 @@ void use_utf8_romfix_messages() {
     msg_fix_gain = msg_fix_gain_utf8;
     msg_fix_copied = msg_fix_copied_utf8;
     msg_fix_converted = msg_fix_converted_utf8;
+    msg_fix_pause = msg_fix_pause_utf8;
     msg_fix_output = msg_fix_output_utf8;
     msg_fix_fifo = msg_fix_fifo_utf8;
     msg_fix_device = msg_fix_device_utf8;
     msg_fix_open = msg_fix_open_utf8;
     msg_fix_chunk_size = msg_fix_chunk_size_utf8;
     msg_fix_refused = msg_fix_refused_utf8;
+    msg_fix_undecodable = msg_fix_undecodable_utf8;
+    msg_fix_source_rate = msg_fix_source_rate_utf8;
+    msg_fix_data_short = msg_fix_data_short_utf8;
+    msg_fix_frames_short = msg_fix_frames_short_utf8;
+    msg_fix_frames_over = msg_fix_frames_over_utf8;
+    msg_fix_changed = msg_fix_changed_utf8;
     msg_fix_read = msg_fix_read_utf8;
     msg_fix_empty = msg_fix_empty_utf8;
     msg_fix_too_long = msg_fix_too_long_utf8;
