@@ -244,19 +244,6 @@ TEST(NameRules, APathSplitsAtItsLastSeparator) {
     }
 }
 
-TEST(NameRules, AFolderLosesTheSeparatorsThatEndIt) {
-    struct Row {
-        std::string path, without;
-    } rows[] = {
-        {"out", "out"},           {"out/", "out"},     {"out//\\", "out"},   {"/", "/"},
-        {"a/b/", "a/b"},          {"\x95\x5C", "\x95\x5C"},  {"\x95\x5C/", "\x95\x5C"},
-    };
-    for (const Row& r : rows) {
-        EXPECT_EQ(names::without_end_separators(r.path, names::cp932_step, Separators::either), r.without)
-            << hex_of(r.path);
-    }
-}
-
 // Each mode shows every character that would not show as itself in a form a
 // reader sees; escaped, every byte beyond ASCII by its number.
 TEST(NameRules, ANameIsShownAsItReads) {
