@@ -22,7 +22,8 @@ void note_input_files() {
 
 bool is_input_file(const std::string& path) {
     safe_output::FileId id;
-    return safe_output::entry_id(path.c_str(), id) && input_ids.count(id) != 0;
+    if (safe_output::entry_id(path.c_str(), id) && input_ids.count(id) != 0) return true;
+    return safe_output::file_id(path.c_str(), id) && input_ids.count(id) != 0;
 }
 
 }  // namespace romfix

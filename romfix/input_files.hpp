@@ -9,8 +9,9 @@ namespace romfix {
 // opens and, where that name is a link, the link itself.
 void note_input_files();
 
-// Whether the name path stands for (itself, never what a link there points
-// to, since a new file replaces the name) is one of the inputs.
+// Whether the name path stands for is one of the inputs, or leads to one as a
+// link: romfix's rename would replace the name itself, but wav2rom writes
+// through a link.
 bool is_input_file(const std::string& path);
 
 }  // namespace romfix
