@@ -123,15 +123,23 @@ TEST(WindowsRomfix, NamesOfAnotherCaseAreOneName) {
                                   : run_tool(windows, args, dir.path());
         EXPECT_EQ(r.status, 0) << r.out;
         std::size_t k = 0;
-        for (const std::string& name : before) EXPECT_EQ(dir.read(name), inputs[k++]) << name << " changed";
+        for (const std::string& name : before) {
+            EXPECT_TRUE(dir.exists(name) && dir.read(name) == inputs[k]) << name << " changed";
+            ++k;
+        }
         std::string out = std::string(c.folder) == "." ? dir.path() : dir / c.folder;
         std::set<std::string> expected = c.added;
         expected.insert("list.txt");
         if (out == dir.path()) expected.insert(before.begin(), before.end());
-        EXPECT_EQ(names_in(out), expected);
-        EXPECT_EQ(read_file(out + "/list.txt"), c.new_list);
+        std::set<std::string> there = names_in(out);
+        EXPECT_EQ(there, expected);
+        if (there.count("list.txt")) {
+            EXPECT_EQ(read_file(out + "/list.txt"), c.new_list);
+        }
         std::set<std::string> made;
-        for (const std::string& name : c.added) made.insert(read_file(out + "/" + name));
+        for (const std::string& name : c.added) {
+            if (there.count(name)) made.insert(read_file(out + "/" + name));
+        }
         EXPECT_EQ(made.size(), c.added.size()) << "two clips, one file's bytes";
     }
 }
