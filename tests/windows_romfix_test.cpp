@@ -144,4 +144,37 @@ TEST(WindowsRomfix, NamesOfAnotherCaseAreOneName) {
     }
 }
 
+// A Japanese Windows reads a folder's name in code page 932, where ソ (83 5C)
+// and 表 (95 5C) end in the byte of '\': the printed command keeps it, and
+// names its own files after the list.
+TEST(WindowsRomfix, AFolderEndingInASecondByte0x5CStaysWholeInTheCommand) {
+    std::string windows;
+    if (!windows_romfix(windows)) {
+        if (in_ci()) FAIL() << "no romfix.exe to test under Wine";
+        GTEST_SKIP() << "no romfix.exe: the Windows build found no libsndfile and libsoxr";
+    }
+    const char* japanese = std::getenv("JAPANESE_TOOL_RUNNER");
+    if (!japanese || !*japanese) {
+        if (in_ci()) FAIL() << "no Japanese Wine (JAPANESE_TOOL_RUNNER)";
+        GTEST_SKIP() << "no Japanese Wine: tests/run_windows makes one where the ja_JP.UTF-8 locale exists";
+    }
+    struct Row {
+        std::string folder;  // as Wine takes it from Linux, UTF-8
+        std::string shown;   // in code page 932
+    } rows[] = {{"xソ", "x\x83\x5C"}, {"表", "\x95\x5C"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shown);
+        TempDir dir;
+        dir.write("a.wav", tone_wav(16000, 1, 1600, {{500, 0.5}}));
+        dir.write("voice.txt", "a.wav\n");
+        ToolResult r = run_tool_through(japanese, windows, {"voice.txt", "8000", row.folder}, dir.path(), 120);
+        ASSERT_EQ(r.status, 0) << r.out;
+        std::vector<std::string> lines = console_lines(r.out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "wav2rom 'voice_8000.hex' 'voice_8000.txt' '" + row.shown + "/list.txt' 8000 16");
+        EXPECT_EQ(names_in(dir / row.folder), (std::set<std::string>{"a_8000.wav", "list.txt"}));
+        EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"a.wav", "voice.txt", row.folder}));
+    }
+}
+
 }  // namespace
