@@ -55,13 +55,4 @@ std::string without_extension(const std::string& path, CharStep step, Separators
     return path.substr(0, parts_of(path, step, separators).dot_at);
 }
 
-std::string without_end_separators(const std::string& path, CharStep step, Separators separators) {
-    std::string rest = path;
-    for (;;) {
-        PathParts parts = parts_of(rest, step, separators);
-        if (parts.name_at != rest.size() || rest.size() <= 1) return rest;
-        rest.pop_back();
-    }
-}
-
 }  // namespace names

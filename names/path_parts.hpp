@@ -48,8 +48,4 @@ std::string stem(const std::string& path, CharStep step, Separators separators);
 // The path without its extension.
 std::string without_extension(const std::string& path, CharStep step, Separators separators);
 
-// The path without the separators that end it, but for one that is all of it
-// ("/"), so that a name put after it names a file beside the folder.
-std::string without_end_separators(const std::string& path, CharStep step, Separators separators);
-
 }  // namespace names

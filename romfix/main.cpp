@@ -2,6 +2,8 @@
 // rate asked, with a new list naming the new files.
 #include <cstdio>
 
+#include <sys/stat.h>
+
 #include "../safe_output/same_file.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../shell/failure.hpp"
@@ -9,6 +11,7 @@
 #include "../shell/start.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_fix.hpp"
+#include "input_files.hpp"
 #include "list_entries.hpp"
 #include "list_paths.hpp"
 #include "new_list.hpp"
@@ -40,8 +43,11 @@ void take_parameters(char** parameters) {
     if (!list_fp) fail_errno(msg_fix_list_fopen, list_fname);
 }
 
+// Every input is known before the first name is made, so that no new file
+// takes one's name.
 void read_list() {
     read_list_entries();
+    note_input_files();
     if (safe_output::same_regular_file(list_fp, new_list_path())) fail(msg_fix_list_is_input, new_list_path());
     if (std::fclose(list_fp) != 0) fail_errno(msg_fix_list_close, list_fname);
     list_fp = nullptr;
@@ -50,6 +56,8 @@ void read_list() {
 // The names and the new list's paths are settled before the folder is made:
 // a list that cannot be written leaves nothing behind.
 void prepare_folder() {
+    struct stat st;
+    if (stat(fix_dir, &st) == 0 && !S_ISDIR(st.st_mode)) fail(msg_fix_not_folder, fix_dir);
     name_new_files();
     make_list_paths();
     safe_output::take_output_folder(fix_dir, {msg_fix_folder_make, msg_fix_folder, msg_fix_signals,

@@ -4,13 +4,16 @@
 #include <string>
 
 #include "../names/name_chars.hpp"
+#include "../names/name_limits.hpp"
 #include "../names/path_parts.hpp"
 #include "../names/shell_quote.hpp"
 #include "../names/shown_name.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../safe_output/platform.hpp"
 #include "../text/romfix_messages.hpp"
+#include "input_files.hpp"
 #include "list_paths.hpp"
+#include "out_names.hpp"
 #include "state.hpp"
 
 namespace romfix {
@@ -20,10 +23,26 @@ namespace {
 const safe_output::OutputTexts list_texts = {&msg_fix_listout_fopen, &msg_fix_listout_fwrite, &msg_fix_listout_close,
                                 &msg_fix_listout_rename};
 
-// The output folder as given, without the separators that end it, so that
-// ".hex" names a file beside it rather than in it.
-std::string folder_stem() {
-    return names::without_end_separators(fix_dir, safe_output::platform_step, names::Separators::either);
+// The HEX file and the script the printed command writes, in the current
+// folder: the list's own name and the rate ("voice_8000.hex" for voice.txt),
+// never the output folder's, which may be the clips' own folder or "." (and
+// its ".txt" the list itself). Numbered together ("2_voice_8000.hex") where
+// either would stand for an input.
+struct NextOutputs {
+    std::string hex, script;
+};
+
+NextOutputs next_outputs() {
+    std::string stem = names::stem(list_fname, safe_output::platform_step, names::platform_separators);
+    if (stem.empty()) stem = "list";
+    std::string rate = "_" + std::to_string(fix_rate);
+    std::size_t room = safe_output::name_room("");
+    if (room > names::max_file_name) room = names::max_file_name;
+    for (unsigned number = 1;; ++number) {
+        NextOutputs next = {numbered_name(number, stem, rate + ".hex", room),
+                            numbered_name(number, stem, rate + ".txt", room)};
+        if (!is_input_file(next.hex) && !is_input_file(next.script)) return next;
+    }
 }
 
 }  // namespace
@@ -38,17 +57,16 @@ void write_new_list() {
     safe_output::commit_output();
 }
 
-// Quoted for the build's shell (POSIX sh, or PowerShell on Windows); a folder
-// whose name does not show as its own bytes gets no command at all.
+// Quoted for the build's shell (POSIX sh, or PowerShell on Windows); a name
+// that does not show as its own bytes gets no command at all.
 void put_next_command() {
-    std::string stem = folder_stem();
-    if (!names::name_printable(new_list_path())) {
+    NextOutputs next = next_outputs();
+    if (!names::name_printable(new_list_path()) || !names::name_printable(next.hex.c_str())) {
         std::printf(msg_fix_list_no_command, names::console_shown(new_list_path()).c_str());
         return;
     }
-    std::string command = "wav2rom " + names::shell_quoted(stem + ".hex") + " " +
-                          names::shell_quoted(stem + ".txt") + " " + names::shell_quoted(new_list_path()) + " " +
-                          std::to_string(fix_rate) + " 16";
+    std::string command = "wav2rom " + names::shell_quoted(next.hex) + " " + names::shell_quoted(next.script) +
+                          " " + names::shell_quoted(new_list_path()) + " " + std::to_string(fix_rate) + " 16";
     std::printf(msg_fix_list_written, new_list_path(), command.c_str());
 }
 

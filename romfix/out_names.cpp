@@ -1,14 +1,15 @@
 #include "out_names.hpp"
 
-#include <set>
 #include <string>
 
 #include "../image/list_rules.hpp"
 #include "../names/name_limits.hpp"
+#include "../names/numbered_names.hpp"
 #include "../names/out_name.hpp"
 #include "../names/path_parts.hpp"
+#include "../safe_output/name_reading.hpp"
 #include "../safe_output/platform.hpp"
-#include "../safe_output/state.hpp"
+#include "input_files.hpp"
 #include "state.hpp"
 
 namespace romfix {
@@ -32,26 +33,17 @@ std::string stem_of(const std::string& path) {
     return base.empty() ? "clip" : base;
 }
 
-std::string folded(std::string name) {
-    for (char& c : name) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return name;
-}
-
-std::string numbered(unsigned number, const std::string& base, const std::string& tail,
-                     std::size_t room) {
-    std::string head = number == 1 ? "" : std::to_string(number) + "_";
-    return names::out_name(head, base.data(), base.size(), tail, {room, room}, {safe_output::platform_name_char, safe_output::path_units},
-                           unreserved_byte);
+std::string folder_prefix() {
+    std::string prefix = fix_dir;
+    if (!safe_output::ends_in_separator(fix_dir)) prefix += '/';
+    return prefix;
 }
 
 // The most bytes a name may have: what a path in the folder takes (told from
 // the folder's name, before it is made), and, where the new list names it
 // under the folder as given, what keeps that line within 254 bytes.
 std::size_t name_bytes(const std::string& tail) {
-    std::string prefix = fix_dir;
-    if (!safe_output::ends_in_separator(fix_dir)) prefix += '/';
+    std::string prefix = folder_prefix();
     std::size_t room = safe_output::name_room(prefix.c_str());
     if (room > names::max_file_name) room = names::max_file_name;
     bool listed_as_given = prefix[0] != '/' && prefix.size() + tail.size() < rules::max_wav_name;
@@ -61,16 +53,21 @@ std::size_t name_bytes(const std::string& tail) {
 
 }  // namespace
 
+std::string numbered_name(unsigned number, const std::string& base, const std::string& tail, std::size_t room) {
+    std::string head = number == 1 ? "" : std::to_string(number) + "_";
+    return names::out_name(head, base.data(), base.size(), tail, {room, room},
+                           safe_output::name_reader(base.data(), base.size()), unreserved_byte);
+}
+
 void name_new_files() {
     std::string tail = "_" + std::to_string(fix_rate) + ".wav";
     std::size_t room = name_bytes(tail);
-    std::set<std::string> taken;
+    std::string prefix = folder_prefix();
+    names::NumberedNames numbered(safe_output::name_less);
     for (ClipEntry& clip : clips) {
         std::string base = stem_of(clip.name);
-        for (unsigned number = 1;; ++number) {
-            clip.out_name = numbered(number, base, tail, room);
-            if (taken.insert(folded(clip.out_name)).second) break;
-        }
+        clip.out_name = numbered.take([&](unsigned number) { return numbered_name(number, base, tail, room); },
+                                      [&](const std::string& name) { return !is_input_file(prefix + name); });
     }
 }
 

@@ -2,8 +2,11 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "../safe_output/same_file.hpp"
 
 namespace romfix {
 
@@ -20,6 +23,7 @@ extern std::uint32_t fix_rate;   // P2: the rate every clip is made to
 extern const char* fix_dir;      // P3: the output folder, as given
 extern std::FILE* list_fp;       // the list, open while its names are read
 extern std::vector<ClipEntry> clips;
+extern std::set<safe_output::FileId> input_ids;  // the list's and the clips', never replaced
 
 extern unsigned converted_clips;  // decoded, resampled and written
 extern unsigned copied_clips;     // taken as they are

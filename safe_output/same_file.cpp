@@ -35,6 +35,22 @@ bool same_regular_file(std::FILE* fp, const char* path) {
            open_id.nFileIndexLow == path_id.nFileIndexLow;
 }
 
+bool file_id(const char* path, FileId& id) {
+    HANDLE h = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION info;
+    bool told = GetFileInformationByHandle(h, &info) != 0;
+    // Only looked at: a failed close loses nothing.
+    CloseHandle(h);
+    if (!told) return false;
+    id = {info.dwVolumeSerialNumber,
+          (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    return true;
+}
+
+bool entry_id(const char* path, FileId& id) { return file_id(path, id); }
+
 #else
 
 // A failure to tell means "not the same": the open that follows reports its own.
@@ -43,6 +59,20 @@ bool same_regular_file(std::FILE* fp, const char* path) {
     if (fstat(fileno(fp), &open_st) != 0 || !S_ISREG(open_st.st_mode)) return false;
     if (stat(path, &path_st) != 0) return false;
     return open_st.st_dev == path_st.st_dev && open_st.st_ino == path_st.st_ino;
+}
+
+bool file_id(const char* path, FileId& id) {
+    struct stat st;
+    if (stat(path, &st) != 0) return false;
+    id = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+    return true;
+}
+
+bool entry_id(const char* path, FileId& id) {
+    struct stat st;
+    if (lstat(path, &st) != 0) return false;
+    id = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+    return true;
 }
 
 #endif

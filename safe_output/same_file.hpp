@@ -10,4 +10,20 @@ namespace safe_output {
 // Devices are never compared: /dev/null may take both outputs.
 bool same_regular_file(std::FILE* fp, const char* path);
 
+// What a name stands for on its device: the device and inode (on Windows, the
+// volume and file index).
+struct FileId {
+    unsigned long long device;
+    unsigned long long index;
+    bool operator<(const FileId& o) const { return device != o.device ? device < o.device : index < o.index; }
+};
+
+// The identity of the file path names, through any link; false when nothing
+// stands there (or it cannot be told).
+bool file_id(const char* path, FileId& id);
+
+// The identity of the name itself, a link not followed, as a rename over the
+// name would replace it; Windows follows the link as file_id does.
+bool entry_id(const char* path, FileId& id);
+
 }  // namespace safe_output

@@ -4,12 +4,15 @@
 // from these.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../names/cp932.hpp"
 #include "../names/name_chars.hpp"
 #include "../names/name_coding.hpp"
+#include "../names/numbered_names.hpp"
 #include "../names/out_name.hpp"
 #include "../names/path_parts.hpp"
 #include "../names/shown_name.hpp"
@@ -244,19 +247,6 @@ TEST(NameRules, APathSplitsAtItsLastSeparator) {
     }
 }
 
-TEST(NameRules, AFolderLosesTheSeparatorsThatEndIt) {
-    struct Row {
-        std::string path, without;
-    } rows[] = {
-        {"out", "out"},           {"out/", "out"},     {"out//\\", "out"},   {"/", "/"},
-        {"a/b/", "a/b"},          {"\x95\x5C", "\x95\x5C"},  {"\x95\x5C/", "\x95\x5C"},
-    };
-    for (const Row& r : rows) {
-        EXPECT_EQ(names::without_end_separators(r.path, names::cp932_step, Separators::either), r.without)
-            << hex_of(r.path);
-    }
-}
-
 // Each mode shows every character that would not show as itself in a form a
 // reader sees; escaped, every byte beyond ASCII by its number.
 TEST(NameRules, ANameIsShownAsItReads) {
@@ -341,3 +331,82 @@ TEST(NameRules, ANewNameIsMadeWithinItsRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+bool byte_less(const std::string& a, const std::string& b) { return a < b; }
+
+// As a file system that ignores the case of ASCII letters compares.
+bool ascii_case_less(const std::string& a, const std::string& b) {
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    return lower(a) < lower(b);
+}
+
+// The names the numbering gives for each wanted name in turn, and the names
+// the maker was asked for (the probes).
+struct Numbered {
+    std::vector<std::string> names;
+    unsigned long probes = 0;
+};
+
+Numbered numbered(const std::vector<std::string>& wanted, names::NameLess less,
+                  const std::set<std::string>& kept = {}) {
+    names::NumberedNames numbering(less);
+    Numbered result;
+    for (const std::string& base : wanted) {
+        result.names.push_back(numbering.take(
+            [&](unsigned number) {
+                ++result.probes;
+                return number == 1 ? base : std::to_string(number) + "_" + base;
+            },
+            [&](const std::string& name) { return kept.count(name) == 0; }));
+    }
+    return result;
+}
+
+}  // namespace
+
+// The first of a name keeps it, each next one takes the least number free;
+// a name the caller keeps (an input) is stepped around as a taken one is, and
+// two names the file system takes for one are one.
+TEST(NumberedNames, TakeTheLeastFreeNumber) {
+    struct Row {
+        const char* label;
+        std::vector<std::string> wanted;
+        names::NameLess less;
+        std::set<std::string> kept;
+        std::vector<std::string> given;
+    } rows[] = {
+        {"distinct", {"a", "b"}, byte_less, {}, {"a", "b"}},
+        {"repeated", {"a", "a", "a"}, byte_less, {}, {"a", "2_a", "3_a"}},
+        {"a number's name listed", {"a", "2_a", "a"}, byte_less, {}, {"a", "2_a", "3_a"}},
+        {"kept names stepped around", {"a", "a"}, byte_less, {"a", "3_a"}, {"2_a", "4_a"}},
+        {"bytes tell case apart", {"A", "a"}, byte_less, {}, {"A", "a"}},
+        {"a folding file system does not", {"A", "a", "B"}, ascii_case_less, {}, {"A", "2_a", "B"}},
+        {"folded kept name", {"a"}, byte_less, {"A"}, {"a"}},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(numbered(r.wanted, r.less, r.kept).names, r.given) << r.label;
+    }
+}
+
+// 4,000 clips of one name cost two names made each (the name as it is, which
+// keys its numbering, and the one taken), not the 8 million of a numbering
+// that starts again from 1 for each; interleaved with another name too.
+TEST(NumberedNames, ManyOfOneNameTakeOneProbeEach) {
+    std::vector<std::string> wanted(4000, "clip");
+    Numbered one = numbered(wanted, byte_less);
+    EXPECT_EQ(one.probes, 2 * wanted.size() - 1);
+    EXPECT_EQ(one.names.back(), "4000_clip");
+    std::vector<std::string> mixed;
+    for (unsigned k = 0; k < 2000; ++k) {
+        mixed.push_back("a");
+        mixed.push_back("2_a");
+    }
+    Numbered two = numbered(mixed, byte_less);
+    EXPECT_EQ(std::set<std::string>(two.names.begin(), two.names.end()).size(), mixed.size());
+    EXPECT_LE(two.probes, 3 * mixed.size());
+}

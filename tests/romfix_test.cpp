@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RomfixRate,
                                          RateCase{"-1", false, "4294967295"}));
 
 // The names wav2rom would read, each line's own line end kept, the list's
-// order kept, and a clip listed twice or named alike in another folder numbered.
+// order kept, and a clip listed twice or named alike in another folder
+// numbered; a name of another case is another name on Linux.
 TEST(RomfixNames, AreUniqueDeterministicAndListedAsTheListLinesEnd) {
     TempDir dir;
     std::filesystem::create_directories(dir / "b");
@@ -119,18 +120,18 @@ TEST(RomfixNames, AreUniqueDeterministicAndListedAsTheListLinesEnd) {
     ASSERT_EQ(first.status, 0) << first.out;
     EXPECT_EQ(first.err, "");
     EXPECT_EQ(dir.read("out/list.txt"),
-              "out/hello_8000.wav\r\nout/2_hello_8000.wav\nout/3_hello_8000.wav\r\nout/4_Hello_8000.wav\n");
+              "out/hello_8000.wav\r\nout/2_hello_8000.wav\nout/3_hello_8000.wav\r\nout/Hello_8000.wav\n");
     EXPECT_EQ(report_lines(first.out, "  出力:"),
               (std::vector<std::string>{cp932("  出力:out/hello_8000.wav"), cp932("  出力:out/2_hello_8000.wav"),
-                                        cp932("  出力:out/3_hello_8000.wav"), cp932("  出力:out/4_Hello_8000.wav")}));
+                                        cp932("  出力:out/3_hello_8000.wav"), cp932("  出力:out/Hello_8000.wav")}));
     std::string one = dir.read("out/hello_8000.wav");
     EXPECT_EQ(one, dir.read("out/3_hello_8000.wav")) << "the same clip twice, the same bytes";
     EXPECT_NE(one, dir.read("out/2_hello_8000.wav"));
     EXPECT_EQ(names_in(dir / "out"), (std::set<std::string>{"hello_8000.wav", "2_hello_8000.wav", "3_hello_8000.wav",
-                                                            "4_Hello_8000.wav", "list.txt"}));
+                                                            "Hello_8000.wav", "list.txt"}));
     ToolResult second = run_romfix({"list.txt", "8000", "again"}, dir.path());
     ASSERT_EQ(second.status, 0) << second.out;
-    for (const char* name : {"hello_8000.wav", "2_hello_8000.wav", "3_hello_8000.wav", "4_Hello_8000.wav"}) {
+    for (const char* name : {"hello_8000.wav", "2_hello_8000.wav", "3_hello_8000.wav", "Hello_8000.wav"}) {
         EXPECT_EQ(dir.read(std::string("again/") + name), dir.read(std::string("out/") + name)) << name;
     }
 }
@@ -225,13 +226,12 @@ TEST(RomfixCommand, PastedIntoTheShellConvertsTheNewList) {
     std::vector<std::string> lines = console_lines(r.out);
     ASSERT_GE(lines.size(), 2u);
     std::string command = lines[lines.size() - 1];
-    EXPECT_EQ(command, "wav2rom 'it'\\''s a $HOME `x` \\ \"folder\".hex' 'it'\\''s a $HOME `x` \\ \"folder\".txt' "
-                       "'it'\\''s a $HOME `x` \\ \"folder\"/list.txt' 8000 16");
+    EXPECT_EQ(command, "wav2rom 'list_8000.hex' 'list_8000.txt' 'it'\\''s a $HOME `x` \\ \"folder\"/list.txt' 8000 16");
     std::string tools = std::filesystem::path(tool_path("WAV2ROM")).parent_path().string();
     ToolResult ran = run_limited({"env", "PATH=" + tools + ":/usr/bin:/bin", "sh", "-c", command}, dir.path());
     EXPECT_EQ(ran.status, 0) << ran.out << ran.err;
-    EXPECT_TRUE(dir.exists(folder + ".hex"));
-    EXPECT_TRUE(dir.exists(folder + ".txt"));
+    EXPECT_TRUE(dir.exists("list_8000.hex"));
+    EXPECT_TRUE(dir.exists("list_8000.txt"));
 }
 
 // A folder whose name holds a byte the console does not show as itself gets no
@@ -294,7 +294,7 @@ TEST(RomfixFolder, IsMadeWhenMissingButNotItsParent) {
     EXPECT_EQ(orphan.out, cp932("出力ﾌｫﾙﾀﾞのmkdir()ｴﾗｰ fname:none/new errno:2\n"));
     ToolResult file = run_romfix({"list.txt", "8000", "a.wav"}, dir.path());
     EXPECT_EQ(file.status, 1);
-    EXPECT_EQ(file.out, cp932("出力ﾌｫﾙﾀﾞが存在しない fname:a.wav\n"));
+    EXPECT_EQ(file.out, cp932("出力ﾌｫﾙﾀﾞがﾌｫﾙﾀﾞでない fname:a.wav\n"));
 }
 
 struct CopyCase {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,15 @@ std::string env_path(const char* name) {
     return value ? value : "";
 }
 
+// romfix.exe, or the test is skipped (failed in CI) with the reason.
+bool windows_romfix(std::string& exe) {
+    exe = env_path("ROMFIX_WINDOWS");
+    return tool_installed("wine") && !exe.empty() && std::filesystem::exists(exe);
+}
+
 TEST(WindowsRomfix, WritesTheSameSamplesWithinOneLsb) {
-    std::string windows = env_path("ROMFIX_WINDOWS"), native = env_path("ROMFIX_NATIVE");
-    if (!tool_installed("wine") || windows.empty() || !std::filesystem::exists(windows)) {
+    std::string windows, native = env_path("ROMFIX_NATIVE");
+    if (!windows_romfix(windows)) {
         if (in_ci()) FAIL() << "no romfix.exe to test under Wine";
         GTEST_SKIP() << "no romfix.exe: the Windows build found no libsndfile and libsoxr";
     }
@@ -66,6 +73,108 @@ TEST(WindowsRomfix, WritesTheSameSamplesWithinOneLsb) {
         EXPECT_LE(worst, 1) << "samples differ by " << worst << " LSB";
     }
     EXPECT_EQ(windows_dir.read("out/same8k_8000.wav"), clips[3].bytes);
+}
+
+struct CaseCase {
+    const char* label;
+    bool japanese;                    // run in the Wine of code page 932, else of 1252
+    std::string list;                 // the list's bytes, in the code page
+    std::vector<std::string> clips;   // the clips' names as Wine keeps them on Linux (UTF-8)
+    const char* folder;
+    std::set<std::string> added;      // in the folder (UTF-8), besides list.txt
+    std::string new_list;             // its bytes, in the code page
+};
+
+// NTFS takes names that differ only in case for one, beyond ASCII too (Ä and
+// ä in code page 1252, Ａ and ａ in 932): each clip still gets a file of its
+// own, and an input of another case is never replaced. Every file in the
+// folder is compared before and after.
+TEST(WindowsRomfix, NamesOfAnotherCaseAreOneName) {
+    std::string windows;
+    if (!windows_romfix(windows)) {
+        if (in_ci()) FAIL() << "no romfix.exe to test under Wine";
+        GTEST_SKIP() << "no romfix.exe: the Windows build found no libsndfile and libsoxr";
+    }
+    const CaseCase cases[] = {
+        {"Cp1252", false, "\xC4.wav\n\xE4.wav\n", {"Ä.wav", "ä.wav"}, "out", {"Ä_8000.wav", "2_ä_8000.wav"},
+         "out/\xC4_8000.wav\nout/2_\xE4_8000.wav\n"},
+        {"Cp932", true, "\x82\x60.wav\n\x82\x81.wav\n", {"Ａ.wav", "ａ.wav"}, "out", {"Ａ_8000.wav", "2_ａ_8000.wav"},
+         "out/\x82\x60_8000.wav\nout/2_\x82\x81_8000.wav\n"},
+        {"AnInputOfAnotherCase", false, "\xE4.wav\n\xC4_8000.wav\n", {"ä.wav", "Ä_8000.wav"}, ".",
+         {"2_ä_8000.wav", "Ä_8000_8000.wav"}, "./2_\xE4_8000.wav\n./\xC4_8000_8000.wav\n"},
+    };
+    const char* japanese = std::getenv("JAPANESE_TOOL_RUNNER");
+    for (const CaseCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.japanese && (!japanese || !*japanese)) {
+            if (in_ci()) ADD_FAILURE() << "no Japanese Wine (JAPANESE_TOOL_RUNNER)";
+            continue;
+        }
+        TempDir dir;
+        for (std::size_t k = 0; k < c.clips.size(); ++k) {
+            dir.write(c.clips[k], tone_wav(16000, 1, 1600, {{500.0 + 300.0 * static_cast<double>(k), 0.5}}));
+        }
+        dir.write("l.txt", c.list);
+        std::set<std::string> before = names_in(dir.path());
+        std::vector<std::string> inputs;
+        for (const std::string& name : before) inputs.push_back(dir.read(name));
+        const std::vector<std::string> args = {"l.txt", "8000", c.folder};
+        ToolResult r = c.japanese ? run_tool_through(japanese, windows, args, dir.path(), 120)
+                                  : run_tool(windows, args, dir.path());
+        EXPECT_EQ(r.status, 0) << r.out;
+        std::size_t k = 0;
+        for (const std::string& name : before) {
+            EXPECT_TRUE(dir.exists(name) && dir.read(name) == inputs[k]) << name << " changed";
+            ++k;
+        }
+        std::string out = std::string(c.folder) == "." ? dir.path() : dir / c.folder;
+        std::set<std::string> expected = c.added;
+        expected.insert("list.txt");
+        if (out == dir.path()) expected.insert(before.begin(), before.end());
+        std::set<std::string> there = names_in(out);
+        EXPECT_EQ(there, expected);
+        if (there.count("list.txt")) {
+            EXPECT_EQ(read_file(out + "/list.txt"), c.new_list);
+        }
+        std::set<std::string> made;
+        for (const std::string& name : c.added) {
+            if (there.count(name)) made.insert(read_file(out + "/" + name));
+        }
+        EXPECT_EQ(made.size(), c.added.size()) << "two clips, one file's bytes";
+    }
+}
+
+// A Japanese Windows reads a folder's name in code page 932, where ソ (83 5C)
+// and 表 (95 5C) end in the byte of '\': the printed command keeps it, and
+// names its own files after the list.
+TEST(WindowsRomfix, AFolderEndingInASecondByte0x5CStaysWholeInTheCommand) {
+    std::string windows;
+    if (!windows_romfix(windows)) {
+        if (in_ci()) FAIL() << "no romfix.exe to test under Wine";
+        GTEST_SKIP() << "no romfix.exe: the Windows build found no libsndfile and libsoxr";
+    }
+    const char* japanese = std::getenv("JAPANESE_TOOL_RUNNER");
+    if (!japanese || !*japanese) {
+        if (in_ci()) FAIL() << "no Japanese Wine (JAPANESE_TOOL_RUNNER)";
+        GTEST_SKIP() << "no Japanese Wine: tests/run_windows makes one where the ja_JP.UTF-8 locale exists";
+    }
+    struct Row {
+        std::string folder;  // as Wine takes it from Linux, UTF-8
+        std::string shown;   // in code page 932
+    } rows[] = {{"xソ", "x\x83\x5C"}, {"表", "\x95\x5C"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shown);
+        TempDir dir;
+        dir.write("a.wav", tone_wav(16000, 1, 1600, {{500, 0.5}}));
+        dir.write("voice.txt", "a.wav\n");
+        ToolResult r = run_tool_through(japanese, windows, {"voice.txt", "8000", row.folder}, dir.path(), 120);
+        ASSERT_EQ(r.status, 0) << r.out;
+        std::vector<std::string> lines = console_lines(r.out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "wav2rom 'voice_8000.hex' 'voice_8000.txt' '" + row.shown + "/list.txt' 8000 16");
+        EXPECT_EQ(names_in(dir / row.folder), (std::set<std::string>{"a_8000.wav", "list.txt"}));
+        EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"a.wav", "voice.txt", row.folder}));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ extern const char* msg_fix_list_fgets;
 extern const char* msg_fix_list_close;
 extern const char* msg_fix_folder_make;
 extern const char* msg_fix_folder;
+extern const char* msg_fix_not_folder;
 extern const char* msg_fix_signals;
 extern const char* msg_fix_folder_busy;
 extern const char* msg_fix_folder_lock;
