@@ -5,6 +5,7 @@
 #include "../convert/groups.hpp"
 #include "../image/capacity.hpp"
 #include "../image/script_line.hpp"
+#include "../shell/clip_failures.hpp"
 #include "../shell/failure.hpp"
 #include "../state/state.hpp"
 #include "../wav/wav_reader.hpp"

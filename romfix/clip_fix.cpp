@@ -11,6 +11,7 @@
 #include "../image/capacity.hpp"
 #include "../image/duration.hpp"
 #include "../names/shown_name.hpp"
+#include "../shell/clip_failures.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "aiff_frames.hpp"

@@ -6,6 +6,7 @@
 #include "../doors/list_reader.hpp"
 #include "../image/list_rules.hpp"
 #include "../text/messages.hpp"
+#include "../shell/clip_failures.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romplan_messages.hpp"
 #include "../names/name_chars.hpp"

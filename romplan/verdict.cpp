@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../doors/judge_clip.hpp"
+#include "../shell/clip_failures.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romplan_messages.hpp"
 #include "clip_open.hpp"

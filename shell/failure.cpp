@@ -14,8 +14,6 @@ void (*run_end)();       // set once by a tool that holds something for the whol
 FailureHandler run_handler = nullptr;   // set by a tool that prints failures its own way
 FailureHandler clip_handler = nullptr;  // the innermost ClipFailures guard's
 
-[[noreturn]] void throw_failure(const char* message) { throw Failure{message}; }
-
 }  // namespace
 
 void set_fail_cleanup(void (*cleanup)()) { fail_cleanup = cleanup; }
@@ -53,8 +51,10 @@ void fail_run_errno(const char* msg, const char* fname) {
 
 void set_failure_handler(FailureHandler handler) { run_handler = handler; }
 
-ClipFailures::ClipFailures() : before_(clip_handler) { clip_handler = throw_failure; }
-
-ClipFailures::~ClipFailures() { clip_handler = before_; }
+FailureHandler swap_clip_handler(FailureHandler handler) {
+    FailureHandler before = clip_handler;
+    clip_handler = handler;
+    return before;
+}
 
 }  // namespace shell

@@ -1,8 +1,7 @@
 // The one way out of a failed run: its message on the console, then the
-// status; and, for a tool that reports a clip's failure and goes on to the
-// next, the guard that turns that way out into a value for one clip.
+// status. A tool that reports a clip's failure and goes on to the next turns
+// it into a value with the guard of clip_failures.hpp.
 #pragma once
-#include <string>
 
 namespace shell {
 
@@ -37,27 +36,9 @@ void set_run_end(void (*release)());
 using FailureHandler = void (*)(const char* message);
 void set_failure_handler(FailureHandler handler);
 
-// What fail() throws while a ClipFailures guard stands: the console's bytes,
-// CR LF included.
-struct Failure {
-    std::string message;
-};
-
-// While one stands, a failure ends the clip rather than the run: fail()
-// throws a Failure for the tool to report, and the run goes on (the cleanup
-// has run: no half-written file is left). It installs its handler beside the
-// run's and puts back whatever handler stood before it, however its scope is
-// left, so that a door called inside it leaves the caller's failure path as
-// it found it.
-class ClipFailures {
-public:
-    ClipFailures();
-    ~ClipFailures();
-    ClipFailures(const ClipFailures&) = delete;
-    ClipFailures& operator=(const ClipFailures&) = delete;
-
-private:
-    FailureHandler before_;
-};
+// The handler of the innermost clip guard (clip_failures.hpp), which fail()
+// takes before the run's: installs handler there and returns the one it
+// replaces, for the guard to put back.
+FailureHandler swap_clip_handler(FailureHandler handler);
 
 }  // namespace shell

@@ -13,6 +13,7 @@
 #include "../doors/list_reader.hpp"
 #include "../doors/settings.hpp"
 #include "../image/list_rules.hpp"
+#include "../shell/clip_failures.hpp"
 #include "../shell/failure.hpp"
 #include "convert_run.hpp"
 #include "tool_run.hpp"

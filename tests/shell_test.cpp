@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../shell/clip_failures.hpp"
 #include "../shell/failure.hpp"
 #include "../shell/options.hpp"
 #include "../shell/parameters.hpp"
