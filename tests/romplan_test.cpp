@@ -610,6 +610,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Names,
     testing::Values(
         Name{"Plain", "a b.wav\n", "[001] 名前:a b.wav\n"},
+        // Format characters and a separator inside a UTF-8 name: each by its code point.
+        Name{"HiddenCharacters", "a\u2060b\u00AD\uFEFFc\u180E\u2029\U000E0001.wav\n",
+             "[001] 名前:a<U+2060>b<U+00AD><U+FEFF>c<U+180E><U+2029><U+E0001>.wav\n"},
         Name{"ByteOrderMark", "\xEF\xBB\xBF" "a.wav\r\n",
              "[001] 名前:<BOM>a.wav\n"
              "  注意:名前の先頭にBOM(EF BB BF)がある: ﾒﾓ帳のUTF-8保存で付き、wav2romは名前の一部として開く\n"},
