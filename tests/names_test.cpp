@@ -474,4 +474,24 @@ TEST(NameRules, ANewNameIsMadeWithinItsRoom) {
     }
 }
 
+names::NameChar utf8_char(const char* p, unsigned left) { return names::name_char(p, left, true); }
+
+// A character the platform's reading calls hidden becomes one '_', whatever
+// its bytes.
+TEST(HiddenChars, ANewNameMakesEachCharacterThePlatformHidesAnUnderscore) {
+    struct Row {
+        std::string part, name;
+    } rows[] = {
+        {"a\xC2\xAD" "b", "001_a_b.wav"},
+        {"\xEF\xBB\xBF", "001__.wav"},
+        {"a\xC2\xA0" "b", "001_a\xC2\xA0" "b.wav"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(names::out_name("001_", r.part.data(), r.part.size(), ".wav", {255, 255}, {utf8_char, bytes_of},
+                                  letters_kept),
+                  r.name)
+            << hex_of(r.part);
+    }
+}
+
 }  // namespace

@@ -502,6 +502,19 @@ TEST(Rom2wav, AHiddenCharacterInANameIsNoHiddenCharacterInItsFile) {
     }
 }
 
+// Byte 0xAD is a soft hyphen, hidden, in Windows's code page 1252, where the
+// Windows build reads the name: it becomes '_' there. Linux keeps the name's
+// bytes, where it is the half-width katakana ｭ of code page 932.
+TEST(Rom2wav, ASoftHyphenOfTheAnsiCodePageIsNoHiddenCharacterInItsFile) {
+    TempDir dir;
+    ToolResult r = run_on(dir, {address_0 + hex_record(0, 0, "\x80\x90") + end_record,
+                                script_line("000000", "000001", "k\xADl.wav")},
+                          "16");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string file = wav2rom_on_windows() ? "001_k_l.wav" : "001_k\xADl.wav";
+    EXPECT_EQ(names_in(dir / "out"), (std::set<std::string>{file, "index.html"}));
+}
+
 TEST(Rom2wav, AnExistingFileIsReplaced) {
     TempDir dir;
     std::filesystem::create_directory(dir / "out");
