@@ -9,6 +9,8 @@
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+
+#include "../names/hidden_chars.hpp"
 #else
 #include <fcntl.h>
 #include <signal.h>
@@ -17,7 +19,6 @@
 
 #include "../names/cp932.hpp"
 #endif
-#include "../names/hidden_chars.hpp"
 #include "../names/name_limits.hpp"
 #include "state.hpp"
 
