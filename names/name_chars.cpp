@@ -3,41 +3,28 @@
 #include <cstring>
 
 #include "cp932.hpp"
+#include "hidden_chars.hpp"
 #include "utf8.hpp"
 
 namespace names {
 
 bool is_control_byte(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
+#ifdef _WIN32
 namespace {
 
-bool is_c1_control(char32_t c) { return c >= 0x80 && c <= 0x9F; }
-
-// Zero-width spaces and joiners, the direction marks, the embeddings and
-// overrides, and the isolates, which reorder the text around them as the
-// overrides do.
-bool is_format_char(char32_t c) {
-    return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
-// Characters of UTF-8 that a terminal hides or that change what it shows
-// around them.
-bool is_hidden(char32_t c) { return is_c1_control(c) || is_format_char(c); }
-
-#ifdef _WIN32
 // Whether a name that is valid UTF-8 holds a character that UTF-8 hides.
 bool hides_in_utf8(const char* name, std::size_t len) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(name);
     for (std::size_t i = 0; i < len;) {
         char32_t code = 0;
         i += utf8_size(bytes + i, len - i, code);
-        if (is_hidden(code)) return true;
+        if (is_hidden_code(code)) return true;
     }
     return false;
 }
-#endif
-
 }  // namespace
+#endif
 
 bool name_in_utf8(const char* name, std::size_t len) {
 #ifdef _WIN32
@@ -61,7 +48,7 @@ NameChar name_char(const char* p, std::size_t left, bool utf8) {
     char32_t code = 0;
     unsigned size = utf8_size(bytes, left, code);
     if (size == 0) return {1, CharKind::invalid, bytes[0]};
-    return {size, is_hidden(code) ? CharKind::hidden : CharKind::plain, code};
+    return {size, is_hidden_code(code) ? CharKind::hidden : CharKind::plain, code};
 }
 
 bool name_printable(const char* name) {

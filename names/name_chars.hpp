@@ -10,7 +10,7 @@ namespace names {
 enum class CharKind {
     plain,    // shown as itself
     control,  // a C0 control or DEL
-    hidden,   // UTF-8: a C1 control or a format character
+    hidden,   // UTF-8: one of hidden_chars.hpp's (a C1 control, a format character, a separator)
     invalid   // a byte that starts no valid character
 };
 
@@ -24,9 +24,9 @@ struct NameChar {
 bool is_control_byte(unsigned char c);
 
 // Whether a name's characters are read as UTF-8. Windows takes names in code
-// page 932, but for one that is valid UTF-8 and holds a C1 control or a format
-// character; elsewhere a name that is valid UTF-8 is read so, one that is valid
-// code page 932 in that code page, and one valid in neither as UTF-8.
+// page 932, but for one that is valid UTF-8 and holds a hidden character;
+// elsewhere a name that is valid UTF-8 is read so, one that is valid code page
+// 932 in that code page, and one valid in neither as UTF-8.
 bool name_in_utf8(const char* name, std::size_t len);
 
 // The character at p, with left > 0 bytes from p on, read as UTF-8 or as

@@ -13,7 +13,9 @@ std::string out_name(const std::string& head, const char* part, std::size_t len,
         if (units + reader.units(c) + tail.size() > room.units || name.size() + bytes + tail.size() > room.bytes) {
             break;
         }
-        if (bytes == 1) {
+        if (c.kind == CharKind::hidden) {
+            name += '_';
+        } else if (bytes == 1) {
             name += readable ? keep(part[k]) : '_';
         } else {
             name.append(part + k, bytes);

@@ -24,8 +24,8 @@ struct NameRoom {
 // head, then the characters of part, then tail (head and tail ASCII). The
 // part's characters are taken whole, so a cut never splits one; a one-byte
 // character goes through keep, which gives '_' for a byte the name must not
-// hold, and a character the platform cannot read becomes '_'. The part is cut
-// at the first character past the room.
+// hold, and a character the platform cannot read or reads as hidden becomes
+// '_'. The part is cut at the first character past the room.
 std::string out_name(const std::string& head, const char* part, std::size_t len, const std::string& tail,
                      NameRoom room, NameReader reader, char (*keep)(char));
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../names/cp932.hpp"
+#include "../names/hidden_replaced.hpp"
 #include "../names/name_limits.hpp"
 #include "../names/out_name.hpp"
 #include "../names/path_parts.hpp"
@@ -45,8 +46,9 @@ bool ends_in_wav(const char* p, unsigned n) {
 }  // namespace
 
 // No separator survives and the NNN_ prefix comes first, so the result can be
-// neither "." nor ".." nor anything outside the folder. Whole characters are
-// dropped from the end of the part before ".wav" until the name fits.
+// neither "." nor ".." nor anything outside the folder. A hidden character
+// becomes '_' as an unwanted byte does. Whole characters are dropped from the
+// end of the part before ".wav" until the name fits.
 void make_wav_name() {
     unsigned start = last_part_start(), end = src_len;
     bool own_end = ends_in_wav(src_fname + start, end - start);
@@ -54,7 +56,8 @@ void make_wav_name() {
     char head[16];
     std::snprintf(head, sizeof head, "%03u_", line_no);
     std::string tail(own_end ? src_fname + end : wav_end, wav_end_bytes);
-    std::string name = names::out_name(head, src_fname + start, end - start, tail,
+    std::string part = names::hidden_replaced(src_fname + start, end - start, '_');
+    std::string name = names::out_name(head, part.data(), part.size(), tail,
                                        {names::max_file_name, safe_output::output_name_room()},
                                        {safe_output::platform_name_char, safe_output::path_units}, portable_byte);
     safe_output::name_output(name.c_str());

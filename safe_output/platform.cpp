@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "../names/hidden_chars.hpp"
 #include "windows_errno.hpp"
 #else
 #include <fcntl.h>
@@ -210,7 +211,12 @@ names::NameChar platform_name_char(const char* p, unsigned left) {
     wchar_t wide[2];
     bool readable = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, p, static_cast<int>(bytes),
                                         wide, 2) > 0;
-    auto kind = readable ? names::CharKind::plain : names::CharKind::invalid;
+    auto kind = names::CharKind::plain;
+    if (!readable) {
+        kind = names::CharKind::invalid;
+    } else if (names::is_hidden_code(static_cast<char32_t>(wide[0]))) {
+        kind = names::CharKind::hidden;
+    }
     return {bytes, kind, static_cast<unsigned char>(p[0])};
 }
 

@@ -62,9 +62,12 @@ unsigned name_room(const char* prefix);
 
 // One character of a file name as the platform reads its bytes: its size (1,
 // or 2 for a double-byte character), and its kind invalid for a sequence the
-// platform's code page has no character for. Linux keeps names as bytes, any
-// of which a name may hold, stepped over here as code page 932, where wav2rom's
-// lists come from; Windows reads them in its ANSI code page. (left > 0)
+// platform's code page has no character for, hidden for one it reads as a
+// character of names/hidden_chars.hpp (code page 1252's soft hyphen 0xAD, and
+// its 0x81, 0x8D, 0x8F, 0x90 and 0x9D, the C1 controls). Linux keeps names as
+// bytes, any of which a name may hold, stepped over here as code page 932,
+// where wav2rom's lists come from; Windows reads them in its ANSI code page.
+// (left > 0)
 names::NameChar platform_name_char(const char* p, unsigned left);
 
 // The bytes of that character: a path walked so never takes a second byte for

@@ -174,8 +174,13 @@ const Names name_rows[] = {
     {"UTF-8, code page 932, then neither", {"日本.wav", nihon_cp932 + ".wav", "こ.wav"},
      {"<0xE6><0x97><0xA5><0xE6><0x9C><0xAC>.wav", "<0x93><0xFA><0x96>{.wav", "<0xE3><0x81><0x93>.wav"},
      {"日本.wav", nihon_cp932 + ".wav", "こ.wav"}, {"日本.wav", "日本.wav", "<0xE3><0x81><0x93>.wav"}},
-    {"controls and hidden characters in UTF-8", {"a\x01" "b.wav", "c\u200Bd.wav", "e\tf.wav"},
-     {"a<0x01>b.wav", "c<U+200B>d.wav", "e<TAB>f.wav"}, {"a<0x01>b.wav", "c<U+200B>d.wav", "e<TAB>f.wav"}},
+    {"controls and hidden characters in UTF-8",
+     {"a\x01" "b.wav", "c\u200Bd.wav", "e\tf.wav", "g\uFEFFh.wav", "i\u2060j.wav", "k\u00ADl.wav",
+      "m\u2028n.wav", "o\U000E0041p.wav"},
+     {"a<0x01>b.wav", "c<U+200B>d.wav", "e<TAB>f.wav", "g<U+FEFF>h.wav", "i<U+2060>j.wav", "k<U+00AD>l.wav",
+      "m<U+2028>n.wav", "o<U+E0041>p.wav"},
+     {"a<0x01>b.wav", "c<U+200B>d.wav", "e<TAB>f.wav", "g<U+FEFF>h.wav", "i<U+2060>j.wav", "k<U+00AD>l.wav",
+      "m<U+2028>n.wav", "o<U+E0041>p.wav"}},
 };
 
 std::string list_of(const Names& row) {

@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../names/cp932.hpp"
+#include "../names/hidden_chars.hpp"
+#include "../names/hidden_replaced.hpp"
 #include "../names/name_chars.hpp"
 #include "../names/name_coding.hpp"
 #include "../names/numbered_names.hpp"
@@ -17,6 +22,7 @@
 #include "../names/path_parts.hpp"
 #include "../names/shown_name.hpp"
 #include "../names/utf8.hpp"
+#include "tool_run.hpp"
 
 namespace {
 
@@ -188,14 +194,17 @@ TEST(NameRules, ANamesCharactersAreToldByKind) {
         {"\xE2\x80\x8B", true, 3, CharKind::hidden, 0x200B},
         {"\xE2\x80\x8F", true, 3, CharKind::hidden, 0x200F},
         {"\xE2\x80\x90", true, 3, CharKind::plain, 0x2010},
-        {"\xE2\x80\xA9", true, 3, CharKind::plain, 0x2029},
+        {"\xE2\x80\xA7", true, 3, CharKind::plain, 0x2027},
+        {"\xE2\x80\xA9", true, 3, CharKind::hidden, 0x2029},
         {"\xE2\x80\xAA", true, 3, CharKind::hidden, 0x202A},
         {"\xE2\x80\xAE", true, 3, CharKind::hidden, 0x202E},
         {"\xE2\x80\xAF", true, 3, CharKind::plain, 0x202F},
         {"\xE2\x81\xA5", true, 3, CharKind::plain, 0x2065},
         {"\xE2\x81\xA6", true, 3, CharKind::hidden, 0x2066},
         {"\xE2\x81\xA9", true, 3, CharKind::hidden, 0x2069},
-        {"\xE2\x81\xAA", true, 3, CharKind::plain, 0x206A},
+        {"\xE2\x81\xAA", true, 3, CharKind::hidden, 0x206A},
+        {"\xEF\xBB\xBF", true, 3, CharKind::hidden, 0xFEFF},
+        {"\xF3\xA0\x80\x81", true, 4, CharKind::hidden, 0xE0001},
         {"\xFF", true, 1, CharKind::invalid, 0xFF},
         {"\xE2\x80\xAE", false, 2, CharKind::plain, 0xE2},
         {"\x83\x5C", false, 2, CharKind::plain, 0x83},
@@ -209,6 +218,131 @@ TEST(NameRules, ANamesCharactersAreToldByKind) {
         EXPECT_EQ(c.size, r.size) << hex_of(r.bytes) << r.utf8;
         EXPECT_EQ(c.kind, r.kind) << hex_of(r.bytes) << r.utf8;
         EXPECT_EQ(c.code, r.code) << hex_of(r.bytes) << r.utf8;
+    }
+}
+
+std::string utf8_of(char32_t c) {
+    std::string bytes;
+    names::put_utf8(bytes, c);
+    return bytes;
+}
+
+bool hidden_in_a_name(char32_t c) {
+    std::string bytes = utf8_of(c);
+    return names::name_char(bytes.data(), bytes.size(), true).kind == CharKind::hidden;
+}
+
+// Each range's ends are hidden, in a name's bytes too, and the code points
+// just outside are not; the ranges ascend and never touch, so that an end one
+// off shows here.
+TEST(HiddenChars, EachRangeHoldsItsEndsAndNothingJustOutside) {
+    char32_t after_last = 0;
+    for (const names::CodeRange& r : names::hidden_ranges) {
+        SCOPED_TRACE(testing::Message() << std::hex << "U+" << r.first << "..U+" << r.last);
+        ASSERT_LE(r.first, r.last);
+        ASSERT_GT(r.first, after_last) << "out of order, or touching the range before";
+        for (char32_t c : {r.first, r.last}) {
+            EXPECT_TRUE(names::is_hidden_code(c));
+            EXPECT_TRUE(hidden_in_a_name(c));
+        }
+        for (char32_t c : {r.first - 1, r.last + 1}) {
+            EXPECT_FALSE(names::is_hidden_code(c)) << std::hex << c;
+            EXPECT_FALSE(hidden_in_a_name(c)) << std::hex << c;
+        }
+        after_last = r.last + 1;
+    }
+}
+
+// Unicode 15.0 has 170 format characters; with the 32 C1 controls and the two
+// separators, 204 code points are hidden. Those below are spelled apart from
+// the table: the ones the tools once let through among them.
+TEST(HiddenChars, EveryFormatCharacterAndBothSeparatorsAreHidden) {
+    const char32_t hidden[] = {0x00AD, 0x0600,  0x0605,  0x061C,  0x06DD,  0x070F,  0x0890,  0x0891,
+                               0x08E2, 0x180E,  0x200B,  0x200F,  0x2028,  0x2029,  0x202A,  0x202E,
+                               0x2060, 0x2064,  0x2066,  0x206F,  0xFEFF,  0xFFF9,  0xFFFB,  0x110BD,
+                               0x110CD, 0x13430, 0x1343F, 0x1BCA0, 0x1BCA3, 0x1D173, 0x1D17A, 0xE0001,
+                               0xE0020, 0xE0041, 0xE007F};
+    for (char32_t c : hidden) EXPECT_TRUE(hidden_in_a_name(c)) << std::hex << c;
+    const char32_t shown[] = {'a', 0x00A0, 0x00AC, 0x00AE, 0x2027, 0x202F, 0x2065, 0x2070,
+                              0x3000, 0xFEFE, 0xFF00, 0xFFFC, 0xFFFD, 0xE0000, 0xE0002, 0xE0080};
+    for (char32_t c : shown) EXPECT_FALSE(hidden_in_a_name(c)) << std::hex << c;
+    unsigned count = 0;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) count += names::is_hidden_code(c) ? 1 : 0;
+    EXPECT_EQ(count, 204u);
+}
+
+// python3 prints its Unicode version, then every code point in runs: H for a
+// format character, a separator or a C1 control, U for one unassigned in its
+// data, O for any other.
+constexpr char unicode_runs[] = R"(import unicodedata as u
+def kind(c):
+    g = u.category(chr(c))
+    if g in ('Cf', 'Zl', 'Zp') or 0x80 <= c <= 0x9F: return 'H'
+    return 'U' if g == 'Cn' else 'O'
+print(u.unidata_version)
+start, was = 0, kind(0)
+for c in range(1, 0x110001):
+    now = kind(c) if c < 0x110000 else None
+    if now != was:
+        print('%x %x %s' % (start, c - 1, was))
+        start, was = c, now
+)";
+
+// The whole table against the machine's own Unicode data, every code point:
+// hidden exactly where the data says so. Data older than 15.0 may leave a
+// character of the table unassigned; from 15.0 on, none.
+TEST(HiddenChars, TheTableIsTheMachinesUnicodeData) {
+    if (!tool_installed("python3")) {
+        GTEST_SKIP() << "python3 is not installed: the table is not checked against the Unicode data";
+    }
+    TempDir dir;
+    ToolResult r = run_limited({"python3", "-c", unicode_runs}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string version;
+    ASSERT_TRUE(std::getline(lines, version));
+    std::map<char, std::vector<char32_t>> against;  // what the table says against the data, by kind
+    char32_t next = 0;
+    for (std::string line; std::getline(lines, line);) {
+        unsigned long first = 0, last = 0;
+        char kind = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%lx %lx %c", &first, &last, &kind), 3) << line;
+        ASSERT_EQ(first, next) << line;
+        for (char32_t c = first; c <= last; ++c) {
+            if (names::is_hidden_code(c) != (kind == 'H')) against[kind].push_back(c);
+        }
+        next = static_cast<char32_t>(last + 1);
+    }
+    EXPECT_EQ(next, 0x110000u) << "python3's runs end early";
+    EXPECT_EQ(against['H'].size(), 0u) << "hidden in Unicode " << version << " but not in the table, from U+"
+                                        << std::hex << (against['H'].empty() ? 0 : against['H'][0]);
+    EXPECT_EQ(against['O'].size(), 0u) << "in the table but shown in Unicode " << version << ", from U+"
+                                        << std::hex << (against['O'].empty() ? 0 : against['O'][0]);
+    if (std::stoi(version) >= 15) {
+        EXPECT_EQ(against['U'].size(), 0u) << "in the table but unassigned in Unicode " << version;
+    }
+}
+
+// A new file's name loses each hidden character to one byte, read as the
+// console reads the name alone; a code page 932 name keeps its bytes.
+TEST(HiddenChars, ANewNameReplacesEachHiddenCharacter) {
+    struct Row {
+        std::string name, replaced;
+    } rows[] = {
+        {"004_\xE2\x80\xAEgnp", "004__gnp"},
+        {"bom\xEF\xBB\xBF", "bom_"},
+        {"\xE2\x81\xA0\xC2\xAD" "a", "__a"},
+        {"x\xF3\xA0\x80\x81y\xF3\xA0\x81\xBF", "x_y_"},
+        {"\xC2\x9B" "2J", "_2J"},
+        {"\xE2\x80\xA8\xE2\x80\xA9", "__"},
+        {"plain \xE9\x9F\xB3.", "plain \xE9\x9F\xB3."},
+        {"\x83\x5C\xB1", "\x83\x5C\xB1"},
+#ifndef _WIN32
+        {"\xE2\x80\xAE\xFF", "_\xFF"},  // valid in neither encoding: read as UTF-8
+#endif
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(names::hidden_replaced(r.name.data(), r.name.size(), '_'), r.replaced) << hex_of(r.name);
     }
 }
 
@@ -327,6 +461,26 @@ TEST(NameRules, ANewNameIsMadeWithinItsRoom) {
         std::string name = names::out_name(r.head, r.part.data(), r.part.size(), r.tail, r.room,
                                            {cp932_char, r.units}, letters_kept);
         EXPECT_EQ(name, r.name) << hex_of(r.part) << r.room.bytes << " " << r.room.units;
+    }
+}
+
+names::NameChar utf8_char(const char* p, unsigned left) { return names::name_char(p, left, true); }
+
+// A character the platform's reading calls hidden becomes one '_', whatever
+// its bytes.
+TEST(HiddenChars, ANewNameMakesEachCharacterThePlatformHidesAnUnderscore) {
+    struct Row {
+        std::string part, name;
+    } rows[] = {
+        {"a\xC2\xAD" "b", "001_a_b.wav"},
+        {"\xEF\xBB\xBF", "001__.wav"},
+        {"a\xC2\xA0" "b", "001_a\xC2\xA0" "b.wav"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(names::out_name("001_", r.part.data(), r.part.size(), ".wav", {255, 255}, {utf8_char, bytes_of},
+                                  letters_kept),
+                  r.name)
+            << hex_of(r.part);
     }
 }
 

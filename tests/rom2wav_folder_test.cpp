@@ -389,12 +389,14 @@ const JapaneseName japanese_names[] = {
 };
 
 // Windows reads the name in its ANSI code page: in 1252, as the Windows stage
-// runs, a second byte 0x5C is '\\' and becomes '_', and every byte is a character.
+// runs, a second byte 0x5C is '\\' and becomes '_', and every byte is a
+// character; the five it reads as C1 controls, which a file name would hide
+// (0x90 of 音声 among them), become '_' too.
 std::string tool_name_bytes(const std::string& linux_name) {
     if (!wav2rom_on_windows()) return linux_name;
     std::string name = linux_name;
     for (char& c : name) {
-        if (c == '\\') c = '_';
+        if (c == '\\' || std::string("\x81\x8D\x8F\x90\x9D").find(c) != std::string::npos) c = '_';
     }
     return name;
 }

@@ -461,6 +461,60 @@ TEST(Rom2wav, CommentPathsBecomePlainNamesInsideTheFolder) {
     }
 }
 
+// A character a file manager shows as nothing, or that turns the text around
+// (U+202E would make 004_<U+202E>gnp.wav read as 004_vaw.png), becomes '_' in
+// the file's name, as an unwanted byte does; the console names the file
+// written, and the page shows the listed name with the character by its code
+// point.
+TEST(Rom2wav, AHiddenCharacterInANameIsNoHiddenCharacterInItsFile) {
+    struct Clip {
+        std::string listed, file, on_page;
+    } clips[] = {
+        {"a.wav", "001_a.wav", "a.<wbr>wav"},
+        {"b.wav", "002_b.wav", "b.<wbr>wav"},
+        {"c.wav", "003_c.wav", "c.<wbr>wav"},
+        {"\u202Egnp.wav", "004__gnp.wav", "&lt;U+202E&gt;gnp.<wbr>wav"},
+        {"bom\uFEFF.wav", "005_bom_.wav", "bom&lt;U+FEFF&gt;.<wbr>wav"},
+        {"j\u2060\u00AD\U000E0041.wav", "006_j___.wav", "j&lt;U+2060&gt;&lt;U+00AD&gt;&lt;U+E0041&gt;.<wbr>wav"},
+    };
+    TempDir dir;
+    std::string script, image;
+    for (const Clip& c : clips) {
+        char address[8];
+        std::snprintf(address, sizeof address, "%06zx", image.size());
+        script += script_line(address, "000001", c.listed);
+        image += "\x80\x90";
+    }
+    ToolResult r = run_on(dir, {address_0 + hex_record(0, 0, image) + end_record, script}, "16");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::set<std::string> expect{"index.html"};
+    for (const Clip& c : clips) expect.insert(c.file);
+    EXPECT_EQ(names_in(dir / "out"), expect);
+    std::string page = dir.read("out/index.html");
+    for (const Clip& c : clips) {
+        EXPECT_NE(r.out.find(" fname:out/" + c.file + "\r\n"), std::string::npos) << c.file << "\n" << r.out;
+        EXPECT_NE(page.find("src=\"" + c.file + "\""), std::string::npos) << c.file;
+        EXPECT_NE(page.find(c.on_page), std::string::npos) << c.on_page;
+    }
+    for (const std::string hidden : {"\u202E", "\uFEFF", "\u2060", "\u00AD", "\U000E0041"}) {
+        EXPECT_EQ(r.out.find(hidden), std::string::npos) << "a raw hidden character reached the console";
+        EXPECT_EQ(page.find(hidden), std::string::npos) << "a raw hidden character reached the page";
+    }
+}
+
+// Byte 0xAD is a soft hyphen, hidden, in Windows's code page 1252, where the
+// Windows build reads the name: it becomes '_' there. Linux keeps the name's
+// bytes, where it is the half-width katakana ｭ of code page 932.
+TEST(Rom2wav, ASoftHyphenOfTheAnsiCodePageIsNoHiddenCharacterInItsFile) {
+    TempDir dir;
+    ToolResult r = run_on(dir, {address_0 + hex_record(0, 0, "\x80\x90") + end_record,
+                                script_line("000000", "000001", "k\xADl.wav")},
+                          "16");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::string file = wav2rom_on_windows() ? "001_k_l.wav" : "001_k\xADl.wav";
+    EXPECT_EQ(names_in(dir / "out"), (std::set<std::string>{file, "index.html"}));
+}
+
 TEST(Rom2wav, AnExistingFileIsReplaced) {
     TempDir dir;
     std::filesystem::create_directory(dir / "out");

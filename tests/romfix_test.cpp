@@ -247,16 +247,46 @@ TEST(RomfixCommand, IsNotShownForAFolderNamedWithAControlByte) {
     EXPECT_EQ(r.out.find("wav2rom "), std::string::npos) << r.out;
 }
 
-// A character that reorders the text around it (U+202E), in a clip's name or
-// in the folder's, is shown by its code point wherever romfix shows the name:
-// the clip's line, its output and the line that gives no command.
-TEST(RomfixNames, AHiddenCharacterIsShownByItsCodePoint) {
-    const std::string override_char = "\xE2\x80\xAE";
+// A hidden character in the folder's name (a zero-width space, a word joiner,
+// a zero-width no-break space, a soft hyphen, a line separator) withholds the
+// command as a control byte does, and the new list's line shows it.
+TEST(RomfixCommand, IsNotShownForAFolderNamedWithAHiddenCharacter) {
     struct Row {
-        std::string clip, folder, shown;
+        std::string folder, shown;
     } rows[] = {
-        {"a" + override_char + "vaw.exe.wav", "out", "a<U+202E>vaw.exe.wav"},
-        {"a.wav", "o" + override_char + "x", "o<U+202E>x/"},
+        {"o\u200Bx", "o<U+200B>x/list.txt"},
+        {"o\u2060x", "o<U+2060>x/list.txt"},
+        {"o\uFEFFx", "o<U+FEFF>x/list.txt"},
+        {"o\u00ADx", "o<U+00AD>x/list.txt"},
+        {"o\u2028x", "o<U+2028>x/list.txt"},
+    };
+    for (const Row& r : rows) {
+        TempDir dir;
+        dir.write("a.wav", tone_wav(16000, 2, 1600, {{440, 0.5}}));
+        dir.write("list.txt", "a.wav\n");
+        ToolResult run = run_romfix({"list.txt", "8000", r.folder}, dir.path());
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find(cp932("新しいﾘｽﾄ:" + r.shown + "\n次のｺﾏﾝﾄﾞは示さない")), std::string::npos)
+            << run.out;
+        EXPECT_EQ(run.out.find("wav2rom "), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(r.folder), std::string::npos) << "the folder's raw name reached the console";
+        EXPECT_TRUE(dir.exists(r.folder + "/list.txt"));
+    }
+}
+
+// A character that reorders the text around it (U+202E), or one that shows as
+// nothing (U+FEFF, U+2060), in a clip's name or in the folder's, is shown by
+// its code point wherever romfix shows the name: the clip's line, its output
+// and the line that gives no command.
+TEST(RomfixNames, AHiddenCharacterIsShownByItsCodePoint) {
+    struct Row {
+        std::string clip, folder, hidden, shown;
+    } rows[] = {
+        {"a\u202Evaw.exe.wav", "out", "\u202E", "a<U+202E>vaw.exe.wav"},
+        {"a.wav", "o\u202Ex", "\u202E", "o<U+202E>x/"},
+        {"b\uFEFF.wav", "out", "\uFEFF", "b<U+FEFF>.wav"},
+        {"c\u2060d.wav", "out", "\u2060", "c<U+2060>d.wav"},
+        {"a.wav", "o\u2060x", "\u2060", "o<U+2060>x/"},
     };
     for (const Row& r : rows) {
         TempDir dir;
@@ -264,7 +294,7 @@ TEST(RomfixNames, AHiddenCharacterIsShownByItsCodePoint) {
         dir.write("list.txt", r.clip + "\n");
         ToolResult run = run_romfix({"list.txt", "8000", r.folder}, dir.path());
         EXPECT_EQ(run.status, 0) << run.out;
-        EXPECT_EQ(run.out.find(override_char), std::string::npos) << "a raw U+202E reached the console: " << r.clip;
+        EXPECT_EQ(run.out.find(r.hidden), std::string::npos) << "a raw hidden character reached the console: " << r.shown;
         EXPECT_NE(run.out.find(r.shown), std::string::npos) << run.out;
     }
 }

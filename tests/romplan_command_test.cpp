@@ -190,7 +190,15 @@ INSTANTIATE_TEST_SUITE_P(
         // console set to UTF-8 would turn the rest of the line around.
         Row{"Utf8RightToLeftOverride", "x\xE2\x80\xAEvaw.3pm.wav", rename("x<U+202E>vaw.3pm.wav"),
             rename("x<U+202E>vaw.3pm.wav")},
-        Row{"Utf8Isolate", "a\xE2\x81\xA6" "b.wav", rename("a<U+2066>b.wav"), rename("a<U+2066>b.wav")}),
+        Row{"Utf8Isolate", "a\xE2\x81\xA6" "b.wav", rename("a<U+2066>b.wav"), rename("a<U+2066>b.wav")},
+        // Format characters beyond those: a word joiner, a zero-width no-break
+        // space inside the name, a soft hyphen, a tag letter, and the line
+        // separator.
+        Row{"Utf8WordJoiner", "a\xE2\x81\xA0" "b.wav", rename("a<U+2060>b.wav"), rename("a<U+2060>b.wav")},
+        Row{"Utf8NoBreakSpaceOfZeroWidth", "a\xEF\xBB\xBF.wav", rename("a<U+FEFF>.wav"), rename("a<U+FEFF>.wav")},
+        Row{"Utf8SoftHyphen", "a\xC2\xAD" "b.wav", rename("a<U+00AD>b.wav"), rename("a<U+00AD>b.wav")},
+        Row{"Utf8TagLetter", "a\xF3\xA0\x81\x81.wav", rename("a<U+E0041>.wav"), rename("a<U+E0041>.wav")},
+        Row{"Utf8LineSeparator", "a\xE2\x80\xA8" "b.wav", rename("a<U+2028>b.wav"), rename("a<U+2028>b.wav")}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.label); });
 
 // The real sox, given the commands of names it would read otherwise, reads

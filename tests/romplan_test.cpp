@@ -44,8 +44,8 @@ std::string with(void (*change)(Wav&)) {
 // The visible form romplan gives a name that holds a control byte, in the
 // lines of wav2rom it repeats: <BOM> for a byte order mark, <SP> for a space
 // at either end, <TAB>, <CR> and <0xNN> for the other controls. The names of
-// these lists are ASCII after any byte order mark; one that holds no control
-// is repeated as it is.
+// these lists are ASCII after any byte order mark; one that holds neither a
+// mark, which is hidden, nor a control is repeated as it is.
 std::string visible(const std::string& name) {
     std::size_t start = name.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     bool has_control = false;
@@ -54,7 +54,7 @@ std::string visible(const std::string& name) {
         EXPECT_LT(b, 0x80) << "only ASCII names are mapped here: " << name;
         has_control = has_control || b < 0x20 || b == 0x7F;
     }
-    if (!has_control) return name;
+    if (!has_control && start == 0) return name;
     std::size_t first = name.find_first_not_of(" \t", start);
     std::size_t last = name.find_last_not_of(" \t");
     std::string shown = start ? "<BOM>" : "";
@@ -695,6 +695,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Names,
     testing::Values(
         Name{"Plain", "a b.wav\n", "[001] 名前:a b.wav\n"},
+        // Format characters and a separator inside a UTF-8 name: each by its code point.
+        Name{"HiddenCharacters", "a\u2060b\u00AD\uFEFFc\u180E\u2029\U000E0001.wav\n",
+             "[001] 名前:a<U+2060>b<U+00AD><U+FEFF>c<U+180E><U+2029><U+E0001>.wav\n"},
         Name{"ByteOrderMark", "\xEF\xBB\xBF" "a.wav\r\n",
              "[001] 名前:<BOM>a.wav\n"
              "  注意:名前の先頭にBOM(EF BB BF)がある: ﾒﾓ帳のUTF-8保存で付き、wav2romは名前の一部として開く\n"},
