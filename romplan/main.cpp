@@ -70,7 +70,13 @@ void count_refusal() {
     }
 }
 
+// A clip wav2rom stops at counts as a stop alone, whatever its warnings.
+void count_warning() {
+    if (clip_warned && verdict.message.empty()) ++warned_clips;
+}
+
 void plan_clip() {
+    clip_warned = false;
     remember_listed_name(clip_fname);
     put_name();
     find_verdict();
@@ -83,6 +89,7 @@ void plan_clip() {
     }
     if (verdict.level_known) put_level();
     count_refusal();
+    count_warning();
 }
 
 void finish() {

@@ -58,18 +58,22 @@ void place_clip() {
 void put_level() {
     if (verdict.samples == 0) {
         report_text(msg_plan_warn_no_samples);
+        clip_warned = true;
         return;
     }
     report_format(msg_plan_level, static_cast<unsigned>(verdict.min), static_cast<unsigned>(verdict.max));
     std::uint32_t range = static_cast<std::uint32_t>(verdict.max) - verdict.min + 1;
     if (range == 1) {
         report_text(msg_plan_warn_silent);
+        clip_warned = true;
     } else if (near_silence()) {
         // wav2rom would stretch the dither to full scale; romfix makes the pause silent.
         report_format(msg_plan_warn_pause, static_cast<unsigned>(verdict.bits));
+        clip_warned = true;
         if (romfix_reads()) put_romfix_pointer();
     } else if (range * narrow_divisor < full_scale) {
         report_text(msg_plan_warn_narrow);
+        clip_warned = true;
     }
 }
 

@@ -36,6 +36,8 @@ unsigned placed_clips;
 std::uint64_t placed_samples;
 std::uint64_t width_bytes[rules::image_width_count];
 unsigned refused_clips;
+bool clip_warned;
+unsigned warned_clips;
 unsigned first_stop;
 unsigned capacity_stop;
 std::string capacity_name;

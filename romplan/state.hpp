@@ -59,6 +59,8 @@ extern unsigned placed_clips;
 extern std::uint64_t placed_samples;
 extern std::uint64_t width_bytes[rules::image_width_count];  // every clip whose header passes, at each width
 extern unsigned refused_clips;
+extern bool clip_warned;                // the clip being planned got a warning of its own
+extern unsigned warned_clips;           // clips with a warning that wav2rom does not stop at
 extern unsigned first_stop;             // the clip where wav2rom stops, 0 when it converts the list
 extern unsigned capacity_stop;          // the first clip the capacity check stops, 0 when none
 extern std::string capacity_name;       // its shown name

@@ -4,8 +4,9 @@
 
 namespace romplan {
 
-// Prints the group, the durations and their change; when they differ by more
-// than 1 %, a warning and the sox command that resamples the file to RATE.
+// Prints the group, the durations, how much shorter or longer the clip is on
+// the device and how much faster or slower it plays there; when the duration
+// changes by more than 1 %, a warning and the pointer to romfix.
 void put_timing();
 
 }  // namespace romplan

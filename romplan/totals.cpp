@@ -48,6 +48,7 @@ void put_totals() {
     if (plan_address > rules::image_capacity) report_text(msg_plan_warn_image_size);
     if (clip_no == 0) report_text(msg_plan_warn_no_clips);
     if (utf8_list_misread()) report_text(msg_plan_warn_utf8);
+    if (warned_clips) report_format(msg_plan_warned_clips, warned_clips);
     if (first_stop) {
         report_format(msg_plan_result_stop, first_stop, refused_clips);
     } else {

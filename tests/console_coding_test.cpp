@@ -224,8 +224,8 @@ TEST(ConsoleCoding, RomplanShowsEveryNameOfAListOneWay) {
                 std::string message = filled(in_console(utf8, wording("msg_wav_fopen")), shown.c_str(), 2);
                 EXPECT_NE(r.out.find(message), std::string::npos) << message << "\n" << r.out;
             }
-            std::string result = in_console(utf8, "結果:wav2romは[001]で停止する 問題のあるｸﾘｯﾌﾟ:") +
-                                 std::to_string(row.names.size()) + in_console(utf8, "個\n");
+            std::string result =
+                in_console(utf8, worded("msg_plan_result_stop", 1u, static_cast<unsigned>(row.names.size())));
             EXPECT_EQ(r.out.substr(r.out.size() - std::min(r.out.size(), result.size())), result);
         }
     }

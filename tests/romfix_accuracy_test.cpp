@@ -154,7 +154,7 @@ TEST(RomfixAccuracy, TheAliasOfA6kHzToneLiesFarBelowA1kHzToneAtExactly8000) {
     EXPECT_EQ(plan.status, 0) << plan.out;
     std::vector<std::string> times = report_lines(plan.out, "  時間:");
     ASSERT_EQ(times.size(), 1u) << plan.out;
-    EXPECT_NE(times[0].find(" +0.0% "), std::string::npos) << times[0];
+    EXPECT_NE(times[0].find(cp932(" 0.0%同じ長さ、0.0%同じ速さで鳴る")), std::string::npos) << times[0];
 }
 
 }  // namespace

@@ -65,10 +65,10 @@ void check_at(const TempDir& dir, const RealFile& f, const std::string& rate, co
     const std::string converts = said("msg_plan_verdict_ok");
     EXPECT_EQ(report_lines(plan.out, "  判定:"), std::vector<std::string>{converts.substr(0, converts.find("\r\n"))})
         << plan.out;
-    EXPECT_EQ(report_lines(plan.out, "  警告:速さ").size(), 0u) << plan.out;
+    EXPECT_EQ(report_lines(plan.out, "  警告:長さ").size(), 0u) << plan.out;
     std::vector<std::string> times = report_lines(plan.out, "  時間:");
     ASSERT_EQ(times.size(), 1u) << plan.out;
-    EXPECT_NE(times[0].find(" +0.0% "), std::string::npos) << times[0];
+    EXPECT_NE(times[0].find(cp932(" 0.0%同じ長さ、0.0%同じ速さで鳴る")), std::string::npos) << times[0];
     ToolResult conv = run_wav2rom({out + ".hex", out + ".vos", out + "/list.txt", rate, bits}, dir.path());
     EXPECT_EQ(conv.status, 0) << conv.out;
 }

@@ -36,7 +36,7 @@ std::string float32() {
 
 std::string good() { return mono16(8000, {-20000, 20000, -10000, 10000}); }
 
-// Plays 8.1 % fast at 8000: romfix resamples it.
+// 8.1 % shorter at 8000, and plays 8.8 % fast: romfix resamples it.
 std::string off_rate() { return mono16(22050, std::vector<std::int16_t>(2205, 100)); }
 
 const std::string mp3 = std::string("\xFF\xFB\x90\x00", 4) + std::string(40, '\0');
@@ -161,7 +161,7 @@ TEST(FixedNamesRunBySox, KeepTheFileOfEachRate) {
         const char* rate = fixed[2] == '8' ? "8000" : "16000";
         ToolResult r = run_romplan({"list.txt", rate, "16"}, dir.path());
         EXPECT_EQ(r.status, 0) << fixed << r.out;
-        EXPECT_EQ(line_starting(r.out, "  時間:").find(cp932("+0.0%")) != std::string::npos, true) << fixed;
+        EXPECT_EQ(line_starting(r.out, "  時間:").find(cp932(" 0.0%同じ長さ、0.0%同じ速さで鳴る")) != std::string::npos, true) << fixed;
     }
 }
 

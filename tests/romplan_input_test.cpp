@@ -79,7 +79,7 @@ void expect_unread(const TempDir& dir, const std::string& name, const std::strin
     EXPECT_EQ(lines_between(r.out, "[001]", "[002]"), "[001] " + cp932("名前:") + name + "\r\n" + report)
         << name;
     EXPECT_EQ(lines_between(r.out, "[002]", cp932("  形式:")), good_clip_block()) << name;
-    EXPECT_NE(r.out.find(cp932("結果:wav2romは[001]で停止する 問題のあるｸﾘｯﾌﾟ:1個\n")), std::string::npos)
+    EXPECT_NE(r.out.find(cp932(worded("msg_plan_result_stop", 1u, 1u))), std::string::npos)
         << name;
 }
 

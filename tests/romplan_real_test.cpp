@@ -94,7 +94,7 @@ TEST_P(RomplanRealFiles, AreDescribedAndTheSuggestedCommandFixesThem) {
     ToolResult again = run_romplan({"list.txt", f.rate, "16"}, dir.path());
     EXPECT_EQ(again.status, 0) << again.out;
     EXPECT_EQ(line_starting(again.out, "  判定:"), said("msg_plan_verdict_ok"));
-    EXPECT_EQ(line_starting(again.out, "  警告:速さ"), "") << "the fixed file still plays off its rate";
+    EXPECT_EQ(line_starting(again.out, "  警告:長さ"), "") << "the fixed file still plays off its rate";
 }
 
 INSTANTIATE_TEST_SUITE_P(

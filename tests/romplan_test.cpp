@@ -367,8 +367,8 @@ TEST(Romplan, WholeReportOfAGoodAndARefusedClip) {
                   cp932("  判定:変換できる\n"
                         "  形式:WAV 22050Hz 1ﾁｬﾝﾈﾙ(ﾓﾉﾗﾙ) 16ﾋﾞｯﾄ 整数PCM\n"
                         "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:22050.0Hz 指定:16000Hz\n"
-                        "  時間:0.100秒 機器上:0.138秒 +37.8% 遅く低い音\n"
-                        "  警告:速さと音の高さが37.8%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n"
+                        "  時間:0.100秒 機器上:0.138秒 37.8%長い、27.4%遅く低く鳴る\n"
+                        "  警告:長さが37.8%、速さと音の高さが27.4%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n"
                         "  対策:romfixで直せる (ﾘｽﾄ全体のromfixｺﾏﾝﾄﾞは最後に示す)\n"
                         "  ｱﾄﾞﾚｽ:0x000000 ｻﾝﾌﾟﾙ数:2204 ﾊﾞｲﾄ数:3306(12ﾋﾞｯﾄ)\n"
                         "  ﾚﾍﾞﾙ範囲:0x0ad0～0xf50d\n"
@@ -382,7 +382,8 @@ TEST(Romplan, WholeReportOfAGoodAndARefusedClip) {
                         "12ﾋﾞｯﾄなら:3306ﾊﾞｲﾄ\n"
                         "16ﾋﾞｯﾄなら:4410ﾊﾞｲﾄ\n"
                         "容量ﾁｪｯｸ:全ｸﾘｯﾌﾟ通過\n"
-                        "結果:wav2romは[002]で停止する 問題のあるｸﾘｯﾌﾟ:1個\n"
+                        "警告のあるｸﾘｯﾌﾟ:1個 (wav2romはそこで停止しないが、上の警告を確認する)\n"
+                        "結果:wav2romは[002]で停止する 停止の原因になるｸﾘｯﾌﾟ:1個\n"
                         "対策:romfix 'list.txt' 16000 'list_16000'\n"));
 }
 
@@ -535,61 +536,96 @@ struct Timing {
     const char* rate;
     const char* group;     // the group line, UTF-8
     const char* duration;  // the duration line, UTF-8
-    bool warned;
+    const char* warning;   // the 1 % warning, UTF-8, or "" when there is none
 };
 
 void PrintTo(const Timing& t, std::ostream* os) { *os << t.name; }
 
 class Durations : public testing::TestWithParam<Timing> {};
 
-// Worked out by hand: 22050 at 16000 is a group of 1, played 16000 / 22050 as
-// fast, lasting 22050 / 16000 = 1.378 times as long; 44100 at 8000 rounds
-// 5.51 to groups of 6 frames, 7350 a second played at 8000: 0.919 times as long.
+// Worked out by hand. A group of f frames played at RATE lasts
+// wav_rate / (f * RATE) times as long and plays f * RATE / wav_rate times as
+// fast, each change |a - b| / b rounded half up to a tenth of a percent:
+// 22050 at 8000 is groups of 3, 7350 a second played at 8000, so the clip is
+// 650 / 8000 = 8.125 % shorter and plays 650 / 7350 = 8.84 % fast; 22050 at
+// 16000 is a group of 1, 6050 / 16000 = 37.8 % longer and 6050 / 22050 =
+// 27.4 % slow; 44100 at 8000 rounds 5.51 to groups of 6 frames, 7350 again.
 TEST_P(Durations, FollowFromTheRoundedGroup) {
     const Timing& t = GetParam();
     TempDir dir;
     dir.write("a.wav", t.wav);
     dir.write("list.txt", "a.wav\n");
     ToolResult r = run_romplan({"list.txt", t.rate, "16"}, dir.path());
+    bool warned = *t.warning != '\0';
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(line_starting(r.out, "  ｸﾞﾙｰﾌﾟ:"), cp932(t.group));
     EXPECT_EQ(line_starting(r.out, "  時間:"), cp932(t.duration));
-    EXPECT_EQ(line_starting(r.out, "  警告:速さ") != "", t.warned);
-    EXPECT_EQ(line_starting(r.out, "  対策:"), t.warned ? cp932(romfix_pointer) : "");
+    EXPECT_EQ(line_starting(r.out, "  警告:"), cp932(t.warning));
+    EXPECT_EQ(line_starting(r.out, "  対策:"), warned ? cp932(romfix_pointer) : "");
     EXPECT_EQ(line_starting(r.out, "対策:"),
-              t.warned ? cp932("対策:romfix 'list.txt' ") + t.rate + " 'list_" + t.rate + "'\r\n" : "");
+              warned ? cp932("対策:romfix 'list.txt' ") + t.rate + " 'list_" + t.rate + "'\r\n" : "");
+    EXPECT_EQ(line_starting(r.out, "警告のある"), warned ? cp932(worded("msg_plan_warned_clips", 1u)) : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ByHand, Durations,
     testing::Values(
+        Timing{"From22050To8000", ramp16(22050, 22050), "8000",
+               "  ｸﾞﾙｰﾌﾟ:3ﾌﾚｰﾑ(3ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:7350.0Hz 指定:8000Hz\n",
+               "  時間:1.000秒 機器上:0.919秒 8.1%短い、8.8%速く高く鳴る\n",
+               "  警告:長さが8.1%、速さと音の高さが8.8%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n"},
         Timing{"From22050To16000", ramp16(22050, 22050), "16000",
                "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:22050.0Hz 指定:16000Hz\n",
-               "  時間:1.000秒 機器上:1.378秒 +37.8% 遅く低い音\n", true},
+               "  時間:1.000秒 機器上:1.378秒 37.8%長い、27.4%遅く低く鳴る\n",
+               "  警告:長さが37.8%、速さと音の高さが27.4%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n"},
+        // 11025 / 8000 = 1.38 rounds to a group of 1: 3025 / 8000 longer, 3025 / 11025 slow.
+        Timing{"From11025To8000", ramp16(11025, 11025), "8000",
+               "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:11025.0Hz 指定:8000Hz\n",
+               "  時間:1.000秒 機器上:1.378秒 37.8%長い、27.4%遅く低く鳴る\n",
+               "  警告:長さが37.8%、速さと音の高さが27.4%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n"},
+        Timing{"From44100To8000", ramp16(44100, 44100), "8000",
+               "  ｸﾞﾙｰﾌﾟ:6ﾌﾚｰﾑ(6ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:7350.0Hz 指定:8000Hz\n",
+               "  時間:1.000秒 機器上:0.919秒 8.1%短い、8.8%速く高く鳴る\n",
+               "  警告:長さが8.1%、速さと音の高さが8.8%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n"},
         Timing{"From44100StereoTo8000", ramp16(44100, 44100, 2), "8000",
                "  ｸﾞﾙｰﾌﾟ:6ﾌﾚｰﾑ(12ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:7350.0Hz 指定:8000Hz\n",
-               "  時間:1.000秒 機器上:0.919秒 -8.1% 速く高い音\n", true},
+               "  時間:1.000秒 機器上:0.919秒 8.1%短い、8.8%速く高く鳴る\n",
+               "  警告:長さが8.1%、速さと音の高さが8.8%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n"},
+        // 4975 / 11025 longer, 4975 / 16000 slow.
         Timing{"From16000To11025", ramp16(16000, 1600), "11025",
                "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:16000.0Hz 指定:11025Hz\n",
-               "  時間:0.100秒 機器上:0.145秒 +45.1% 遅く低い音\n", true},
+               "  時間:0.100秒 機器上:0.145秒 45.1%長い、31.1%遅く低く鳴る\n",
+               "  警告:長さが45.1%、速さと音の高さが31.1%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n"},
+        Timing{"From16000To8000", ramp16(16000, 16000), "8000",
+               "  ｸﾞﾙｰﾌﾟ:2ﾌﾚｰﾑ(2ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:8000.0Hz 指定:8000Hz\n",
+               "  時間:1.000秒 機器上:1.000秒 0.0%同じ長さ、0.0%同じ速さで鳴る\n", ""},
         Timing{"From48000To8000", ramp16(48000, 4800), "8000",
                "  ｸﾞﾙｰﾌﾟ:6ﾌﾚｰﾑ(6ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:8000.0Hz 指定:8000Hz\n",
-               "  時間:0.100秒 機器上:0.100秒 +0.0% 同じ速さ\n", false},
-        // 8080 / 8000 is exactly 1 % off: not more, so no warning; 8081 is.
+               "  時間:0.100秒 機器上:0.100秒 0.0%同じ長さ、0.0%同じ速さで鳴る\n", ""},
+        // 8080 / 8000 is exactly 1 % longer: not more, so no warning; 8081 is.
+        // 80 / 8080 = 0.99 % slow rounds to 1.0 %.
         Timing{"OnePercentOff", ramp16(8080, 808), "8000",
                "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:8080.0Hz 指定:8000Hz\n",
-               "  時間:0.100秒 機器上:0.101秒 +1.0% 遅く低い音\n", false},
+               "  時間:0.100秒 機器上:0.101秒 1.0%長い、1.0%遅く低く鳴る\n", ""},
         Timing{"JustOverOnePercent", ramp16(8081, 8081), "8000",
                "  ｸﾞﾙｰﾌﾟ:1ﾌﾚｰﾑ(1ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:8081.0Hz 指定:8000Hz\n",
-               "  時間:1.000秒 機器上:1.010秒 +1.0% 遅く低い音\n", true},
+               "  時間:1.000秒 機器上:1.010秒 1.0%長い、1.0%遅く低く鳴る\n",
+               "  警告:長さが1.0%、速さと音の高さが1.0%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n"},
+        // 1050 / 21000 longer, 1050 / 22050 = 4.76 % slow.
         Timing{"ThirdsOfAHertz", ramp16(22050, 2205), "7000",
                "  ｸﾞﾙｰﾌﾟ:3ﾌﾚｰﾑ(3ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:7350.0Hz 指定:7000Hz\n",
-               "  時間:0.100秒 機器上:0.105秒 +5.0% 遅く低い音\n", true},
+               "  時間:0.100秒 機器上:0.105秒 5.0%長い、4.8%遅く低く鳴る\n",
+               "  警告:長さが5.0%、速さと音の高さが4.8%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n"},
         // 8000 / 3 = 2666.67 rounds up to 2666.7; 2666 samples at 2666 last 1.000 s,
-        // and 8000 / 7998 is 0.025 % slow, which rounds to 0.0 %.
+        // and 2 / 7998 longer, 2 / 8000 slow, each 0.025 %, rounds to 0.0 %.
         Timing{"RealRateRoundedToATenth", ramp16(8000, 8000), "2666",
                "  ｸﾞﾙｰﾌﾟ:3ﾌﾚｰﾑ(3ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:2666.7Hz 指定:2666Hz\n",
-               "  時間:1.000秒 機器上:1.000秒 +0.0% 遅く低い音\n", false}),
+               "  時間:1.000秒 機器上:1.000秒 0.0%長い、0.0%遅く低く鳴る\n", ""},
+        // 15992 / 8000 rounds to groups of 2: 8 / 16000 is exactly 0.05 % shorter,
+        // which rounds up to 0.1 % as a change of its own, and 8 / 15992 fast.
+        Timing{"HalfATenthShorter", ramp16(15992, 15992), "8000",
+               "  ｸﾞﾙｰﾌﾟ:2ﾌﾚｰﾑ(2ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:7996.0Hz 指定:8000Hz\n",
+               "  時間:1.000秒 機器上:1.000秒 0.1%短い、0.1%速く高く鳴る\n", ""}),
     [](const testing::TestParamInfo<Timing>& info) { return std::string(info.param.name); });
 
 struct Level {
@@ -615,6 +651,7 @@ TEST_P(Levels, WarnWhereTheStretchHurts) {
     EXPECT_EQ(line_starting(r.out, "  警告:"), cp932(l.warning));
     EXPECT_EQ(line_starting(r.out, "  対策:"), l.romfix ? cp932(romfix_pointer) : "");
     EXPECT_EQ(line_starting(r.out, "対策:"), l.romfix ? cp932("対策:romfix 'list.txt' 8000 'list_8000'\n") : "");
+    EXPECT_EQ(line_starting(r.out, "警告のある"), l.warning.empty() ? "" : cp932(worded("msg_plan_warned_clips", 1u)));
 }
 
 std::string at8000(const std::vector<std::int16_t>& samples) { return mono16(8000, samples); }
@@ -861,9 +898,38 @@ TEST(Romplan, TotalsNameTheClipTheCapacityCheckStopsAndTheImageBeyondTheLimit) {
     EXPECT_EQ(line_starting(r.out, "容量"), cp932("容量ﾁｪｯｸで停止するｸﾘｯﾌﾟ:[003] b b.wav\n"));
     EXPECT_EQ(line_starting(r.out, "警告:ｲﾒｰｼﾞ"),
               cp932("警告:ｲﾒｰｼﾞが0x1000000ﾊﾞｲﾄを超える: 24ﾋﾞｯﾄのｱﾄﾞﾚｽでは届かない\n"));
-    EXPECT_EQ(line_starting(r.out, "結果"), cp932("結果:wav2romは[002]で停止する 問題のあるｸﾘｯﾌﾟ:3個\n"));
+    EXPECT_EQ(line_starting(r.out, "結果"), cp932("結果:wav2romは[002]で停止する 停止の原因になるｸﾘｯﾌﾟ:3個\n"));
     EXPECT_EQ(line_starting(r.out, "  ｻﾝﾌﾟﾙ数:6291456"),
               cp932("  ｻﾝﾌﾟﾙ数:6291456 ﾊﾞｲﾄ数:12582912(16ﾋﾞｯﾄ) 配置されない\n"));
+}
+
+// The totals count the clips wav2rom stops at and, apart from them, the clips
+// it converts with a warning of their own; a clip with both is a stop alone.
+TEST(Romplan, TotalsCountWarnedClipsApartFromStops) {
+    TempDir dir;
+    dir.write("good.wav", ramp16(8000, 800));
+    dir.write("fast.wav", ramp16(22050, 2205));
+    dir.write("24bit.wav", with([](Wav& w) { w.bits = 24; }));
+    dir.write("silent.wav", mono16(8000, {0, 0, 0, 0}));
+    dir.write("empty.wav", ramp16(16000, 1));
+    dir.write("narrow.wav", mono16(8000, {0, 100, -100}));
+    // 22050 Hz again, declared beyond what the capacity check lets pass.
+    Wav huge;
+    huge.rate = 22050;
+    huge.bits = 8;
+    huge.data_size = 3 * 0x1000010;
+    huge.data = std::string(64, '\x40') + std::string(64, '\xC0');
+    dir.write("huge.wav", wav_bytes(huge));
+    dir.write("list.txt", "good.wav\nfast.wav\n24bit.wav\nsilent.wav\nmissing.wav\nempty.wav\nhuge.wav\nnarrow.wav\n");
+    ToolResult r = run_romplan({"list.txt", "8000", "16"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    const std::string off_rate = "  警告:長さが8.1%、速さと音の高さが8.8%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n";
+    EXPECT_EQ(lines_with(r.out, {"  警告:"}),
+              cp932(off_rate + wording("msg_plan_warn_silent") + wording("msg_plan_warn_no_samples") + off_rate +
+                    wording("msg_plan_warn_narrow")));
+    EXPECT_EQ(line_starting(r.out, "容量"), cp932("容量ﾁｪｯｸで停止するｸﾘｯﾌﾟ:[007] huge.wav\n"));
+    EXPECT_EQ(line_starting(r.out, "警告のある"), cp932(worded("msg_plan_warned_clips", 4u)));
+    EXPECT_EQ(line_starting(r.out, "結果"), cp932(worded("msg_plan_result_stop", 3u, 3u)));
 }
 
 // The fixed file keeps the folder and drops only an extension: a dot that starts

@@ -30,9 +30,9 @@ TEST(ShippedExample, PlansAtTheQuickStartRateWithoutSpeedWarning) {
     ToolResult plan = run_tool(tool_path("ROMPLAN"), {"list.txt", "8000", "8"}, dir.path());
     EXPECT_EQ(plan.status, 0) << plan.out;
     // Each clip is 16,000 Hz, averaged in pairs to exactly 8000, and lasts as long on the device.
-    const char* const timings[] = {"時間:0.716秒 機器上:0.716秒 +0.0% 同じ速さ\n",
-                                   "時間:0.712秒 機器上:0.712秒 +0.0% 同じ速さ\n",
-                                   "時間:0.639秒 機器上:0.639秒 +0.0% 同じ速さ\n"};
+    const char* const timings[] = {"時間:0.716秒 機器上:0.716秒 0.0%同じ長さ、0.0%同じ速さで鳴る\n",
+                                   "時間:0.712秒 機器上:0.712秒 0.0%同じ長さ、0.0%同じ速さで鳴る\n",
+                                   "時間:0.639秒 機器上:0.639秒 0.0%同じ長さ、0.0%同じ速さで鳴る\n"};
     for (const char* timing : timings) EXPECT_EQ(times_shown(plan.out, timing), 1u) << timing << plan.out;
     EXPECT_EQ(times_shown(plan.out, "ｸﾞﾙｰﾌﾟ:2ﾌﾚｰﾑ(2ｻﾝﾌﾟﾙ) 実際のﾚｰﾄ:8000.0Hz 指定:8000Hz\n"), 3u) << plan.out;
     EXPECT_EQ(times_shown(plan.out, "警告:"), 0u) << plan.out;

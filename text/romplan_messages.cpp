@@ -299,25 +299,37 @@ const char msg_plan_fix_rename_utf8[] = "  \345\257\276\347\255\226:\357\276\214
 const char msg_plan_group_cp932[] = "  \270\336\331\260\314\337:%u\314\332\260\321(%u\273\335\314\337\331) \216\300\215\333\202\314\332\260\304:%u.%uHz \216w\222\350:%uHz\r\n";
 const char msg_plan_group_utf8[] = "  \357\275\270\357\276\236\357\276\231\357\275\260\357\276\214\357\276\237:%u\357\276\214\357\276\232\357\275\260\357\276\221(%u\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231) \345\256\237\351\232\233\343\201\256\357\276\232\357\275\260\357\276\204:%u.%uHz \346\214\207\345\256\232:%uHz\r\n";
 
-//   時間:%u.%03u秒 機器上:%u.%03u秒 %c%u.%u%% %s\n  (duration in the file and on the device, the change, its effect)
-const char msg_plan_duration_cp932[] = "  \216\236\212\324:%u.%03u\225b \213@\212\355\217\343:%u.%03u\225b %c%u.%u%% %s\r\n";
-const char msg_plan_duration_utf8[] = "  \346\231\202\351\226\223:%u.%03u\347\247\222 \346\251\237\345\231\250\344\270\212:%u.%03u\347\247\222 %c%u.%u%% %s\r\n";
+//   時間:%u.%03u秒 機器上:%u.%03u秒 %u.%u%%%s、%u.%u%%%s\n  (duration in the file and on the device, how much shorter or longer it is there, and how much faster and higher or slower and lower it plays)
+const char msg_plan_duration_cp932[] = "  \216\236\212\324:%u.%03u\225b \213@\212\355\217\343:%u.%03u\225b %u.%u%%%s\201A%u.%u%%%s\r\n";
+const char msg_plan_duration_utf8[] = "  \346\231\202\351\226\223:%u.%03u\347\247\222 \346\251\237\345\231\250\344\270\212:%u.%03u\347\247\222 %u.%u%%%s\343\200\201%u.%u%%%s\r\n";
 
-// 遅く低い音  (slower and lower)
-const char msg_plan_word_slower_cp932[] = "\222x\202\255\222\341\202\242\211\271";
-const char msg_plan_word_slower_utf8[] = "\351\201\205\343\201\217\344\275\216\343\201\204\351\237\263";
+// 短い  (shorter on the device)
+const char msg_plan_word_shorter_cp932[] = "\222Z\202\242";
+const char msg_plan_word_shorter_utf8[] = "\347\237\255\343\201\204";
 
-// 速く高い音  (faster and higher)
-const char msg_plan_word_faster_cp932[] = "\221\254\202\255\215\202\202\242\211\271";
-const char msg_plan_word_faster_utf8[] = "\351\200\237\343\201\217\351\253\230\343\201\204\351\237\263";
+// 長い  (longer on the device)
+const char msg_plan_word_longer_cp932[] = "\222\267\202\242";
+const char msg_plan_word_longer_utf8[] = "\351\225\267\343\201\204";
 
-// 同じ速さ  (unchanged)
-const char msg_plan_word_same_cp932[] = "\223\257\202\266\221\254\202\263";
-const char msg_plan_word_same_utf8[] = "\345\220\214\343\201\230\351\200\237\343\201\225";
+// 同じ長さ  (as long on the device)
+const char msg_plan_word_same_length_cp932[] = "\223\257\202\266\222\267\202\263";
+const char msg_plan_word_same_length_utf8[] = "\345\220\214\343\201\230\351\225\267\343\201\225";
 
-//   警告:速さと音の高さが%u.%u%%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n  (the clip plays more than 1 % off)
-const char msg_plan_warn_rate_cp932[] = "  \214x\215\220:\221\254\202\263\202\306\211\271\202\314\215\202\202\263\202\252%u.%u%%\202\270\202\352\202\351(\314\247\262\331\202\314\332\260\304\202\252\216w\222\350\332\260\304\202\314\220\256\220\224\224{\202\305\202\310\202\242)\r\n";
-const char msg_plan_warn_rate_utf8[] = "  \350\255\246\345\221\212:\351\200\237\343\201\225\343\201\250\351\237\263\343\201\256\351\253\230\343\201\225\343\201\214%u.%u%%\343\201\232\343\202\214\343\202\213(\357\276\214\357\275\247\357\275\262\357\276\231\343\201\256\357\276\232\357\275\260\357\276\204\343\201\214\346\214\207\345\256\232\357\276\232\357\275\260\357\276\204\343\201\256\346\225\264\346\225\260\345\200\215\343\201\247\343\201\252\343\201\204)\r\n";
+// 遅く低く鳴る  (plays slower and lower)
+const char msg_plan_word_slower_cp932[] = "\222x\202\255\222\341\202\255\226\302\202\351";
+const char msg_plan_word_slower_utf8[] = "\351\201\205\343\201\217\344\275\216\343\201\217\351\263\264\343\202\213";
+
+// 速く高く鳴る  (plays faster and higher)
+const char msg_plan_word_faster_cp932[] = "\221\254\202\255\215\202\202\255\226\302\202\351";
+const char msg_plan_word_faster_utf8[] = "\351\200\237\343\201\217\351\253\230\343\201\217\351\263\264\343\202\213";
+
+// 同じ速さで鳴る  (plays at its own speed)
+const char msg_plan_word_same_cp932[] = "\223\257\202\266\221\254\202\263\202\305\226\302\202\351";
+const char msg_plan_word_same_utf8[] = "\345\220\214\343\201\230\351\200\237\343\201\225\343\201\247\351\263\264\343\202\213";
+
+//   警告:長さが%u.%u%%、速さと音の高さが%u.%u%%ずれる(ﾌｧｲﾙのﾚｰﾄが指定ﾚｰﾄの整数倍でない)\n  (the clip lasts more than 1 % longer or shorter: that change, and how far its speed and pitch are off)
+const char msg_plan_warn_rate_cp932[] = "  \214x\215\220:\222\267\202\263\202\252%u.%u%%\201A\221\254\202\263\202\306\211\271\202\314\215\202\202\263\202\252%u.%u%%\202\270\202\352\202\351(\314\247\262\331\202\314\332\260\304\202\252\216w\222\350\332\260\304\202\314\220\256\220\224\224{\202\305\202\310\202\242)\r\n";
+const char msg_plan_warn_rate_utf8[] = "  \350\255\246\345\221\212:\351\225\267\343\201\225\343\201\214%u.%u%%\343\200\201\351\200\237\343\201\225\343\201\250\351\237\263\343\201\256\351\253\230\343\201\225\343\201\214%u.%u%%\343\201\232\343\202\214\343\202\213(\357\276\214\357\275\247\357\275\262\357\276\231\343\201\256\357\276\232\357\275\260\357\276\204\343\201\214\346\214\207\345\256\232\357\276\232\357\275\260\357\276\204\343\201\256\346\225\264\346\225\260\345\200\215\343\201\247\343\201\252\343\201\204)\r\n";
 
 //   ｱﾄﾞﾚｽ:0x%06x ｻﾝﾌﾟﾙ数:%u ﾊﾞｲﾄ数:%llu(%uﾋﾞｯﾄ)\n  (where the clip lies in the image and its size at BITS)
 const char msg_plan_place_cp932[] = "  \261\304\336\332\275:0x%06x \273\335\314\337\331\220\224:%u \312\336\262\304\220\224:%llu(%u\313\336\257\304)\r\n";
@@ -387,13 +399,17 @@ const char msg_plan_romfix_command_utf8[] = "\345\257\276\347\255\226:%s\r\n";
 const char msg_plan_romfix_rename_cp932[] = "\221\316\215\364:romfix\202\305\222\274\202\271\202\351\202\252\201A\330\275\304\202\314\226\274\221O\202\311\214\251\202\246\202\310\202\242\225\266\216\232\202\251\225s\220\263\202\310\312\336\262\304\202\252\202\240\202\351\202\314\202\305\272\317\335\304\336\202\315\216\246\202\263\202\310\202\242: \330\275\304\202\314\226\274\221O\202\360\225\317\202\246\202\351\r\n";
 const char msg_plan_romfix_rename_utf8[] = "\345\257\276\347\255\226:romfix\343\201\247\347\233\264\343\201\233\343\202\213\343\201\214\343\200\201\357\276\230\357\275\275\357\276\204\343\201\256\345\220\215\345\211\215\343\201\253\350\246\213\343\201\210\343\201\252\343\201\204\346\226\207\345\255\227\343\201\213\344\270\215\346\255\243\343\201\252\357\276\212\357\276\236\357\275\262\357\276\204\343\201\214\343\201\202\343\202\213\343\201\256\343\201\247\357\275\272\357\276\217\357\276\235\357\276\204\357\276\236\343\201\257\347\244\272\343\201\225\343\201\252\343\201\204: \357\276\230\357\275\275\357\276\204\343\201\256\345\220\215\345\211\215\343\202\222\345\244\211\343\201\210\343\202\213\r\n";
 
+// 警告のあるｸﾘｯﾌﾟ:%u個 (wav2romはそこで停止しないが、上の警告を確認する)\n  (the clips with a warning of their own that wav2rom does not stop at (their number))
+const char msg_plan_warned_clips_cp932[] = "\214x\215\220\202\314\202\240\202\351\270\330\257\314\337:%u\214\302 (wav2rom\202\315\202\273\202\261\202\305\222\342\216~\202\265\202\310\202\242\202\252\201A\217\343\202\314\214x\215\220\202\360\212m\224F\202\267\202\351)\r\n";
+const char msg_plan_warned_clips_utf8[] = "\350\255\246\345\221\212\343\201\256\343\201\202\343\202\213\357\275\270\357\276\230\357\275\257\357\276\214\357\276\237:%u\345\200\213 (wav2rom\343\201\257\343\201\235\343\201\223\343\201\247\345\201\234\346\255\242\343\201\227\343\201\252\343\201\204\343\201\214\343\200\201\344\270\212\343\201\256\350\255\246\345\221\212\343\202\222\347\242\272\350\252\215\343\201\231\343\202\213)\r\n";
+
 // 結果:wav2romはこのﾘｽﾄを変換する\n  (wav2rom converts the list)
 const char msg_plan_result_ok_cp932[] = "\214\213\211\312:wav2rom\202\315\202\261\202\314\330\275\304\202\360\225\317\212\267\202\267\202\351\r\n";
 const char msg_plan_result_ok_utf8[] = "\347\265\220\346\236\234:wav2rom\343\201\257\343\201\223\343\201\256\357\276\230\357\275\275\357\276\204\343\202\222\345\244\211\346\217\233\343\201\231\343\202\213\r\n";
 
-// 結果:wav2romは[%03u]で停止する 問題のあるｸﾘｯﾌﾟ:%u個\n  (wav2rom stops at this clip; the number of clips it refuses)
-const char msg_plan_result_stop_cp932[] = "\214\213\211\312:wav2rom\202\315[%03u]\202\305\222\342\216~\202\267\202\351 \226\342\221\350\202\314\202\240\202\351\270\330\257\314\337:%u\214\302\r\n";
-const char msg_plan_result_stop_utf8[] = "\347\265\220\346\236\234:wav2rom\343\201\257[%03u]\343\201\247\345\201\234\346\255\242\343\201\231\343\202\213 \345\225\217\351\241\214\343\201\256\343\201\202\343\202\213\357\275\270\357\276\230\357\275\257\357\276\214\357\276\237:%u\345\200\213\r\n";
+// 結果:wav2romは[%03u]で停止する 停止の原因になるｸﾘｯﾌﾟ:%u個\n  (wav2rom stops at this clip; the number of clips it stops at, once each before is taken out)
+const char msg_plan_result_stop_cp932[] = "\214\213\211\312:wav2rom\202\315[%03u]\202\305\222\342\216~\202\267\202\351 \222\342\216~\202\314\214\264\210\366\202\311\202\310\202\351\270\330\257\314\337:%u\214\302\r\n";
+const char msg_plan_result_stop_utf8[] = "\347\265\220\346\236\234:wav2rom\343\201\257[%03u]\343\201\247\345\201\234\346\255\242\343\201\231\343\202\213 \345\201\234\346\255\242\343\201\256\345\216\237\345\233\240\343\201\253\343\201\252\343\202\213\357\275\270\357\276\230\357\275\257\357\276\214\357\276\237:%u\345\200\213\r\n";
 
 // ｺﾝｿｰﾙ出力(UTF-8)への変換ｴﾗｰ errno:%d\n  (the converter from code page 932 to the UTF-8 console failed; errno (on Windows GetLastError()); shared: console_coding)
 const char msg_plan_console_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\202\326\202\314\225\317\212\267\264\327\260 errno:%d\r\n";
@@ -474,6 +490,9 @@ const char* msg_plan_fix_regular = msg_plan_fix_regular_cp932;
 const char* msg_plan_fix_rename = msg_plan_fix_rename_cp932;
 const char* msg_plan_group = msg_plan_group_cp932;
 const char* msg_plan_duration = msg_plan_duration_cp932;
+const char* msg_plan_word_shorter = msg_plan_word_shorter_cp932;
+const char* msg_plan_word_longer = msg_plan_word_longer_cp932;
+const char* msg_plan_word_same_length = msg_plan_word_same_length_cp932;
 const char* msg_plan_word_slower = msg_plan_word_slower_cp932;
 const char* msg_plan_word_faster = msg_plan_word_faster_cp932;
 const char* msg_plan_word_same = msg_plan_word_same_cp932;
@@ -495,6 +514,7 @@ const char* msg_plan_warn_utf8 = msg_plan_warn_utf8_cp932;
 const char* msg_plan_note_romfix_all = msg_plan_note_romfix_all_cp932;
 const char* msg_plan_romfix_command = msg_plan_romfix_command_cp932;
 const char* msg_plan_romfix_rename = msg_plan_romfix_rename_cp932;
+const char* msg_plan_warned_clips = msg_plan_warned_clips_cp932;
 const char* msg_plan_result_ok = msg_plan_result_ok_cp932;
 const char* msg_plan_result_stop = msg_plan_result_stop_cp932;
 const char* msg_plan_console = msg_plan_console_cp932;
@@ -573,6 +593,9 @@ void use_utf8_romplan_messages() {
     msg_plan_fix_rename = msg_plan_fix_rename_utf8;
     msg_plan_group = msg_plan_group_utf8;
     msg_plan_duration = msg_plan_duration_utf8;
+    msg_plan_word_shorter = msg_plan_word_shorter_utf8;
+    msg_plan_word_longer = msg_plan_word_longer_utf8;
+    msg_plan_word_same_length = msg_plan_word_same_length_utf8;
     msg_plan_word_slower = msg_plan_word_slower_utf8;
     msg_plan_word_faster = msg_plan_word_faster_utf8;
     msg_plan_word_same = msg_plan_word_same_utf8;
@@ -594,6 +617,7 @@ void use_utf8_romplan_messages() {
     msg_plan_note_romfix_all = msg_plan_note_romfix_all_utf8;
     msg_plan_romfix_command = msg_plan_romfix_command_utf8;
     msg_plan_romfix_rename = msg_plan_romfix_rename_utf8;
+    msg_plan_warned_clips = msg_plan_warned_clips_utf8;
     msg_plan_result_ok = msg_plan_result_ok_utf8;
     msg_plan_result_stop = msg_plan_result_stop_utf8;
     msg_plan_console = msg_plan_console_utf8;

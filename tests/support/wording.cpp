@@ -118,9 +118,12 @@ const std::vector<ToolWording>& tool_wording() {
              {"msg_plan_warn_pause",
               "  警告:ほぼ無音(全ｻﾝﾌﾟﾙが無音から%uﾋﾞｯﾄの±2ｽﾃｯﾌﾟ以内): 丸めかﾃﾞｨｻﾞの雑音だけで、wav2romはそれをﾌﾙｽｹｰﾙに伸張する\n"},
              {"msg_plan_warn_narrow", "  警告:ﾚﾍﾞﾙ範囲がﾌﾙｽｹｰﾙの1/16未満: 伸張で雑音が24dB以上増える\n"},
+             {"msg_plan_warn_no_samples", "  警告:ｻﾝﾌﾟﾙ数が0: ｸﾘｯﾌﾟは空になる\n"},
              {"msg_plan_warn_silent", "  警告:ﾚﾍﾞﾙ範囲が空(ﾃﾞｼﾞﾀﾙ無音): 全ｻﾝﾌﾟﾙが0になる\n"},
              {"msg_plan_warn_no_clips", "警告:ﾘｽﾄにｸﾘｯﾌﾟが1つも無い: wav2romは空のｲﾒｰｼﾞを書く\n"},
+             {"msg_plan_warned_clips", "警告のあるｸﾘｯﾌﾟ:%u個 (wav2romはそこで停止しないが、上の警告を確認する)\n"},
              {"msg_plan_result_ok", "結果:wav2romはこのﾘｽﾄを変換する\n"},
+             {"msg_plan_result_stop", "結果:wav2romは[%03u]で停止する 停止の原因になるｸﾘｯﾌﾟ:%u個\n"},
          }},
     };
     return table;
