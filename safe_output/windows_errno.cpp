@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+namespace safe_output {
+
 int errno_of_windows(unsigned long error) {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
@@ -35,9 +37,6 @@ int errno_of_windows(unsigned long error) {
     }
 }
 
-#endif
-
-namespace safe_output {
-
-
 }  // namespace safe_output
+
+#endif
