@@ -174,9 +174,11 @@ TEST(SameBytes, Rom2wavWavFilesAndPage) {
 // The Windows build alone, here in Wine's ANSI code page 1252, warns of a list
 // that looks like UTF-8 (plan.txt, with its byte order mark), before the result.
 std::string as_on_windows(std::string out, const std::string& list) {
-    std::size_t result = out.find(cp932("結果:"));
-    if (list != "plan.txt" || result == std::string::npos) return out;
-    return out.insert(result, cp932("警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romはCP932として読むので日本語の名前が開けない\n"));
+    // The list's own warning comes before the count of clips with a warning.
+    std::size_t at = out.find(cp932("警告のあるｸﾘｯﾌﾟ:"));
+    if (at == std::string::npos) at = out.find(cp932("結果:"));
+    if (list != "plan.txt" || at == std::string::npos) return out;
+    return out.insert(at, cp932("警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romはCP932として読むので日本語の名前が開けない\n"));
 }
 
 // romplan's reports, from the two builds of the same code: the same bytes and
