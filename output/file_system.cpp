@@ -21,6 +21,8 @@
 #include <unistd.h>
 #endif
 
+#include "../safe_output/signal_end.hpp"
+
 namespace {
 
 // A name taken by another file is met by chance only: a few more tries are plenty.
@@ -246,19 +248,10 @@ sigset_t ending_set() {
     return set;
 }
 
-// The files go, then the signal's own action ends the run with the status it
-// gives. Should that action not end it, the status is the one a shell reports.
+// The files go, then the signal ends the run.
 extern "C" void clean_and_end(int sig) {
     signal_cleanup();
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    sigset_t self;
-    sigemptyset(&self);
-    sigaddset(&self, sig);
-    if (sigaction(sig, &action, nullptr) == 0 && sigprocmask(SIG_UNBLOCK, &self, nullptr) == 0) {
-        raise(sig);
-    }
-    _exit(128 + sig);
+    safe_output::end_by_signal(sig);
 }
 
 // sigaction fails only for a signal it does not know, and each of these is

@@ -24,6 +24,7 @@
 #endif
 #include "../names/name_limits.hpp"
 #include "folder_lock.hpp"
+#include "signal_end.hpp"
 #include "state.hpp"
 
 namespace safe_output {
@@ -281,22 +282,13 @@ private:
 
 // Only async-signal-safe calls, on plain values set before the file was made
 // (out_dir_fd, out_tmp_fname, out_tmp_pending, out_lock_held): the pending file
-// goes, and the folder's lock, then the signal's own action ends the run with
-// the status it gives. Should that action not end it, the exit status is the
-// one a shell reports for the signal.
+// goes, and the folder's lock, then the signal ends the run.
 extern "C" void remove_and_end(int sig) {
     if (out_tmp_pending) unlinkat(out_dir_fd, out_tmp_fname, 0);
     if (out_lock_held) unlinkat(out_dir_fd, lock_name, 0);
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    sigset_t self;
-    sigemptyset(&self);
-    sigaddset(&self, sig);
-    if (sigaction(sig, &action, nullptr) == 0 && sigprocmask(SIG_UNBLOCK, &self, nullptr) == 0) {
-        raise(sig);
-    }
-    _exit(128 + sig);
+    end_by_signal(sig);
 }
+
 
 // Left alone when ignored at the start: whoever started the run wants it so.
 bool catch_signal(int sig) {

@@ -269,7 +269,7 @@ TEST(Rom2wavSafety, ACloseThatFailsGivesTheClosesMessageAndNoFile) {
         Start start;
         // AddressSanitizer wants its runtime first, before the preloaded library.
         start.env = {std::string("LD_PRELOAD=") + FAIL_CLOSE, "ASAN_OPTIONS=verify_asan_link_order=0",
-                     "FAIL_CLOSE_AFTER=" + std::to_string(c.page_only ? c.job.clips : 0)};
+                     "FAIL_CLOSE_OF=~*.tmp", "FAIL_CLOSE_AFTER=" + std::to_string(c.page_only ? c.job.clips : 0)};
         expect_stopped_at(c, start);
     }
 #else
