@@ -9,6 +9,7 @@
 #include "../shell/failure.hpp"
 #include "../text/cp932_utf8.hpp"
 #include "../text/page_messages.hpp"
+#include "../text/page_texts.hpp"
 #include "../text/rom2wav_messages.hpp"
 #include "state.hpp"
 
@@ -30,10 +31,11 @@ std::string shown_cp932(const std::string& bytes) {
 }  // namespace
 
 void take_console(const shell::ConsoleChoice& choice) {
-    if (choice.coding != shell::ConsoleCoding::utf8) return;
-    console_utf8 = true;
-    use_utf8_rom2wav_messages();
-    use_utf8_page_messages();
+    console_utf8 = choice.coding == shell::ConsoleCoding::utf8;
+    bool english = choice.language == shell::Language::english;
+    use_texts_rom2wav_messages(console_utf8, english);
+    use_texts_page_messages(console_utf8, english);
+    if (english) use_english_page_texts();
 }
 
 

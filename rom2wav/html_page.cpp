@@ -37,7 +37,9 @@ void seconds(std::uint64_t ms) {
 }
 
 void head() {
-    put_page_text("<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n");
+    put_page_text("<!DOCTYPE html>\n<html lang=\"");
+    put_page_text(page_lang);
+    put_page_text("\">\n<head>\n<meta charset=\"utf-8\">\n");
     put_page_text("<meta http-equiv=\"Content-Security-Policy\" content=\"");
     put_page_text(page_policy);
     put_page_text("\">\n<title>");

@@ -26,9 +26,11 @@ using shell::fail_errno;
 
 namespace {
 
-// The texts in the console's own encoding; a name stays the bytes the list gave.
+// The texts in the console's own encoding and the chosen language; a name
+// stays the bytes the list gave.
 void take_console(const shell::ConsoleChoice& choice) {
-    if (choice.coding == shell::ConsoleCoding::utf8) use_utf8_romfix_messages();
+    use_texts_romfix_messages(choice.coding == shell::ConsoleCoding::utf8,
+                              choice.language == shell::Language::english);
 }
 
 const shell::Tool romfix_tool = {

@@ -49,9 +49,8 @@ std::string shown_argument(const char* name) {
 }  // namespace
 
 void take_console(const shell::ConsoleChoice& choice) {
-    if (choice.coding != shell::ConsoleCoding::utf8) return;
-    console_utf8 = true;
-    use_utf8_romplan_messages();
+    console_utf8 = choice.coding == shell::ConsoleCoding::utf8;
+    use_texts_romplan_messages(console_utf8, choice.language == shell::Language::english);
 }
 
 void print_converter_failures() {

@@ -97,6 +97,7 @@ ConsoleCoding console_coding() {
 ConsoleChoice console_choice() {
     ConsoleChoice choice;
     choice.coding = console_coding();
+    choice.language = console_language();
     return choice;
 }
 

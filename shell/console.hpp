@@ -4,14 +4,16 @@
 // locale; it opens and closes the console here all the same.
 #pragma once
 
+#include "language.hpp"
+
 namespace shell {
 
 enum class ConsoleCoding { cp932, utf8 };
 
-// What a tool's texts follow. Made once per run; a field is added here as
-// the console is asked more (a language beside the encoding).
+// What a tool's texts follow, made once per run: the encoding and the language.
 struct ConsoleChoice {
     ConsoleCoding coding = ConsoleCoding::cp932;
+    Language language = Language::japanese;
 };
 
 // The variable that overrides the console's own encoding for every tool that

@@ -12,10 +12,10 @@ namespace shell {
 char** start(int argc, char** argv, const Tool& tool) {
     console_open();
     ConsoleChoice choice = console_choice();
-    if (choice.coding == ConsoleCoding::utf8) {
-        use_utf8_shell_messages();
-        use_utf8_shell_usage();
-    }
+    bool utf8 = choice.coding == ConsoleCoding::utf8;
+    bool english = choice.language == Language::english;
+    use_texts_shell_messages(utf8, english);
+    use_texts_shell_usage(utf8, english);
     tool.take_console(choice);
     if (tool.prepare) tool.prepare();
     answer_alone(argc, argv, tool);

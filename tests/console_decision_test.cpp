@@ -3,6 +3,8 @@
 // here natively, beside the POSIX codesets.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../shell/console.hpp"
 
 namespace {
@@ -79,6 +81,81 @@ TEST(ConsoleDecision, OnPosixFollowsTheCodesetOrTheVariable) {
         EXPECT_EQ(posix_console_coding(c.setting, c.codeset), c.coding)
             << "setting " << (c.setting ? c.setting : "(unset)") << ", codeset "
             << (c.codeset ? c.codeset : "(none)");
+    }
+}
+
+// The language: WAV2ROM_LANG, else the first of LC_ALL, LC_MESSAGES and
+// LANG that is set and not empty; Japanese for a name starting with "ja".
+struct PosixLanguageCase {
+    const char* setting;
+    const char* lc_all;
+    const char* lc_messages;
+    const char* lang;
+    shell::Language language;
+};
+
+constexpr auto ja = shell::Language::japanese;
+constexpr auto en = shell::Language::english;
+
+const PosixLanguageCase posix_language_cases[] = {
+    {nullptr, nullptr, nullptr, nullptr, en},
+    {nullptr, nullptr, nullptr, "ja_JP.UTF-8", ja},
+    {nullptr, nullptr, nullptr, "ja", ja},
+    {nullptr, nullptr, nullptr, "C", en},
+    {nullptr, nullptr, nullptr, "C.UTF-8", en},
+    {nullptr, nullptr, nullptr, "en_US.UTF-8", en},
+    {nullptr, nullptr, nullptr, "j", en},
+    {nullptr, nullptr, nullptr, "JA_JP.UTF-8", en},  // locale names are case-sensitive
+    {nullptr, "C", nullptr, "ja_JP.UTF-8", en},      // LC_ALL first
+    {nullptr, "ja_JP.eucJP", "en_US.UTF-8", "C", ja},
+    {nullptr, "", "ja_JP.UTF-8", "C", ja},           // empty counts as unset
+    {nullptr, nullptr, "en_GB.UTF-8", "ja_JP.UTF-8", en},
+    {nullptr, "", "", "ja_JP.UTF-8", ja},
+    {"en", nullptr, nullptr, "ja_JP.UTF-8", en},
+    {"EN", "ja_JP.UTF-8", nullptr, nullptr, en},
+    {"ja", "C", "C", "C", ja},
+    {"Ja", nullptr, nullptr, nullptr, ja},
+    {"", nullptr, nullptr, "ja_JP.UTF-8", ja},       // empty asks nothing
+    {"jp", nullptr, nullptr, "ja_JP.UTF-8", ja},     // not a setting: the locale decides
+    {"japanese", nullptr, nullptr, nullptr, en},
+    {"e", nullptr, nullptr, "ja_JP.UTF-8", ja},
+    {"en_US", nullptr, nullptr, "ja_JP.UTF-8", ja},
+};
+
+TEST(ConsoleDecision, TheLanguageOnPosixFollowsTheVariableOrTheMessagesLocale) {
+    auto shown = [](const char* v) { return v ? std::string("\"") + v + "\"" : std::string("(unset)"); };
+    for (const PosixLanguageCase& c : posix_language_cases) {
+        EXPECT_EQ(shell::posix_language(c.setting, c.lc_all, c.lc_messages, c.lang), c.language)
+            << "WAV2ROM_LANG " << shown(c.setting) << ", LC_ALL " << shown(c.lc_all)
+            << ", LC_MESSAGES " << shown(c.lc_messages) << ", LANG " << shown(c.lang);
+    }
+}
+
+struct WindowsLanguageCase {
+    const char* setting;
+    unsigned ui_language;  // a LANGID
+    shell::Language language;
+};
+
+const WindowsLanguageCase windows_language_cases[] = {
+    {nullptr, 0x0411, ja},  // Japanese (Japan)
+    {nullptr, 0x0011, ja},  // Japanese, no sublanguage
+    {nullptr, 0x0409, en},  // English (United States)
+    {nullptr, 0x0407, en},  // German
+    {nullptr, 0x0412, en},  // Korean, a neighbour of 0x11
+    {nullptr, 0x0811, ja},  // another sublanguage of Japanese
+    {nullptr, 0x0000, en},
+    {"en", 0x0411, en},
+    {"ja", 0x0409, ja},
+    {"", 0x0411, ja},
+    {"fr", 0x0411, ja},
+};
+
+TEST(ConsoleDecision, TheLanguageOnWindowsFollowsTheVariableOrTheUserInterface) {
+    for (const WindowsLanguageCase& c : windows_language_cases) {
+        EXPECT_EQ(shell::windows_language(c.setting, c.ui_language), c.language)
+            << "WAV2ROM_LANG " << (c.setting ? c.setting : "(unset)") << ", LANGID " << std::hex
+            << c.ui_language;
     }
 }
 

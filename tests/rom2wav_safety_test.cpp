@@ -174,9 +174,10 @@ Running start_rom2wav(const TempDir& dir, const TempDir& capture, const Start& s
     int err_fd = open(run.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out_fd < 0 || err_fd < 0) throw std::runtime_error("cannot open the capture files");
     // Made before the fork, where allocating is safe: the messages are compared in
-    // code page 932.
+    // Japanese, in code page 932.
     std::vector<std::string> set = start.env;
     set.push_back("WAV2ROM_CONSOLE=cp932");
+    set.push_back("WAV2ROM_LANG=ja");
     std::vector<std::string> env = environment_with(set);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());

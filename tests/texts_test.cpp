@@ -78,7 +78,8 @@ TEST(Texts, AreMadeInCodePage932WithCrLfOrKeptInUtf8) {
               "msg_a\tｱ%s\\\"\\n\n"
               "msg_b\t\n"
               "== two utf8 Second texts.\n"
-              "page_c\tｱ\n");
+              "page_c\tｱ\n"
+              "\tA\n");
     ToolResult r = make_texts(dir / "t.texts", dir);
     ASSERT_EQ(r.status, 0) << r.err;
     std::string one = dir.read("one.cpp");
@@ -88,32 +89,93 @@ TEST(Texts, AreMadeInCodePage932WithCrLfOrKeptInUtf8) {
         << one;
     EXPECT_NE(one.find("const char msg_b[] = \"\";\n"), std::string::npos) << one;
     EXPECT_NE(dir.read("one.hpp").find("// First texts.\n"), std::string::npos);
-    EXPECT_NE(dir.read("two.cpp").find("const char page_c[] = \"\\357\\275\\261\";\n"),
+    EXPECT_NE(dir.read("two.cpp").find("const char page_c_ja[] = \"\\357\\275\\261\";\n"),
               std::string::npos)
         << dir.read("two.cpp");
     EXPECT_EQ(dir.read("two.hpp").find("msg_a"), std::string::npos);
 }
 
-// A console section: both encodings from the one line, the pointer at code
-// page 932 until the section's function turns every text to UTF-8.
-TEST(Texts, AConsoleSectionGivesBothEncodingsFromOneLine) {
+// A console section: both languages in both encodings from the two lines,
+// the pointer at the Japanese code page 932 until the section's function
+// points every text at one language and encoding. ASCII English is made once.
+TEST(Texts, AConsoleSectionGivesBothLanguagesInBothEncodings) {
     REQUIRE_TOOL("iconv");
     TempDir dir;
     dir.write("t.texts",
               "== con console Console texts.\n"
-              "msg_a\tｱ\\n\n"
-              "msg_b\tb\n");
+              "msg_a\tｱ%u\\n\n"
+              "\ta %u\\n\n"
+              "msg_b\tb\n"
+              "\t\"ｲ\" {widths}\n");
     ToolResult r = make_texts(dir / "t.texts", dir);
     ASSERT_EQ(r.status, 0) << r.err;
     std::string cpp = dir.read("con.cpp"), hpp = dir.read("con.hpp");
-    for (const char* made : {"const char msg_a_cp932[] = \"\\261\\r\\n\";\n",
-                             "const char msg_a_utf8[] = \"\\357\\275\\261\\r\\n\";\n",
+    for (const char* made : {"const char msg_a_cp932[] = \"\\261%u\\r\\n\";\n",
+                             "const char msg_a_utf8[] = \"\\357\\275\\261%u\\r\\n\";\n",
+                             "const char msg_a_en[] = \"a %u\\r\\n\";\n",
+                             "const char msg_b_en_cp932[] = \"\\\"\\262\\\" 8, 12 or 16\";\n",
+                             "const char msg_b_en_utf8[] = \"\\\"\\357\\275\\262\\\" 8, 12 or 16\";\n",
                              "const char* msg_a = msg_a_cp932;\n", "const char* msg_b = msg_b_cp932;\n",
-                             "void use_utf8_con() {\n    msg_a = msg_a_utf8;\n    msg_b = msg_b_utf8;\n}\n"}) {
+                             "void use_texts_con(bool utf8, bool english) {\n"
+                             "    if (english && utf8) {\n"
+                             "        msg_a = msg_a_en;\n        msg_b = msg_b_en_utf8;\n"
+                             "    } else if (english) {\n"
+                             "        msg_a = msg_a_en;\n        msg_b = msg_b_en_cp932;\n"
+                             "    } else {\n"
+                             "        msg_a = utf8 ? msg_a_utf8 : msg_a_cp932;\n"
+                             "        msg_b = utf8 ? msg_b_utf8 : msg_b_cp932;\n"
+                             "    }\n}\n"}) {
         EXPECT_NE(cpp.find(made), std::string::npos) << made << "\n" << cpp;
     }
     EXPECT_NE(hpp.find("extern const char* msg_a;\nextern const char* msg_b;\n"), std::string::npos) << hpp;
-    EXPECT_NE(hpp.find("void use_utf8_con();\n"), std::string::npos) << hpp;
+    EXPECT_NE(hpp.find("void use_texts_con(bool utf8, bool english);\n"), std::string::npos) << hpp;
+}
+
+// A page section: both languages in UTF-8, the pointer at the Japanese
+// until the section's function turns every text to English.
+TEST(Texts, APageSectionGivesBothLanguagesInUtf8) {
+    TempDir dir;
+    dir.write("t.texts",
+              "== page utf8 Page texts.\n"
+              "page_a\tア\n"
+              "\tA\n");
+    ToolResult r = make_texts(dir / "t.texts", dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string cpp = dir.read("page.cpp"), hpp = dir.read("page.hpp");
+    for (const char* made : {"const char page_a_ja[] = \"\\343\\202\\242\";\n",
+                             "const char page_a_en[] = \"A\";\n", "const char* page_a = page_a_ja;\n",
+                             "void use_english_page() {\n    page_a = page_a_en;\n}\n"}) {
+        EXPECT_NE(cpp.find(made), std::string::npos) << made << "\n" << cpp;
+    }
+    EXPECT_NE(hpp.find("extern const char* page_a;\n"), std::string::npos) << hpp;
+    EXPECT_NE(hpp.find("void use_english_page();\n"), std::string::npos) << hpp;
+}
+
+// Each English must carry its text's conversions, in the same order; fixed
+// texts have none, and an English line belongs to the text just above it.
+TEST(Texts, AnEnglishThatDoesNotMatchItsTextIsRefused) {
+    REQUIRE_TOOL("iconv");
+    struct Case {
+        const char* what;
+        const char* source;
+        const char* said;
+    } cases[] = {
+        {"a conversion missing", "== con console C.\nmsg_a\tｱ%u %s\n\ta %u\n", "msg_a: its English has other conversions"},
+        {"conversions swapped", "== con console C.\nmsg_a\tｱ%u %s\n\ta %s %u\n", "msg_a: its English has other conversions"},
+        {"a width changed", "== con console C.\nmsg_a\tｱ%03u\n\ta %u\n", "msg_a: its English has other conversions"},
+        {"a percent sign left bare", "== con console C.\nmsg_a\tｱ%u%%\n\ta %u%\n", "msg_a: its English has other conversions"},
+        {"on a page", "== page utf8 P.\npage_a\tア%u\n\tA\n", "page_a: its English has other conversions"},
+        {"English of a fixed text", "== fixed cp932 F.\nmsg_a\tｱ\n\ta\n", "msg_a: fixed texts have no English"},
+        {"English after a note", "== con console C.\nmsg_a\tｱ\n# note\n\ta\n", "an English line that follows no text"},
+        {"two English lines", "== con console C.\nmsg_a\tｱ\n\ta\n\tb\n", "an English line that follows no text"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write("t.texts", c.source);
+        ToolResult r = make_texts(dir / "t.texts", dir);
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << c.what << ": " << r.err;
+    }
 }
 
 // A shared text, written once, made by each section that takes it in that
@@ -125,7 +187,8 @@ TEST(Texts, ASharedTextIsMadeInEachSectionThatTakesIt) {
               "# the file's own\n"
               "== shared shared Shared texts.\n"
               "# the shared note\n"
-              "both\tｱ%u\\n\n");
+              "both\tｱ%u\\n\n"
+              "\ta %u\\n\n");
     dir.write("t.texts",
               "== fixed cp932 Fixed texts.\n"
               "msg_a\t@both\n"
@@ -142,7 +205,7 @@ TEST(Texts, ASharedTextIsMadeInEachSectionThatTakesIt) {
     for (const char* made : {"// ｱ%u\\n  (its own note; shared: both)\n",
                              "const char msg_b_cp932[] = \"\\261%u\\r\\n\";\n",
                              "const char msg_b_utf8[] = \"\\357\\275\\261%u\\r\\n\";\n",
-                             "void use_utf8_con() {\n    msg_b = msg_b_utf8;\n}\n"}) {
+                             "const char msg_b_en[] = \"a %u\\r\\n\";\n"}) {
         EXPECT_NE(con.find(made), std::string::npos) << made << "\n" << con;
     }
     ToolResult own = make_texts(dir / "shared.texts", dir);

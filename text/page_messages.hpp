@@ -9,5 +9,5 @@ extern const char* msg_pageout_rename;
 extern const char* msg_pageout_iconv;
 extern const char* msg_pageout_mbtowc;
 
-// Points every text above at its UTF-8 bytes, for a UTF-8 console.
-void use_utf8_page_messages();
+// Points every text above at its bytes in one language and encoding.
+void use_texts_page_messages(bool utf8, bool english);

@@ -40,5 +40,5 @@ extern const char* msg_clip;
 extern const char* msg_rom_done;
 extern const char* msg_rom_console;
 
-// Points every text above at its UTF-8 bytes, for a UTF-8 console.
-void use_utf8_rom2wav_messages();
+// Points every text above at its bytes in one language and encoding.
+void use_texts_rom2wav_messages(bool utf8, bool english);

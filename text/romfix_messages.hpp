@@ -54,5 +54,5 @@ extern const char* msg_fix_list_written;
 extern const char* msg_fix_list_no_command;
 extern const char* msg_fix_no_list;
 
-// Points every text above at its UTF-8 bytes, for a UTF-8 console.
-void use_utf8_romfix_messages();
+// Points every text above at its bytes in one language and encoding.
+void use_texts_romfix_messages(bool utf8, bool english);

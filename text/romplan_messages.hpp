@@ -104,5 +104,5 @@ extern const char* msg_plan_result_ok;
 extern const char* msg_plan_result_stop;
 extern const char* msg_plan_console;
 
-// Points every text above at its UTF-8 bytes, for a UTF-8 console.
-void use_utf8_romplan_messages();
+// Points every text above at its bytes in one language and encoding.
+void use_texts_romplan_messages(bool utf8, bool english);

@@ -5,5 +5,5 @@
 extern const char* msg_rate_range;
 extern const char* msg_bits_value;
 
-// Points every text above at its UTF-8 bytes, for a UTF-8 console.
-void use_utf8_shell_messages();
+// Points every text above at its bytes in one language and encoding.
+void use_texts_shell_messages(bool utf8, bool english);

@@ -4,5 +4,5 @@
 
 extern const char* usage_more;
 
-// Points every text above at its UTF-8 bytes, for a UTF-8 console.
-void use_utf8_shell_usage();
+// Points every text above at its bytes in one language and encoding.
+void use_texts_shell_usage(bool utf8, bool english);

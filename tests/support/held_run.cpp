@@ -19,12 +19,14 @@ std::vector<std::string> held_environment(const std::string& mark) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string var = *e;
-        if (var.rfind("WAV2ROM_CONSOLE=", 0) != 0 && var.rfind("LD_PRELOAD=", 0) != 0 &&
+        if (var.rfind("WAV2ROM_CONSOLE=", 0) != 0 && var.rfind("WAV2ROM_LANG=", 0) != 0 &&
+            var.rfind("LD_PRELOAD=", 0) != 0 &&
             var.rfind("ASAN_OPTIONS=", 0) != 0) {
             env.push_back(var);
         }
     }
     env.push_back("WAV2ROM_CONSOLE=cp932");
+    env.push_back("WAV2ROM_LANG=ja");
     env.push_back(std::string("LD_PRELOAD=") + HOLD_IN_WRITE);
     env.push_back("HOLD_MARK=" + mark);
     // The shim comes before a sanitizer's runtime.

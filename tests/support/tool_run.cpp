@@ -78,9 +78,10 @@ std::vector<std::string> runner_words() {
 [[noreturn]] void exec_in(const std::string& folder, std::vector<std::string> argv,
                           const std::string& out, const std::string& err) {
     setpgid(0, 0);  // the whole group is killed at the time limit
-    // The tools print code page 932 whatever the tester's locale; the tests of
-    // the console's encoding set their own through env in argv.
-    if (setenv("WAV2ROM_CONSOLE", "cp932", 1) != 0) _exit(127);
+    // The tools print Japanese in code page 932 whatever the tester's locale;
+    // the tests of the console's encoding and language set their own through
+    // env in argv.
+    if (setenv("WAV2ROM_CONSOLE", "cp932", 1) != 0 || setenv("WAV2ROM_LANG", "ja", 1) != 0) _exit(127);
     int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int null_fd = open("/dev/null", O_RDONLY);
