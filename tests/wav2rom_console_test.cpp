@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,13 @@ bool locale_missing(const Console& c) {
     if (wav2rom_on_windows()) return false;
     std::string locale = std::string(c.locale).substr(std::string(c.locale).find('=') + 1);
     if (locale == "C" || locale == "C.UTF-8") return false;
-    TempDir dir;
-    ToolResult r = run_limited({"locale", "-a"}, dir.path());
+    static const std::string installed = [] {
+        TempDir dir;
+        return run_limited({"locale", "-a"}, dir.path()).out;
+    }();
     std::string base = locale.substr(0, locale.find('.'));
-    return r.out.find(base + ".utf8") == std::string::npos && r.out.find(base + ".UTF-8") == std::string::npos;
+    return installed.find(base + ".utf8") == std::string::npos &&
+           installed.find(base + ".UTF-8") == std::string::npos;
 }
 
 #define SKIP_MISSING_LOCALE(c)                                                                \
@@ -131,6 +135,8 @@ struct Names {
     std::vector<std::string> names;
     std::vector<std::string> shown;
 };
+
+void PrintTo(const Names& row, std::ostream* os) { *os << row.label; }
 
 const std::string yokoso_cp932 = "\x82\xE6\x82\xA4\x82\xB1\x82\xBB";  // ようこそ
 const std::string nihon_cp932 = "\x93\xFA\x96\x7B";                   // 日本
@@ -221,49 +227,52 @@ std::vector<NameRun> runs_of(const Names& row) {
     };
 }
 
-TEST(Wav2romConsole, ShowsEachNameForTheConsoleAndWritesItsFilesAsTheyAre) {
+class Wav2romConsoleNames : public ::testing::TestWithParam<Names> {};
+
+TEST_P(Wav2romConsoleNames, ShowsEachNameForTheConsoleAndWritesItsFilesAsTheyAre) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "the file names are Linux's bytes";
-    for (const Names& row : name_rows) {
-        TempDir dir;
-        for (const std::string& name : row.names) dir.write(name, mono16(8000, {-3000, 3000, 100, 0}));
-        dir.write("list.txt", list_of(row.names));
-        std::map<std::string, std::string> shown = shown_names(row);
-        for (const NameRun& run : runs_of(row)) {
-            if (!run.list.empty()) dir.write("full.txt", run.list);
-            ToolResult reference = run_wav2rom(run.args, dir.path());
-            ASSERT_EQ(reference.status, run.status) << row.label << ", " << run.label << "\n" << reference.out;
-            std::string hex = run.status == 0 ? dir.read("o.hex") : "";
-            std::string script = run.status == 0 ? dir.read("s.txt") : "";
-            std::vector<std::string> cp932_lines = console_lines(reference.out);
-            ASSERT_FALSE(cp932_lines.empty());
+    const Names& row = GetParam();
+    TempDir dir;
+    for (const std::string& name : row.names) dir.write(name, mono16(8000, {-3000, 3000, 100, 0}));
+    dir.write("list.txt", list_of(row.names));
+    std::map<std::string, std::string> shown = shown_names(row);
+    for (const NameRun& run : runs_of(row)) {
+        if (!run.list.empty()) dir.write("full.txt", run.list);
+        ToolResult reference = run_wav2rom(run.args, dir.path());
+        ASSERT_EQ(reference.status, run.status) << row.label << ", " << run.label << "\n" << reference.out;
+        std::string hex = run.status == 0 ? dir.read("o.hex") : "";
+        std::string script = run.status == 0 ? dir.read("s.txt") : "";
+        std::vector<std::string> cp932_lines = console_lines(reference.out);
+        ASSERT_FALSE(cp932_lines.empty());
+        if (run.status == 0) {
+            // On code page 932 each console line of a clip is its script line's bytes.
+            EXPECT_EQ(reference.out.substr(0, script.size()), script);
+        }
+        for (const Console& c : consoles) {
+            SKIP_MISSING_LOCALE(c);
+            SCOPED_TRACE(std::string(row.label) + ", " + run.label + ", in " + c.label);
+            ToolResult r = run_on(c, run.args, dir.path());
+            EXPECT_EQ(r.status, run.status);
+            EXPECT_EQ(r.err, "");
             if (run.status == 0) {
-                // On code page 932 each console line of a clip is its script line's bytes.
-                EXPECT_EQ(reference.out.substr(0, script.size()), script);
+                EXPECT_EQ(dir.read("o.hex"), hex);
+                EXPECT_EQ(dir.read("s.txt"), script);
             }
-            for (const Console& c : consoles) {
-                SKIP_MISSING_LOCALE(c);
-                SCOPED_TRACE(std::string(row.label) + ", " + run.label + ", in " + c.label);
-                ToolResult r = run_on(c, run.args, dir.path());
-                EXPECT_EQ(r.status, run.status);
-                EXPECT_EQ(r.err, "");
-                if (run.status == 0) {
-                    EXPECT_EQ(dir.read("o.hex"), hex);
-                    EXPECT_EQ(dir.read("s.txt"), script);
-                }
-                if (!utf8_console(c)) {
-                    EXPECT_EQ(r.out, reference.out);
-                    continue;
-                }
-                std::vector<std::string> lines = console_lines(r.out);
-                ASSERT_EQ(lines.size(), cp932_lines.size()) << r.out;
-                EXPECT_EQ(r.out.substr(r.out.size() - 2), "\r\n");
-                for (std::size_t i = 0; i < lines.size(); ++i) {
-                    EXPECT_TRUE(shows_in_utf8(lines[i])) << lines[i];
-                    EXPECT_EQ(lines[i], as_utf8(cp932_lines[i], shown));
-                }
+            if (!utf8_console(c)) {
+                EXPECT_EQ(r.out, reference.out);
+                continue;
+            }
+            std::vector<std::string> lines = console_lines(r.out);
+            ASSERT_EQ(lines.size(), cp932_lines.size()) << r.out;
+            EXPECT_TRUE(r.out.size() >= 2 && r.out.compare(r.out.size() - 2, 2, "\r\n") == 0) << r.out;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                EXPECT_TRUE(shows_in_utf8(lines[i])) << lines[i];
+                EXPECT_EQ(lines[i], as_utf8(cp932_lines[i], shown));
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lists, Wav2romConsoleNames, ::testing::ValuesIn(name_rows));
 
 }  // namespace
