@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "console_char.hpp"
+
 namespace names {
 
 namespace {
@@ -30,15 +32,6 @@ void put_page_ascii(std::string& out, char b, NameBreaks breaks) {
     }
 }
 
-void put_console(std::string& out, const char* p, NameChar c) {
-    switch (c.kind) {
-        case CharKind::control:
-        case CharKind::invalid: put_code(out, "<0x%02X>", static_cast<unsigned char>(*p)); break;
-        case CharKind::hidden: put_code(out, "<U+%04X>", static_cast<unsigned>(c.code)); break;
-        case CharKind::plain: out.append(p, c.size); break;
-    }
-}
-
 void put_page(std::string& out, const char* p, NameChar c, NameBreaks breaks) {
     auto first = static_cast<unsigned char>(*p);
     switch (c.kind) {
@@ -59,16 +52,16 @@ void put_page(std::string& out, const char* p, NameChar c, NameBreaks breaks) {
 
 void put_shown_char(std::string& out, const char* p, NameChar c, NameCoding coding, ShownMode mode,
                     NameBreaks breaks) {
-    if (coding == NameCoding::escaped && static_cast<unsigned char>(*p) >= 0x80) {
-        const char* format = mode == ShownMode::page ? "&lt;0x%02X&gt;" : "<0x%02X>";
-        for (unsigned k = 0; k < c.size; ++k) put_code(out, format, static_cast<unsigned char>(p[k]));
+    if (mode == ShownMode::console) {
+        char form[console_char_max];
+        out.append(form, console_char(p, c, coding, form));
         return;
     }
-    if (mode == ShownMode::page) {
-        put_page(out, p, c, breaks);
-    } else {
-        put_console(out, p, c);
+    if (coding == NameCoding::escaped && static_cast<unsigned char>(*p) >= 0x80) {
+        for (unsigned k = 0; k < c.size; ++k) put_code(out, "&lt;0x%02X&gt;", static_cast<unsigned char>(p[k]));
+        return;
     }
+    put_page(out, p, c, breaks);
 }
 
 std::string shown_name(const std::string& name, NameCoding coding, ShownMode mode, NameBreaks breaks) {

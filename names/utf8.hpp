@@ -21,7 +21,18 @@ unsigned utf8_step(const char* p, std::size_t left);
 // Whether all n bytes from p are valid UTF-8 characters.
 bool utf8_text(const char* p, std::size_t n);
 
-// Appends the UTF-8 form of the code point c (at most U+10FFFF, no surrogate).
-void put_utf8(std::string& out, char32_t c);
+// The most bytes a character takes in UTF-8.
+constexpr unsigned utf8_max = 4;
+
+// Writes the UTF-8 form of the code point c (at most U+10FFFF, no surrogate)
+// at out, which has room for utf8_max bytes; returns its bytes.
+unsigned utf8_bytes(char32_t c, char* out);
+
+// Appends the UTF-8 form of the code point c. Here, so that a tool that
+// holds no string links none.
+inline void put_utf8(std::string& out, char32_t c) {
+    char bytes[utf8_max];
+    out.append(bytes, utf8_bytes(c, bytes));
+}
 
 }  // namespace names

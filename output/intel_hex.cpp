@@ -44,7 +44,7 @@ constexpr std::array<char, 512> digits = make_digits();
 // The error flag too: MinGW's writes can return success when the write under them failed.
 void write(const char* bytes, std::size_t size) {
     if (std::fwrite(bytes, 1, size, o_fp) != size || std::ferror(o_fp)) {
-        fail_errno(o_write_msg, o_fname);
+        fail_errno(*o_write_msg, o_fname);
     }
 }
 

@@ -13,12 +13,14 @@ namespace {
 struct Output {
     const char* const& fname;  // the path given: every message names it
     std::FILE*& fp;            // what the run writes: the temporary, or the file itself
-    const char*& write_msg;
-    const char* fopen_text;
-    const char* close_text;       // the file itself, written in place
-    const char* tmp_write_text;
-    const char* tmp_close_text;
-    const char* rename_text;
+    // The texts where they stand: they follow the console's choice, made after
+    // these are.
+    const char* const*& write_msg;
+    const char* const& fopen_text;
+    const char* const& close_text;       // the file itself, written in place
+    const char* const& tmp_write_text;
+    const char* const& tmp_close_text;
+    const char* const& rename_text;
     std::FILE* file;           // the output itself, open for writing, its bytes left as they are
     int file_fd;               // its descriptor
     bool emptied;              // written in place, emptied once both outputs are open
@@ -90,7 +92,7 @@ void open_output(Output& out) {
     bool regular = is_regular(fd);
     if (regular && start_tmp(out, fd)) {
         out.fp = out.tmp_fp;
-        out.write_msg = out.tmp_write_text;
+        out.write_msg = &out.tmp_write_text;
         return;
     }
     out.emptied = regular;

@@ -6,6 +6,7 @@
 #include "../shell/failure.hpp"
 #include "../state/state.hpp"
 #include "../text/messages.hpp"
+#include "console_names.hpp"
 
 using shell::fail_errno;
 
@@ -14,8 +15,7 @@ void put_script() {
     if (!c_fp) return;
     // The error flag too: MinGW's writes can return success when the write under them failed.
     if (std::fwrite(c_line.text, 1, c_line.size, c_fp) != c_line.size || std::ferror(c_fp)) {
-        fail_errno(c_write_msg, c_fname);
+        fail_errno(*c_write_msg, c_fname);
     }
-    // A lost console line is caught by the error flag at the end of the run.
-    std::fwrite(c_line.text, 1, c_line.size, stdout);
+    put_console_script_line(c_line, w_fname);
 }

@@ -13,13 +13,13 @@
 #include "../state/state.hpp"
 #include "../text/messages.hpp"
 #include "../wav/wav_reader.hpp"
+#include "console.hpp"
 #include "list_reader.hpp"
 #include "settings.hpp"
 
 using shell::fail;
 using shell::fail_errno;
 using shell::status_usage;
-using shell::console_open;
 using shell::console_close;
 
 namespace {
@@ -71,7 +71,7 @@ void finish() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    console_open();
+    take_console();
     if (argc < 6) {
         std::fputs(usage, stdout);
         std::exit(status_usage);

@@ -1,7 +1,6 @@
-// The console as every tool but the converter meets it: the choice of how it
-// is spoken to, made once before any text is taken, and the stream itself.
-// wav2rom never asks for the choice: its console is code page 932 in every
-// locale; it opens and closes the console here all the same.
+// The console as every tool meets it: the choice of how it is spoken to,
+// made once before any text is taken, and the stream itself. wav2rom asks
+// for the choice alone, outside the shell's start: it has no options.
 #pragma once
 
 #include "language.hpp"

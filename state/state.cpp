@@ -11,8 +11,8 @@ std::FILE* o_fp;
 std::FILE* c_fp;
 std::FILE* i_fp;
 std::FILE* w_fp;
-const char* o_write_msg = msg_hex_fprintf;
-const char* c_write_msg = msg_script_fprintf;
+const char* const* o_write_msg = &msg_hex_fprintf;
+const char* const* c_write_msg = &msg_script_fprintf;
 
 std::uint32_t cnv_rate;
 std::uint16_t cnv_bits;

@@ -21,8 +21,10 @@ extern std::FILE* o_fp;          // the Intel HEX file, open for the whole run
 extern std::FILE* c_fp;          // the vos_mac script, open for the whole run
 extern std::FILE* i_fp;          // the WAV path list, open for the whole run
 extern std::FILE* w_fp;          // the WAV file being converted
-extern const char* o_write_msg;  // the text of a failed write to o_fp: its temporary's, or the fixed one
-extern const char* c_write_msg;  // the same for c_fp
+// The text of a failed write to o_fp, its temporary's or the fixed one: where
+// it stands, as the texts follow the console's choice once the run starts.
+extern const char* const* o_write_msg;
+extern const char* const* c_write_msg;  // the same for c_fp
 static_assert(sizeof w_fname > rules::max_wav_name, "a path from the list and its NUL fit");
 
 extern std::uint32_t cnv_rate;   // sampling rate after conversion (P4)

@@ -2,13 +2,26 @@
 // code page (iconv, or MultiByteToWideChar on Windows), for the tools that show
 // code page 932 where UTF-8 is read: rom2wav's page, a UTF-8 console.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace texts {
 
-// Appends the bytes to out as UTF-8; each byte that starts no valid character
-// becomes U+FFFD, so nothing is dropped. False when the converter itself
-// fails, its errno (GetLastError() on Windows) in error.
-bool utf8_from_cp932(const std::string& bytes, std::string& out, int& error);
+// Takes the UTF-8 piece by piece.
+using Utf8Sink = void (*)(const char* piece, std::size_t len, void* to);
+
+// Hands the len bytes at bytes to put as UTF-8, in pieces; each byte that
+// starts no valid character becomes U+FFFD, so nothing is dropped. False when
+// the converter itself fails, its errno (GetLastError() on Windows) in error.
+// For a tool that holds no string: wav2rom links the C library alone.
+bool utf8_from_cp932(const char* bytes, std::size_t len, Utf8Sink put, void* to, int& error);
+
+// The same, appended to out.
+inline bool utf8_from_cp932(const std::string& bytes, std::string& out, int& error) {
+    Utf8Sink append = [](const char* piece, std::size_t len, void* to) {
+        static_cast<std::string*>(to)->append(piece, len);
+    };
+    return utf8_from_cp932(bytes.data(), bytes.size(), append, &out, error);
+}
 
 }  // namespace texts
