@@ -10,7 +10,8 @@ void take_console() {
     shell::console_open();
     if (shell::console_choice().coding != shell::ConsoleCoding::utf8) return;
     use_utf8_messages();
-    use_utf8_shell_messages();
+    // wav2rom's texts are Japanese in every locale, its P4 and P5 refusals too.
+    use_texts_shell_messages(true, false);
     show_names_in_utf8();
     shell::set_failure_handler(print_failure_with_name);
 }

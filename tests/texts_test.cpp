@@ -131,6 +131,34 @@ TEST(Texts, AConsoleSectionGivesBothLanguagesInBothEncodings) {
     EXPECT_NE(hpp.find("void use_texts_con(bool utf8, bool english);\n"), std::string::npos) << hpp;
 }
 
+// wav2rom's section: Japanese alone, in both encodings, the pointer at code
+// page 932 until the section's function turns every text to UTF-8; a shared
+// text it takes leaves its English behind.
+TEST(Texts, AJapaneseSectionGivesBothEncodingsOfOneLanguage) {
+    REQUIRE_TOOL("iconv");
+    TempDir dir;
+    dir.write("shared.texts", "== shared shared Shared texts.\nboth\tｲ\n\tb\n");
+    dir.write("t.texts",
+              "== fixed japanese Fixed texts.\n"
+              "msg_a\tｱ\\n\n"
+              "msg_b\t@both\n");
+    ToolResult r = make_texts(dir / "t.texts", dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string cpp = dir.read("fixed.cpp"), hpp = dir.read("fixed.hpp");
+    for (const char* made : {"const char msg_a_cp932[] = \"\\261\\r\\n\";\n",
+                             "const char msg_a_utf8[] = \"\\357\\275\\261\\r\\n\";\n",
+                             "const char* msg_a = msg_a_cp932;\n", "const char* msg_b = msg_b_cp932;\n",
+                             "void use_utf8_fixed() {\n    msg_a = msg_a_utf8;\n    msg_b = msg_b_utf8;\n}\n"}) {
+        EXPECT_NE(cpp.find(made), std::string::npos) << made << "\n" << cpp;
+    }
+    EXPECT_EQ(cpp.find("_en"), std::string::npos) << cpp;
+    EXPECT_NE(hpp.find("void use_utf8_fixed();\n"), std::string::npos) << hpp;
+    dir.write("t.texts", "== fixed japanese Fixed texts.\nmsg_a\tｱ\n\ta\n");
+    ToolResult english = make_texts(dir / "t.texts", dir);
+    EXPECT_EQ(english.status, 1);
+    EXPECT_NE(english.err.find("msg_a: fixed texts have no English"), std::string::npos) << english.err;
+}
+
 // A page section: both languages in UTF-8, the pointer at the Japanese
 // until the section's function turns every text to English.
 TEST(Texts, APageSectionGivesBothLanguagesInUtf8) {
