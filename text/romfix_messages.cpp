@@ -109,11 +109,10 @@ const char msg_fix_path_line_end_utf8[] = "\345\207\272\345\212\233\357\276\214\
 const char msg_fix_path_line_end_en[] = "Output folder's path holds a CR or LF, which cannot stand in a line of the new list: give another path fname:%s\r\n";
 
 // [%03u] 名前:%s\n  (a clip's number and its name as the list gives it; shared: clip_name)
-// [%03u] 名前:%s\n
+// [%03u] Name: %s\n
 const char msg_fix_clip_cp932[] = "[%03u] \226\274\221O:%s\r\n";
 const char msg_fix_clip_utf8[] = "[%03u] \345\220\215\345\211\215:%s\r\n";
-const char msg_fix_clip_en_cp932[] = "[%03u] \226\274\221O:%s\r\n";
-const char msg_fix_clip_en_utf8[] = "[%03u] \345\220\215\345\211\215:%s\r\n";
+const char msg_fix_clip_en[] = "[%03u] Name: %s\r\n";
 
 //   形式:%s / %s %uHz %uﾁｬﾝﾈﾙ\n  (the format libsndfile reads: its container, its encoding, rate and channels)
 //   Format: %s / %s %uHz channels:%u\n
@@ -415,7 +414,7 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_path_slash = msg_fix_path_slash_en;
         msg_fix_path_long = msg_fix_path_long_en;
         msg_fix_path_line_end = msg_fix_path_line_end_en;
-        msg_fix_clip = msg_fix_clip_en_utf8;
+        msg_fix_clip = msg_fix_clip_en;
         msg_fix_format = msg_fix_format_en;
         msg_fix_time = msg_fix_time_en;
         msg_fix_gain = msg_fix_gain_en;
@@ -467,7 +466,7 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_path_slash = msg_fix_path_slash_en;
         msg_fix_path_long = msg_fix_path_long_en;
         msg_fix_path_line_end = msg_fix_path_line_end_en;
-        msg_fix_clip = msg_fix_clip_en_cp932;
+        msg_fix_clip = msg_fix_clip_en;
         msg_fix_format = msg_fix_format_en;
         msg_fix_time = msg_fix_time_en;
         msg_fix_gain = msg_fix_gain_en;
