@@ -181,6 +181,9 @@ const std::vector<ToolWording>& english_tool_wording() {
              {"msg_fix_no_list",
               "Some clips failed, so the new list (%s) is not written: fix or remove them (see Error: "
               "above) and run romfix again\n"},
+             {"msg_fix_list_is_input",
+              "Output file (list of WAV file paths) is the same file as the input file (list of WAV file "
+              "paths): give another output folder fname:%s\n"},
              {"msg_fix_not_folder",
               "Output folder is not a folder (a file or something else has that name: give another path) "
               "fname:%s\n"},
