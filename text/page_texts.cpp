@@ -39,19 +39,19 @@ const char page_total_ja[] = "\345\220\210\350\250\210\346\231\202\351\226\223";
 const char page_total_en[] = "Total time";
 
 // イメージのバイト数  (the clips' bytes, as wav2rom counts them)
-// Bytes of the image
+// Image size
 const char page_bytes_ja[] = "\343\202\244\343\203\241\343\203\274\343\202\270\343\201\256\343\203\220\343\202\244\343\203\210\346\225\260";
-const char page_bytes_en[] = "Bytes of the image";
+const char page_bytes_en[] = "Image size";
 
 // 0x1000000に占める割合
-// Share of 0x1000000
+// Share of 0x1000000 bytes
 const char page_share_ja[] = "0x1000000\343\201\253\345\215\240\343\202\201\343\202\213\345\211\262\345\220\210";
-const char page_share_en[] = "Share of 0x1000000";
+const char page_share_en[] = "Share of 0x1000000 bytes";
 
 // パディング込みのバイト数  (the HEX file's data: the clips and the padding of the last record)
-// Bytes with padding
+// Size with padding
 const char page_padded_ja[] = "\343\203\221\343\203\207\343\202\243\343\203\263\343\202\260\350\276\274\343\201\277\343\201\256\343\203\220\343\202\244\343\203\210\346\225\260";
-const char page_padded_en[] = "Bytes with padding";
+const char page_padded_en[] = "Size with padding";
 
 // メモリマップ
 // Memory map

@@ -169,10 +169,10 @@ const char msg_scriptin_odd_utf8[] = "\345\205\245\345\212\233\357\276\214\357\2
 const char msg_scriptin_odd_en[] = "Input file (vos_mac script): the sample count is odd, which a %u-bit image never holds fname:%s line:%u\r\n";
 
 // 入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)の波形ﾃﾞｰﾀがHEXﾌｧｲﾙの範囲外である fname:%s line:%u\n  (the clip does not lie inside the image)
-// Input file (vos_mac script): the clip lies outside the HEX file's data fname:%s line:%u\n
+// Input file (vos_mac script): the clip lies outside the HEX file's data (are the two from the same wav2rom run?) fname:%s line:%u\n
 const char msg_scriptin_beyond_cp932[] = "\223\374\227\315\314\247\262\331(vos_mac\275\270\330\314\337\304)\202\314\224g\214`\303\336\260\300\202\252HEX\314\247\262\331\202\314\224\315\210\315\212O\202\305\202\240\202\351 fname:%s line:%u\r\n";
 const char msg_scriptin_beyond_utf8[] = "\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(vos_mac\357\275\275\357\275\270\357\276\230\357\276\214\357\276\237\357\276\204)\343\201\256\346\263\242\345\275\242\357\276\203\357\276\236\357\275\260\357\276\200\343\201\214HEX\357\276\214\357\275\247\357\275\262\357\276\231\343\201\256\347\257\204\345\233\262\345\244\226\343\201\247\343\201\202\343\202\213 fname:%s line:%u\r\n";
-const char msg_scriptin_beyond_en[] = "Input file (vos_mac script): the clip lies outside the HEX file's data fname:%s line:%u\r\n";
+const char msg_scriptin_beyond_en[] = "Input file (vos_mac script): the clip lies outside the HEX file's data (are the two from the same wav2rom run?) fname:%s line:%u\r\n";
 
 // 入力ﾌｧｲﾙ(vos_macｽｸﾘﾌﾟﾄ)のfseek()ｴﾗｰ fname:%s errno:%d\n  (the script cannot be read a second time)
 // Input file (vos_mac script): fseek() error fname:%s errno:%d\n

@@ -145,10 +145,10 @@ const char msg_fix_converted_utf8[] = "  \345\207\246\347\220\206:\357\276\223\3
 const char msg_fix_converted_en[] = "  Done: mixed to mono, resampled (libsoxr, high quality, linear phase), made 16-bit (TPDF dither)\r\n";
 
 //   無音:全ｻﾝﾌﾟﾙが入力の分解能で±2ｽﾃｯﾌﾟ以内(丸めとﾃﾞｨｻﾞだけ)なのでﾃﾞｼﾞﾀﾙ無音(全て0)として書く\n  (every sample lies within two steps of the source's resolution (rounding and dither, no signal): written as zeros)
-//   Silence: every sample lies within 2 steps of zero at the input's resolution (only rounding and dither), so it is written as digital silence (all 0)\n
+//   Silence: every sample lies within 2 steps of zero at the input's resolution (nothing but rounding and dither noise), so it is written as digital silence (all 0)\n
 const char msg_fix_pause_cp932[] = "  \226\263\211\271:\221S\273\335\314\337\331\202\252\223\374\227\315\202\314\225\252\211\360\224\\\202\305\201}2\275\303\257\314\337\210\310\223\340(\212\333\202\337\202\306\303\336\250\273\336\202\276\202\257)\202\310\202\314\202\305\303\336\274\336\300\331\226\263\211\271(\221S\202\3040)\202\306\202\265\202\304\217\221\202\255\r\n";
 const char msg_fix_pause_utf8[] = "  \347\204\241\351\237\263:\345\205\250\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231\343\201\214\345\205\245\345\212\233\343\201\256\345\210\206\350\247\243\350\203\275\343\201\247\302\2612\357\275\275\357\276\203\357\275\257\357\276\214\357\276\237\344\273\245\345\206\205(\344\270\270\343\202\201\343\201\250\357\276\203\357\276\236\357\275\250\357\275\273\357\276\236\343\201\240\343\201\221)\343\201\252\343\201\256\343\201\247\357\276\203\357\276\236\357\275\274\357\276\236\357\276\200\357\276\231\347\204\241\351\237\263(\345\205\250\343\201\2460)\343\201\250\343\201\227\343\201\246\346\233\270\343\201\217\r\n";
-const char msg_fix_pause_en[] = "  Silence: every sample lies within 2 steps of zero at the input's resolution (only rounding and dither), so it is written as digital silence (all 0)\r\n";
+const char msg_fix_pause_en[] = "  Silence: every sample lies within 2 steps of zero at the input's resolution (nothing but rounding and dither noise), so it is written as digital silence (all 0)\r\n";
 
 //   出力:%s\n  (the new file as the new list names it)
 //   Output: %s\n
@@ -175,10 +175,10 @@ const char msg_fix_open_utf8[] = "  \357\275\264\357\276\227\357\275\260:\345\20
 const char msg_fix_open_en[] = "  Error: the input file does not open: open() error errno:%d\r\n";
 
 //   ｴﾗｰ:dataﾁｬﾝｸの前のﾁｬﾝｸが2GiB以上を宣言している(libsndfileに渡さない)\n  (a chunk ahead of the samples declares 2 GiB or more: not given to libsndfile, which would not end on it)
-//   Error: a chunk before the data chunk declares 2 GiB or more (not given to libsndfile)\n
+//   Error: a chunk before the data chunk declares 2 GiB or more (the file looks damaged; not given to libsndfile)\n
 const char msg_fix_chunk_size_cp932[] = "  \264\327\260:data\301\254\335\270\202\314\221O\202\314\301\254\335\270\202\2522GiB\210\310\217\343\202\360\220\351\214\276\202\265\202\304\202\242\202\351(libsndfile\202\311\223n\202\263\202\310\202\242)\r\n";
 const char msg_fix_chunk_size_utf8[] = "  \357\275\264\357\276\227\357\275\260:data\357\276\201\357\275\254\357\276\235\357\275\270\343\201\256\345\211\215\343\201\256\357\276\201\357\275\254\357\276\235\357\275\270\343\201\2142GiB\344\273\245\344\270\212\343\202\222\345\256\243\350\250\200\343\201\227\343\201\246\343\201\204\343\202\213(libsndfile\343\201\253\346\270\241\343\201\225\343\201\252\343\201\204)\r\n";
-const char msg_fix_chunk_size_en[] = "  Error: a chunk before the data chunk declares 2 GiB or more (not given to libsndfile)\r\n";
+const char msg_fix_chunk_size_en[] = "  Error: a chunk before the data chunk declares 2 GiB or more (the file looks damaged; not given to libsndfile)\r\n";
 
 //   ｴﾗｰ:libsndfileが読めない: %s\n  (libsndfile does not take the file: its own reason)
 //   Error: libsndfile cannot read it: %s\n
@@ -229,16 +229,16 @@ const char msg_fix_read_utf8[] = "  \357\275\264\357\276\227\357\275\260:libsndf
 const char msg_fix_read_en[] = "  Error: libsndfile read error: %s\r\n";
 
 //   ｴﾗｰ:変換後のｻﾝﾌﾟﾙ数が0になる\n  (the file holds no sample, or too few for one at the new rate)
-//   Error: the clip would have 0 samples after conversion\n
+//   Error: the clip would have 0 samples after conversion (the file holds no sample, or too few)\n
 const char msg_fix_empty_cp932[] = "  \264\327\260:\225\317\212\267\214\343\202\314\273\335\314\337\331\220\224\202\2520\202\311\202\310\202\351\r\n";
 const char msg_fix_empty_utf8[] = "  \357\275\264\357\276\227\357\275\260:\345\244\211\346\217\233\345\276\214\343\201\256\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231\346\225\260\343\201\2140\343\201\253\343\201\252\343\202\213\r\n";
-const char msg_fix_empty_en[] = "  Error: the clip would have 0 samples after conversion\r\n";
+const char msg_fix_empty_en[] = "  Error: the clip would have 0 samples after conversion (the file holds no sample, or too few)\r\n";
 
 //   ｴﾗｰ:変換後のｻﾝﾌﾟﾙ数が16777216を超える(ｲﾒｰｼﾞに収まらない)\n  (the clip would pass 16,777,216 samples at the new rate, more than any image holds)
-//   Error: the clip would have more than 16777216 samples after conversion (more than an image holds)\n
+//   Error: the clip would have more than 16777216 samples after conversion (more than an image holds: cut the clip shorter)\n
 const char msg_fix_too_long_cp932[] = "  \264\327\260:\225\317\212\267\214\343\202\314\273\335\314\337\331\220\224\202\25216777216\202\360\222\264\202\246\202\351(\262\322\260\274\336\202\311\216\373\202\334\202\347\202\310\202\242)\r\n";
 const char msg_fix_too_long_utf8[] = "  \357\275\264\357\276\227\357\275\260:\345\244\211\346\217\233\345\276\214\343\201\256\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231\346\225\260\343\201\21416777216\343\202\222\350\266\205\343\201\210\343\202\213(\357\275\262\357\276\222\357\275\260\357\275\274\357\276\236\343\201\253\345\217\216\343\201\276\343\202\211\343\201\252\343\201\204)\r\n";
-const char msg_fix_too_long_en[] = "  Error: the clip would have more than 16777216 samples after conversion (more than an image holds)\r\n";
+const char msg_fix_too_long_en[] = "  Error: the clip would have more than 16777216 samples after conversion (more than an image holds: cut the clip shorter)\r\n";
 
 //   ｴﾗｰ:libsoxrのｴﾗｰ: %s\n  (libsoxr refuses the rates or fails: its own reason)
 //   Error: libsoxr error: %s\n

@@ -171,8 +171,8 @@ const std::vector<ToolWording>& english_tool_wording() {
               "  Done: mixed to mono, resampled (libsoxr, high quality, linear phase), made 16-bit (TPDF "
               "dither)\n"},
              {"msg_fix_pause",
-              "  Silence: every sample lies within 2 steps of zero at the input's resolution (only rounding "
-              "and dither), so it is written as digital silence (all 0)\n"},
+              "  Silence: every sample lies within 2 steps of zero at the input's resolution (nothing but "
+              "rounding and dither noise), so it is written as digital silence (all 0)\n"},
              {"msg_fix_output", "  Output: %s\n"},
              {"msg_fix_open", "  Error: the input file does not open: open() error errno:%d\n"},
              {"msg_fix_totals", "Total clips:%u converted:%u copied:%u failed:%u\n"},
