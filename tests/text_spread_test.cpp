@@ -1,8 +1,9 @@
-// Every text is written once, its English too: in its text/*.texts source, and beside it at
-// most in the tests' wording table, the README and a man page source. These
-// count, for every text of every source, the files of the repository that hold
-// it (git ls-files, less the files text/make_texts made), and find texts that
-// two sections spell alike instead of taking them from text/shared.texts.
+// Every text is written once, its English too: in its text/*.texts source,
+// and beside it at most in the tests' wording table, the README and a man
+// page source. These count, for every text of every source, the files of the
+// repository that hold it (git ls-files, less the files text/make_texts
+// made), and find texts that two sections spell alike instead of taking them
+// from text/shared.texts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
