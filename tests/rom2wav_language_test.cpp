@@ -65,7 +65,7 @@ TEST(Rom2wavLanguage, EachConsoleGetsItsLanguageInItsEncodingOnTheConsoleAndTheP
             // The very bytes the other tests pin, in the console's encoding.
             Image pinned;
             ToolResult reference = run_tool(rom2wav_path(), {"o.hex", "s.txt", "8", "out"}, pinned.dir.path());
-            EXPECT_EQ(r.out, c.utf8 ? utf8_of_cp932(reference.out) : reference.out);
+            EXPECT_EQ(r.out, console_utf8(c) ? utf8_of_cp932(reference.out) : reference.out);
             EXPECT_EQ(lines.back() + "\n", worded("msg_rom_done", 2u, 1241ULL, 0ULL, 110u));
             EXPECT_EQ(count(page, "<html lang=\"ja\">"), 1u);
             EXPECT_EQ(count(page, "<h2>メモリマップ</h2>"), 1u);

@@ -107,7 +107,7 @@ TEST(RomfixLanguage, EachConsoleGetsItsLanguageInItsEncoding) {
                 // The very bytes the other tests pin, in the console's encoding.
                 Job pinned(run.with_missing);
                 ToolResult reference = run_romfix({"list.txt", "8000", "out"}, pinned.dir.path());
-                EXPECT_EQ(r.out, c.utf8 ? utf8_of_cp932(reference.out) : reference.out);
+                EXPECT_EQ(r.out, console_utf8(c) ? utf8_of_cp932(reference.out) : reference.out);
                 EXPECT_NE(beyond_ascii(r.out, {}), "");
             }
         }

@@ -19,8 +19,7 @@ const std::vector<LanguageConsole>& language_consoles() {
         {"C.UTF-8", "LANG=C.UTF-8", true, true, true, ""},
         {"en_US.UTF-8", "LANG=en_US.UTF-8", true, true, true, "en_US.UTF-8"},
         {"ja_JP.UTF-8", "LANG=ja_JP.UTF-8", true, false, true, "ja_JP.UTF-8"},
-        {"LC_MESSAGES=ja_JP.UTF-8 in C.UTF-8", "LANG=C.UTF-8 LC_MESSAGES=ja_JP.UTF-8", true, false, true,
-         "ja_JP.UTF-8"},
+        {"LC_MESSAGES=ja_JP.UTF-8 in C.UTF-8", "LANG=C.UTF-8 LC_MESSAGES=ja_JP.UTF-8", true, false, true, ""},
         {"LC_ALL=C over ja_JP.UTF-8", "LANG=ja_JP.UTF-8 LC_ALL=C", false, true, true, ""},
         {"ja_JP.UTF-8 with WAV2ROM_CONSOLE=cp932", "LANG=ja_JP.UTF-8 WAV2ROM_CONSOLE=cp932", false, false, true,
          "ja_JP.UTF-8"},
@@ -65,11 +64,10 @@ bool decoded(const char* from, std::string bytes, std::string& utf8) {
 
 }  // namespace
 
-bool console_usable(const LanguageConsole& console) {
-    if (console.posix_only && wav2rom_on_windows()) return false;
-    if (!console.locale[0] || wav2rom_on_windows() || locale_installed(console.locale)) return true;
-    if (in_ci()) ADD_FAILURE() << "no " << console.locale << " locale";
-    return false;
+bool console_usable(const LanguageConsole& console) { return !console.posix_only || !wav2rom_on_windows(); }
+
+bool console_utf8(const LanguageConsole& console) {
+    return console.utf8 && (!console.ctype[0] || wav2rom_on_windows() || locale_installed(console.ctype));
 }
 
 ToolResult run_in_console(const LanguageConsole& console, const std::string& tool,
@@ -85,15 +83,16 @@ ToolResult run_in_console(const LanguageConsole& console, const std::string& too
 }
 
 std::string in_console(const LanguageConsole& console, const std::string& utf8) {
-    return console.utf8 ? crlf(utf8) : cp932(utf8);
+    return console_utf8(console) ? crlf(utf8) : cp932(utf8);
 }
 
 std::vector<std::string> decoded_lines(const LanguageConsole& console, const std::string& out) {
     std::vector<std::string> lines;
+    bool utf8_console = console_utf8(console);
     for (const std::string& line : console_lines(out)) {
         std::string utf8;
-        if (!decoded(console.utf8 ? "UTF-8" : "CP932", line, utf8)) {
-            ADD_FAILURE() << "not " << (console.utf8 ? "UTF-8" : "code page 932") << ": " << line;
+        if (!decoded(utf8_console ? "UTF-8" : "CP932", line, utf8)) {
+            ADD_FAILURE() << "not " << (utf8_console ? "UTF-8" : "code page 932") << ": " << line;
         }
         lines.push_back(utf8);
     }

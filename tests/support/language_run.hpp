@@ -13,16 +13,21 @@ struct LanguageConsole {
     bool utf8;             // the texts come in UTF-8, else in code page 932
     bool english;          // the texts are English, else Japanese
     bool posix_only;       // the locale decides: the Windows build takes its UI language instead
-    const char* locale;    // a locale the row needs installed, or ""
+    const char* ctype;     // the locale the encoding comes from, or "": where it is not
+                           // installed the C library keeps the C locale, so code page 932
 };
 
 // WAV2ROM_LANG in every locale, the default language of each locale, the
 // encoding of each console.
 const std::vector<LanguageConsole>& language_consoles();
 
-// Whether the row can be tried here: its platform, its locale installed (a
-// missing locale fails the test in CI).
+// Whether the row can be tried here: a row the locale decides not in the
+// Windows stage.
 bool console_usable(const LanguageConsole& console);
+
+// Whether the tool answers the row in UTF-8 here: as the row says, unless the
+// locale it needs is not installed.
+bool console_utf8(const LanguageConsole& console);
 
 // The tool run in the folder under the row's settings.
 ToolResult run_in_console(const LanguageConsole& console, const std::string& tool,
