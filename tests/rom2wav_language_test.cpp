@@ -54,6 +54,7 @@ TEST(Rom2wavLanguage, EachConsoleGetsItsLanguageInItsEncodingOnTheConsoleAndTheP
         ASSERT_EQ(r.status, 0) << r.out;
         EXPECT_EQ(r.err, "");
         std::vector<std::string> lines = decoded_lines(c, r.out);
+        ASSERT_FALSE(lines.empty());
         std::string page = image.dir.read("out/index.html");
         if (c.english) {
             EXPECT_EQ(r.out, in_console(c, english_run()));
