@@ -66,7 +66,7 @@ std::vector<Text> texts_of(const std::string& source) {
         if (tab == 0) {
             // The English of the text above, a text of its own unless it is the same.
             if (texts.empty() || texts.back().text == line.substr(1)) continue;
-            texts.push_back({source, encoding, texts.back().name + "'s English", line.substr(1), true});
+            texts.push_back({source, encoding, texts.back().name + " (English)", line.substr(1), true});
             continue;
         }
         texts.push_back({source, encoding, line.substr(0, tab), line.substr(tab + 1), false});
