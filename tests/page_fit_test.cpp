@@ -1,4 +1,5 @@
-// rom2wav's page in windows from 800 to 1280 px, as a Japanese font draws it:
+// rom2wav's page in windows from 800 to 1280 px, as a Japanese font draws it
+// and in English:
 // nothing scrolls sideways, the headers keep to their lines, names break after
 // '_', '-', '.' or '/', the key shows every colour the bar draws, and the level
 // column stands only for a clip below full scale.
@@ -39,7 +40,8 @@ struct Page {
     ToolResult rom2wav;
     std::string html;
 
-    explicit Page(const std::vector<Clip>& clips) {
+    // Through the runner's words when they are given ("env WAV2ROM_LANG=en").
+    explicit Page(const std::vector<Clip>& clips, const std::string& runner = "") {
         std::string image, script;
         for (const Clip& c : clips) {
             char head[64];
@@ -51,7 +53,9 @@ struct Page {
         dir.write("o.hex", hex_file(image));
         dir.write("s.txt", script);
         std::filesystem::create_directory(dir / "out");
-        rom2wav = run_tool(tool_path("ROM2WAV"), {"o.hex", "s.txt", "8", "out"}, dir.path());
+        const std::vector<std::string> args = {"o.hex", "s.txt", "8", "out"};
+        rom2wav = runner.empty() ? run_tool(tool_path("ROM2WAV"), args, dir.path())
+                                 : run_tool_through(runner, tool_path("ROM2WAV"), args, dir.path());
         EXPECT_EQ(rom2wav.status, 0) << rom2wav.out;
         if (dir.exists("out/index.html")) html = dir.read("out/index.html");
     }
@@ -120,12 +124,11 @@ std::vector<int> fit_widths() {
     return widths;
 }
 
-TEST(PageInBrowser, FitsWindowsOf1280To800PixelsWithEveryPlayerInView) {
-    REQUIRE_BROWSER();
-    // A short Japanese name, a long one in a folder with separators, a long one
-    // with none, one in full-width letters; clip 2 below full scale and clip 3
-    // silent bring the level column.
-    const std::vector<Clip> clips = {
+// A short Japanese name, a long one in a folder with separators, a long one
+// with none, one in full-width letters; clip 2 below full scale and clip 3
+// silent bring the level column.
+const std::vector<Clip>& fit_clips() {
+    static const std::vector<Clip> clips = {
         {"a_very_long_clip_name_with_underscores_everywhere.wav", full_scale(3000, 1), 8000},
         {"path-with-dashes.and.dots/in_a_folder_of_its_own.wav", half_scale_clip(), 44100},
         {"テスト音声-名前.wav", std::string(3000, '\x80'), 2999},
@@ -136,7 +139,12 @@ TEST(PageInBrowser, FitsWindowsOf1280To800PixelsWithEveryPlayerInView) {
         {"とても長い日本語の名前で区切りの記号がひとつもないクリップの名前です.wav", full_scale(3000, 5), 8000},
         {"ＦＵＬＬＷＩＤＴＨ＿ＮＡＭＥ＿ＯＦ＿ＩＴＳ＿ＯＷＮ.wav", full_scale(600, 6), 8000},
     };
-    Page page(clips);
+    return clips;
+}
+
+// The page of the fit clips in the language the runner's words ask for.
+void check_fit(const Page& page) {
+    const std::vector<Clip>& clips = fit_clips();
     const std::vector<int> widths = fit_widths();
     ProbeFacts facts = probe_fit(page.dir / "out/index.html", page.dir / "shot", widths);
 
@@ -200,6 +208,21 @@ TEST(PageInBrowser, FitsWindowsOf1280To800PixelsWithEveryPlayerInView) {
         if (in_ci()) FAIL() << why;
         GTEST_SKIP() << why;
     }
+}
+
+TEST(PageInBrowser, FitsWindowsOf1280To800PixelsWithEveryPlayerInView) {
+    REQUIRE_BROWSER();
+    Page page(fit_clips());
+    check_fit(page);
+}
+
+// English headers and notes are wider in letters than the Japanese: the same
+// windows, the same rules.
+TEST(PageInBrowser, FitsTheSameWindowsInEnglish) {
+    REQUIRE_BROWSER();
+    Page page(fit_clips(), "env WAV2ROM_LANG=en");
+    ASSERT_EQ(count(page.html, "<html lang=\"en\">"), 1u);
+    check_fit(page);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// Every text is written once: in its text/*.texts source, and beside it at
-// most in the tests' wording table, the README and a man page source. These
-// count, for every text of every source, the files of the repository that hold
-// it (git ls-files, less the files text/make_texts made), and find texts that
-// two sections spell alike instead of taking them from text/shared.texts.
+// Every text is written once, its English too: in its text/*.texts source,
+// and beside it at most in the tests' wording table, the README and a man
+// page source. These count, for every text of every source, the files of the
+// repository that hold it (git ls-files, less the files text/make_texts
+// made), and find texts that two sections spell alike instead of taking them
+// from text/shared.texts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +28,8 @@ const char made_mark[] = "by text/make_texts: edit that file, not this one.";
 // (ﾓﾉﾗﾙ, 対策:, 秒) that other texts and prose hold too: where it stands says
 // nothing about a copy.
 constexpr std::size_t shortest_counted = 8;
+// English spells a word in more letters ("HEX file"), and prose holds it all the same.
+constexpr std::size_t shortest_counted_english = 16;
 
 constexpr std::size_t most_files = 4;
 
@@ -35,6 +38,7 @@ struct Text {
     std::string encoding;  // its section's: cp932, console, utf8, shared or man
     std::string name;
     std::string text;  // as the source writes it, "@NAME" for a shared one
+    bool english;      // the line under a text that gives its English
 };
 
 std::vector<std::string> tracked_files() {
@@ -60,11 +64,12 @@ std::vector<Text> texts_of(const std::string& source) {
         std::size_t tab = line.find('\t');
         if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
         if (tab == 0) {
-            // The English of the text above, which counts as a text of its own.
-            if (!texts.empty()) texts.push_back({source, encoding, texts.back().name + " (English)", line.substr(1)});
+            // The English of the text above, a text of its own unless it is the same.
+            if (texts.empty() || texts.back().text == line.substr(1)) continue;
+            texts.push_back({source, encoding, texts.back().name + " (English)", line.substr(1), true});
             continue;
         }
-        texts.push_back({source, encoding, line.substr(0, tab), line.substr(tab + 1)});
+        texts.push_back({source, encoding, line.substr(0, tab), line.substr(tab + 1), false});
     }
     return texts;
 }
@@ -139,7 +144,7 @@ TEST_F(TextSpread, EveryTextStandsInAtMostFourFiles) {
     for (const Text& text : texts) {
         if (text.text.rfind("@", 0) == 0) continue;
         std::string piece = key_of(text, texts);
-        if (characters(piece) < shortest_counted) continue;
+        if (characters(piece) < (text.english ? shortest_counted_english : shortest_counted)) continue;
         std::vector<std::string> holders;
         for (const auto& [file, bytes] : files) {
             if (bytes.find(piece) != std::string::npos) holders.push_back(file);

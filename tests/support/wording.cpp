@@ -129,6 +129,69 @@ const std::vector<ToolWording>& tool_wording() {
     return table;
 }
 
+const std::vector<ToolWording>& english_tool_wording() {
+    static const std::vector<ToolWording> table = {
+        {"rom2wav",
+         {
+             {"rom_usage",
+              "[Parameters]\n"
+              "P1: path of the input file (Intel HEX: wav2rom's P1)\n"
+              "P2: path of the input file (vos_mac script: wav2rom's P2)\n"
+              "P3: bits per sample of the image (8, 12 or 16: wav2rom's P5)\n"
+              "P4: path of the output folder (WAV), which must exist\n"},
+             {"msg_clip", "%03u address:0x%06x samples:%u rate:%u[sps] time:%u.%03us fname:%s\n"},
+             {"msg_rom_done", "WAV files written:%u total samples:%llu total time:%llu.%03us\n"},
+             {"msg_rom_folder", "Output folder (WAV) does not exist (make it first) fname:%s\n"},
+             {"msg_hexin_fopen", "Input file (Intel HEX): fopen() error fname:%s errno:%d\n"},
+             {"msg_hexin_checksum", "Input file (Intel HEX): the checksum does not match fname:%s line:%u\n"},
+             {"msg_scriptin_width",
+              "Input file (vos_mac script): the clips do not fit %u bits per sample (they fit %u: give "
+              "that as P3) fname:%s line:%u\n"},
+             {"page_lang", "en"},
+             {"page_map", "Memory map"},
+             {"page_clip_list", "Clip list"},
+             {"page_head_number", "No."},
+             {"page_head_rate", "Sampling<br>rate [sps]"},
+             {"page_rest_list_head", "Clips %u to %u"},
+         }},
+        {"romfix",
+         {
+             {"fix_usage",
+              "[Parameters]\n"
+              "P1: path of the input file (the list of WAV file paths: wav2rom's P3)\n"
+              "P2: sampling rate after conversion [sps] (1000 to 44100: wav2rom's P4)\n"
+              "P3: path of the output folder (made if missing; its parent must exist)\n"},
+             {"msg_fix_clip", "[%03u] Name: %s\n"},
+             {"msg_fix_format", "  Format: %s / %s %uHz channels:%u\n"},
+             {"msg_fix_time",
+              "  Time: %u.%03us (%llu samples at %uHz), after conversion: %u.%03us (%u samples at %uHz)\n"},
+             {"msg_fix_gain", "  Gain: %sdB\n"},
+             {"msg_fix_copied", "  Done: copied byte for byte, as wav2rom can convert it as it is\n"},
+             {"msg_fix_converted",
+              "  Done: mixed to mono, resampled (libsoxr, high quality, linear phase), made 16-bit (TPDF "
+              "dither)\n"},
+             {"msg_fix_pause",
+              "  Silence: every sample lies within 2 steps of zero at the input's resolution (nothing but "
+              "rounding and dither noise), so it is written as digital silence (all 0)\n"},
+             {"msg_fix_output", "  Output: %s\n"},
+             {"msg_fix_open", "  Error: the input file does not open: open() error errno:%d\n"},
+             {"msg_fix_totals", "Total clips:%u converted:%u copied:%u failed:%u\n"},
+             {"msg_fix_list_written",
+              "New list: %s\nNext command (16 bits per sample as an example; 8 and 12 work too):\n%s\n"},
+             {"msg_fix_no_list",
+              "Some clips failed, so the new list (%s) is not written: fix or remove them (see Error: "
+              "above) and run romfix again\n"},
+             {"msg_fix_list_is_input",
+              "Output file (list of WAV file paths) is the same file as the input file (list of WAV file "
+              "paths): give another output folder fname:%s\n"},
+             {"msg_fix_not_folder",
+              "Output folder is not a folder (a file or something else has that name: give another path) "
+              "fname:%s\n"},
+         }},
+    };
+    return table;
+}
+
 std::string wording(const std::string& name) {
     for (const ToolWording& tool : tool_wording()) {
         for (const Wording& row : tool.rows) {
@@ -136,6 +199,16 @@ std::string wording(const std::string& name) {
         }
     }
     ADD_FAILURE() << name << " is not in tests/support/wording.cpp";
+    return "";
+}
+
+std::string english_wording(const std::string& name) {
+    for (const ToolWording& tool : english_tool_wording()) {
+        for (const Wording& row : tool.rows) {
+            if (row.name == name) return row.utf8;
+        }
+    }
+    ADD_FAILURE() << name << " has no English in tests/support/wording.cpp";
     return "";
 }
 

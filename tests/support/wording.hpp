@@ -26,6 +26,13 @@ const std::vector<ToolWording>& tool_wording();
 // test that asks and gives "".
 std::string wording(const std::string& name);
 
+// The English of the tools' texts, a table of its own beside the Japanese
+// one: the texts the tests of English runs expect.
+const std::vector<ToolWording>& english_tool_wording();
+
+// A text's English by its name, as wording() gives its Japanese.
+std::string english_wording(const std::string& name);
+
 // printf's output for a format and its fields.
 template <typename... Fields>
 std::string filled(const std::string& format, Fields... fields) {
@@ -45,6 +52,12 @@ std::string filled(const std::string& format, Fields... fields) {
 template <typename... Fields>
 std::string worded(const std::string& name, Fields... fields) {
     return filled(wording(name), fields...);
+}
+
+// The English with its fields, in UTF-8 with LF line ends.
+template <typename... Fields>
+std::string english_worded(const std::string& name, Fields... fields) {
+    return filled(english_wording(name), fields...);
 }
 
 // romplan's format line of a WAV file (UTF-8): the word of one or two
