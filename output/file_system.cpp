@@ -11,17 +11,20 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <windows.h>
+
+#include "../safe_output/windows_errno.hpp"
 #else
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 #include "../safe_output/signal_end.hpp"
+#endif
 
 namespace {
 
@@ -38,18 +41,19 @@ bool copy_path(const char* path, char (&to)[out_path_max]) {
 }
 
 bool random_number(unsigned long long& n);
-std::size_t folder_part(const char* path);
 int create_tmp(const char* tmp);
 void close_fd(int fd);
 std::FILE* fdopen_binary(int fd);
 bool take_permissions(int fd, int like);
+bool hold_tmp(int fd, std::intptr_t& hold);
 
 // The temporary's path: the folder part of target, then a name of its own.
 bool tmp_path(const char* target, char (&tmp)[out_path_max]) {
     unsigned long long n;
     if (!random_number(n)) return false;
-    int size = std::snprintf(tmp, out_path_max, "%.*s.wav2rom-%016llx.tmp",
-                             static_cast<int>(folder_part(target)), target, n);
+    int size = std::snprintf(tmp, out_path_max, "%.*s%s%0*llx%s",
+                             static_cast<int>(folder_part(target)), target, tmp_prefix,
+                             static_cast<int>(tmp_digits), n, tmp_suffix);
     if (size >= 0 && static_cast<unsigned>(size) < out_path_max) return true;
     errno = ENAMETOOLONG;
     return false;
@@ -66,16 +70,19 @@ std::FILE* open_stream(int fd) {
     return nullptr;
 }
 
-int create_beside(const char* target, int like, char (&tmp)[out_path_max]) {
+int create_beside(const char* target, int like, char (&tmp)[out_path_max], std::intptr_t& hold) {
     for (int tries = 0; tries < tmp_tries; ++tries) {
         if (!tmp_path(target, tmp)) return -1;
         int fd = create_tmp(tmp);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return -1;
-        if (take_permissions(fd, like)) return fd;
+        hold = -1;
+        if (hold_tmp(fd, hold) && take_permissions(fd, like)) return fd;
         int err = errno;
         close_fd(fd);
         remove_file(tmp);
+        if (hold != -1) release_tmp(hold);
+        hold = -1;
         errno = err;
         return -1;
     }
@@ -96,6 +103,59 @@ bool random_number(unsigned long long& n) {
     return true;
 }
 
+// The stream's descriptor on a handle made new; -1 with errno set, the handle closed.
+int fd_of(HANDLE h) {
+    int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(h), _O_WRONLY | _O_BINARY);
+    if (fd < 0) CloseHandle(h);
+    return fd;
+}
+
+HANDLE handle_of(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
+
+// Read-only until it is held, so that the next run, which opens a temporary
+// for writing to take it, never takes one between its making and its lock
+// (dead_temporaries.hpp). Deleting is let in, so that it can be renamed or
+// removed while its hold stands: msvcrt's _open has no such sharing.
+int create_tmp(const char* tmp) {
+    HANDLE h = CreateFileA(tmp, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                           CREATE_NEW, FILE_ATTRIBUTE_READONLY, nullptr);
+    if (h != INVALID_HANDLE_VALUE) return fd_of(h);
+    errno = safe_output::errno_of_windows(GetLastError());
+    return -1;
+}
+
+// The lock is the opened file's: a second handle keeps it once the stream closes.
+bool hold_tmp(int fd, std::intptr_t& hold) {
+    OVERLAPPED place = {};
+    place.OffsetHigh = static_cast<DWORD>(tmp_hold_byte >> 32);
+    HANDLE copy;
+    HANDLE self = GetCurrentProcess();
+    if (!LockFileEx(handle_of(fd), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &place) ||
+        !DuplicateHandle(self, handle_of(fd), self, &copy, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+        errno = safe_output::errno_of_windows(GetLastError());
+        return false;
+    }
+    hold = reinterpret_cast<std::intptr_t>(copy);
+    return true;
+}
+
+// Closing a file being given up: nothing is lost whatever it returns.
+void close_fd(int fd) { _close(fd); }
+
+std::FILE* fdopen_binary(int fd) { return _fdopen(fd, "wb"); }
+
+// A file that may be written has no read-only attribute to copy: the
+// temporary's own goes (zero times stay as they are).
+bool take_permissions(int fd, int) {
+    FILE_BASIC_INFO info = {};
+    info.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    if (SetFileInformationByHandle(handle_of(fd), FileBasicInfo, &info, sizeof info)) return true;
+    errno = safe_output::errno_of_windows(GetLastError());
+    return false;
+}
+
+}  // namespace
+
 // Up to the last '/' or '\' (never a double-byte character's second byte), or
 // after a bare drive "C:".
 std::size_t folder_part(const char* path) {
@@ -109,42 +169,6 @@ std::size_t folder_part(const char* path) {
     }
     return part;
 }
-
-int create_tmp(const char* tmp) {
-    return _open(tmp, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                 _S_IREAD | _S_IWRITE);
-}
-
-// Closing a file being given up: nothing is lost whatever it returns.
-void close_fd(int fd) { _close(fd); }
-
-std::FILE* fdopen_binary(int fd) { return _fdopen(fd, "wb"); }
-
-// A file that may be written has no read-only attribute to copy.
-bool take_permissions(int, int) { return true; }
-
-// As msvcrt maps the system's error codes for its own calls.
-int errno_of(DWORD error) {
-    switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        return ENOENT;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_WRITE_PROTECT:
-        return EACCES;
-    case ERROR_NOT_SAME_DEVICE:
-        return EXDEV;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return ENOSPC;
-    default:
-        return EINVAL;
-    }
-}
-
-}  // namespace
 
 int open_existing(const char* path) { return _open(path, _O_WRONLY | _O_BINARY | _O_NOINHERIT); }
 
@@ -166,11 +190,14 @@ bool replaced_path(const char* path, char (&target)[out_path_max]) {
 // msvcrt's rename refuses to replace an existing file.
 bool replace_file(const char* from, const char* to) {
     if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING)) return true;
-    errno = errno_of(GetLastError());
+    errno = safe_output::errno_of_windows(GetLastError());
     return false;
 }
 
 bool remove_file(const char* path) { return _unlink(path) == 0; }
+
+// Closing a handle only held: nothing is lost whatever it returns.
+void release_tmp(std::intptr_t hold) { CloseHandle(reinterpret_cast<HANDLE>(hold)); }
 
 // Ctrl+C runs its handler on a thread of its own, where the open temporaries
 // cannot be removed: Windows leaves them, as it leaves any file a killed run had open.
@@ -187,14 +214,21 @@ bool random_number(unsigned long long& n) {
     return getrandom(&n, sizeof n, 0) == static_cast<ssize_t>(sizeof n);
 }
 
-std::size_t folder_part(const char* path) {
-    const char* slash = std::strrchr(path, '/');
-    return slash ? static_cast<std::size_t>(slash - path + 1) : 0;
+// No permissions at all until it is held and takes those of the file it
+// replaces: the next run never takes a temporary without any for a dead run's
+// (dead_temporaries.hpp), so none comes between its making and its flock.
+int create_tmp(const char* tmp) {
+    return open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0);
 }
 
-// Readable by no one else until it takes the permissions of the file it replaces.
-int create_tmp(const char* tmp) {
-    return open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+// The flock is the file's, not the descriptor's: a second descriptor keeps it
+// once the stream closes.
+bool hold_tmp(int fd, std::intptr_t& hold) {
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+    int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return false;
+    hold = copy;
+    return true;
 }
 
 // Closing a file being given up: nothing is lost whatever it returns.
@@ -208,6 +242,11 @@ bool take_permissions(int fd, int like) {
 }
 
 }  // namespace
+
+std::size_t folder_part(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash ? static_cast<std::size_t>(slash - path + 1) : 0;
+}
 
 int open_existing(const char* path) { return open(path, O_WRONLY | O_CLOEXEC); }
 
@@ -232,6 +271,9 @@ bool replaced_path(const char* path, char (&target)[out_path_max]) {
 bool replace_file(const char* from, const char* to) { return std::rename(from, to) == 0; }
 
 bool remove_file(const char* path) { return unlink(path) == 0; }
+
+// Closing a descriptor only held: nothing is lost whatever it returns.
+void release_tmp(std::intptr_t hold) { close(static_cast<int>(hold)); }
 
 namespace {
 
