@@ -115,7 +115,8 @@ HANDLE handle_of(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); 
 // Read-only until it is held, so that the next run, which opens a temporary
 // for writing to take it, never takes one between its making and its lock
 // (dead_temporaries.hpp). Deleting is let in, so that it can be renamed or
-// removed while its hold stands: msvcrt's _open has no such sharing.
+// removed while its hold stands, and by the console handler while it is open:
+// msvcrt's _open has no such sharing.
 int create_tmp(const char* tmp) {
     HANDLE h = CreateFileA(tmp, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                            CREATE_NEW, FILE_ATTRIBUTE_READONLY, nullptr);
@@ -154,6 +155,22 @@ bool take_permissions(int fd, int) {
     return false;
 }
 
+// Held while a file is made, renamed or removed, and taken for good by the
+// console handler, which runs on a thread of its own: it finds every file's
+// name and note settled.
+SRWLOCK files_guard = SRWLOCK_INIT;
+
+void (*ctrl_cleanup)();  // set once, before the first file is made
+
+// Both temporaries and the files made new were opened shared for deleting: each
+// goes now, or as its handle closes when the process ends. The default handler
+// after this one ends it.
+BOOL WINAPI clean_on_ctrl(DWORD) {
+    AcquireSRWLockExclusive(&files_guard);  // never given back: the run ends here
+    ctrl_cleanup();
+    return FALSE;
+}
+
 }  // namespace
 
 // Up to the last '/' or '\' (never a double-byte character's second byte), or
@@ -172,9 +189,14 @@ std::size_t folder_part(const char* path) {
 
 int open_existing(const char* path) { return _open(path, _O_WRONLY | _O_BINARY | _O_NOINHERIT); }
 
+// Shared for deleting, so that the console handler can remove it while it is
+// open; otherwise as msvcrt's _open makes it.
 int create_new(const char* path) {
-    return _open(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                 _S_IREAD | _S_IWRITE);
+    HANDLE h = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) return fd_of(h);
+    errno = safe_output::errno_of_windows(GetLastError());
+    return -1;
 }
 
 bool is_regular(int fd) {
@@ -199,12 +221,18 @@ bool remove_file(const char* path) { return _unlink(path) == 0; }
 // Closing a handle only held: nothing is lost whatever it returns.
 void release_tmp(std::intptr_t hold) { CloseHandle(reinterpret_cast<HANDLE>(hold)); }
 
-// Ctrl+C runs its handler on a thread of its own, where the open temporaries
-// cannot be removed: Windows leaves them, as it leaves any file a killed run had open.
-void on_ending_signals(void (*)()) {}
+// A refusal leaves Ctrl+C as it always was: the run ends, its temporaries left.
+void on_ending_signals(void (*cleanup)()) {
+    ctrl_cleanup = cleanup;
+    if (!SetConsoleCtrlHandler(clean_on_ctrl, TRUE)) return;
+}
 
-HeldSignals hold_signals() { return {}; }
-void release_signals(const HeldSignals&) {}
+HeldSignals hold_signals() {
+    AcquireSRWLockExclusive(&files_guard);
+    return {};
+}
+
+void release_signals(const HeldSignals&) { ReleaseSRWLockExclusive(&files_guard); }
 
 #else
 

@@ -67,14 +67,15 @@ bool remove_file(const char* path);
 std::FILE* open_stream(int fd);
 
 // Runs cleanup on each signal that would end the run, then ends it as the signal
-// would have (Linux; Windows has no such signals for a console program to mind).
-// A signal ignored when the run starts stays ignored. cleanup must be
-// async-signal-safe.
+// would have. A signal ignored when the run starts stays ignored. cleanup must be
+// async-signal-safe. On Windows a console handler runs it on Ctrl+C, Ctrl+Break,
+// the console closed, a logoff or a shutdown, then lets the run end as it would have.
 void on_ending_signals(void (*cleanup)());
 
 // Those signals, held from hold_signals() to release_signals(), so that none
-// comes between a file being made, renamed or removed and the run's note of it.
-// Plain calls, not a guard object: the converter has no unwinding to pay for.
+// comes between a file being made, renamed or removed and the run's note of it
+// (on Windows the console handler's thread waits instead). Plain calls, not a
+// guard object: the converter has no unwinding to pay for. Never nested.
 struct HeldSignals {
 #ifndef _WIN32
     sigset_t before;  // the mask to restore
