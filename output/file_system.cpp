@@ -6,6 +6,7 @@
 
 #ifdef _WIN32
 #define _CRT_RAND_S  // rand_s: the system's random numbers, as msvcrt gives them
+#include <cwchar>
 #include <fcntl.h>
 #include <io.h>
 #include <stdlib.h>
@@ -171,6 +172,45 @@ BOOL WINAPI clean_on_ctrl(DWORD) {
     return FALSE;
 }
 
+// The path that the ANSI calls take for a final path: "\\?\" taken off, and
+// "\\?\UNC\server" made "\\server" again. False when the ANSI code page cannot
+// spell it.
+bool ansi_of_final(const wchar_t* final_path, char (&target)[out_path_max]) {
+    const wchar_t* from = final_path;
+    char* to = target;
+    int room = out_path_max;
+    if (std::wcsncmp(final_path, L"\\\\?\\UNC\\", 8) == 0) {
+        from = final_path + 7;  // "\\server": one backslash more before the "\server" after "UNC"
+        *to++ = '\\';
+        --room;
+    } else if (std::wcsncmp(final_path, L"\\\\?\\", 4) == 0) {
+        from = final_path + 4;
+    }
+    BOOL lossy = FALSE;
+    int bytes = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, from, -1, to, room, nullptr, &lossy);
+    if (bytes > 0 && !lossy) return true;
+    errno = bytes > 0 ? EILSEQ : ENAMETOOLONG;
+    return false;
+}
+
+// Where the open file stands, and where its name says it stands: the same
+// place unless a link (of the file or of a folder on the way) leads elsewhere.
+bool final_and_full(HANDLE h, const char* path, wchar_t (&final_path)[out_path_max],
+                    wchar_t (&full)[out_path_max]) {
+    wchar_t wide[out_path_max];
+    DWORD n = GetFinalPathNameByHandleW(h, final_path, out_path_max,
+                                        FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (n == 0 || n >= out_path_max ||
+        MultiByteToWideChar(CP_ACP, 0, path, -1, wide, out_path_max) == 0) {
+        errno = n >= out_path_max ? ENAMETOOLONG : safe_output::errno_of_windows(GetLastError());
+        return false;
+    }
+    n = GetFullPathNameW(wide, out_path_max, full, nullptr);
+    if (n > 0 && n < out_path_max) return true;
+    errno = n == 0 ? safe_output::errno_of_windows(GetLastError()) : ENAMETOOLONG;
+    return false;
+}
+
 }  // namespace
 
 // Up to the last '/' or '\' (never a double-byte character's second byte), or
@@ -205,8 +245,24 @@ bool is_regular(int fd) {
 
 bool truncate_file(int fd) { return _chsize(fd, 0) == 0; }
 
+// The file a link leads to is replaced, as writing through the link writes it;
+// any other file keeps the path as given.
 bool replaced_path(const char* path, char (&target)[out_path_max]) {
-    return copy_path(path, target);
+    HANDLE h = CreateFileA(path, FILE_READ_ATTRIBUTES,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        errno = safe_output::errno_of_windows(GetLastError());
+        return false;
+    }
+    static_assert(sizeof(wchar_t) == 2, "the final path is UTF-16");
+    wchar_t final_path[out_path_max], full[out_path_max];
+    bool known = final_and_full(h, path, final_path, full);
+    CloseHandle(h);  // only looked at: a failed close loses nothing
+    if (!known) return false;
+    const wchar_t* dos = std::wcsncmp(final_path, L"\\\\?\\", 4) == 0 ? final_path + 4 : final_path;
+    if (CompareStringOrdinal(dos, -1, full, -1, TRUE) == CSTR_EQUAL) return copy_path(path, target);
+    return ansi_of_final(final_path, target);
 }
 
 // msvcrt's rename refuses to replace an existing file.

@@ -43,7 +43,7 @@ bool is_regular(int fd);
 bool truncate_file(int fd);
 
 // The path whose file a rename must replace so that writing goes where writing
-// through path would go: a link's target on Linux, path itself elsewhere.
+// through path would go: a link's final target, path itself for any other file.
 bool replaced_path(const char* path, char (&target)[out_path_max]);
 
 // Creates a temporary beside target, exclusively, under a name that cannot be
