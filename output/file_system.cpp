@@ -126,14 +126,18 @@ int create_tmp(const char* tmp) {
     return -1;
 }
 
-// The lock is the opened file's: a second handle keeps it once the stream closes.
+// The lock is the opened file's: a second handle keeps it once the stream
+// closes. A file system that has no locks refuses the next run's lock too, and
+// that run leaves the temporary be: this one goes on unheld.
 bool hold_tmp(int fd, std::intptr_t& hold) {
     OVERLAPPED place = {};
     place.OffsetHigh = static_cast<DWORD>(tmp_hold_byte >> 32);
     HANDLE copy;
     HANDLE self = GetCurrentProcess();
-    if (!LockFileEx(handle_of(fd), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &place) ||
-        !DuplicateHandle(self, handle_of(fd), self, &copy, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+    bool refused = !LockFileEx(handle_of(fd), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1,
+                               0, &place) &&
+                   GetLastError() == ERROR_LOCK_VIOLATION;
+    if (refused || !DuplicateHandle(self, handle_of(fd), self, &copy, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
         errno = safe_output::errno_of_windows(GetLastError());
         return false;
     }
@@ -306,9 +310,10 @@ int create_tmp(const char* tmp) {
 }
 
 // The flock is the file's, not the descriptor's: a second descriptor keeps it
-// once the stream closes.
+// once the stream closes. A file system that has no flock refuses the next
+// run's too, and that run leaves the temporary be: this one goes on unheld.
 bool hold_tmp(int fd, std::intptr_t& hold) {
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
     int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (copy < 0) return false;
     hold = copy;
