@@ -2,10 +2,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 
 #include "../state/state.hpp"
 #include "../text/messages.hpp"
 #include "../shell/failure.hpp"
+#include "dead_temporaries.hpp"
 #include "file_system.hpp"
 
 namespace {
@@ -27,15 +29,16 @@ struct Output {
     volatile std::sig_atomic_t made;         // made new by this run: a failure removes it
     std::FILE* tmp_fp;                       // the temporary, while it is open
     volatile std::sig_atomic_t tmp_pending;  // the temporary stands in the folder
+    std::intptr_t tmp_hold;                  // keeps it held until it is renamed or removed, or -1
     char target[out_path_max]; // the file the temporary replaces
     char tmp[out_path_max];    // the temporary's path
 };
 
 Output hex_out = {o_fname, o_fp, o_write_msg, msg_hex_fopen, msg_hex_close, msg_hex_tmp_write,
-                  msg_hex_tmp_close, msg_hex_rename, nullptr, -1, false, 0, nullptr, 0, {}, {}};
+                  msg_hex_tmp_close, msg_hex_rename, nullptr, -1, false, 0, nullptr, 0, -1, {}, {}};
 Output script_out = {c_fname, c_fp, c_write_msg, msg_script_fopen, msg_script_close,
                      msg_script_tmp_write, msg_script_tmp_close, msg_script_rename,
-                     nullptr, -1, false, 0, nullptr, 0, {}, {}};
+                     nullptr, -1, false, 0, nullptr, 0, -1, {}, {}};
 
 // The file itself, opened as fopen's "wb" would open it but with its bytes
 // left; -1 with errno as fopen would leave it. A name under which nothing stands
@@ -50,20 +53,27 @@ int open_file(Output& out) {
     return fd;
 }
 
+void let_go(Output& out) {
+    if (out.tmp_hold != -1) release_tmp(out.tmp_hold);
+    out.tmp_hold = -1;
+}
+
 bool make_tmp(Output& out, int fd) {
-    int tmp_fd = create_beside(out.target, fd, out.tmp);
+    int tmp_fd = create_beside(out.target, fd, out.tmp, out.tmp_hold);
     if (tmp_fd < 0) return false;
     out.tmp_pending = 1;
     out.tmp_fp = open_stream(tmp_fd);
     if (out.tmp_fp) return true;
     out.tmp_pending = !remove_file(out.tmp);
+    if (!out.tmp_pending) let_go(out);
     return false;
 }
 
 // False when no temporary can be made beside the file it replaces: the
-// folder takes no new file.
+// folder takes no new file. A dead run's temporaries there go first.
 bool start_tmp(Output& out, int fd) {
     if (!replaced_path(out.fname, out.target)) return false;
+    remove_dead_temporaries(out.target);
     HeldSignals held = hold_signals();
     bool made = make_tmp(out, fd);
     release_signals(held);
@@ -86,6 +96,7 @@ void open_output(Output& out) {
     // it: it is written as it stands. Renaming over it would cost more: ext4
     // writes a file renamed over another out to the disk at once.
     if (out.made) {
+        remove_dead_temporaries(out.fname);
         out.fp = out.file;
         return;
     }
@@ -123,6 +134,7 @@ void commit_output(Output& out) {
     bool renamed = !out.tmp_pending || replace_file(out.tmp, out.target);
     if (renamed) out.tmp_pending = 0;
     if (renamed) out.made = 0;
+    if (renamed) let_go(out);
     release_signals(held);
     if (!renamed) shell::fail_errno(out.rename_text, out.fname);
 }
@@ -134,6 +146,7 @@ void drop_output(Output& out) {
     out.tmp_fp = nullptr;
     if (out.tmp_pending) remove_file(out.tmp);
     out.tmp_pending = 0;
+    let_go(out);
     if (out.made && out.file) std::fclose(out.file);
     if (out.made && out.fp == out.file) out.fp = nullptr;
     if (out.made) remove_file(out.fname);

@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Runner::plain},
         FailedRun{"TheHexFileALink", with("link.hex", "voice.txt"),
                   [](const TempDir& dir) { fs::create_symlink("out/target.hex", dir / "link.hex"); },
-                  line_a + worded("msg_riff", "bad.wav"), true, Runner::plain},
+                  line_a + worded("msg_riff", "bad.wav"), false, Runner::plain},
         FailedRun{"TheHexFileOnTheNullDevice", with("/dev/null", "voice.txt"), nullptr,
                   line_a + worded("msg_riff", "bad.wav"), true, Runner::plain},
         FailedRun{"TheHexTemporaryFailsInTheWrite", usual,
@@ -290,8 +290,8 @@ mode_t mode_of(const std::string& path) {
 
 // A link is written through: its target takes the new bytes and keeps its
 // permissions, the link stays a link, and nothing is left beside the target.
+// Under Wine a Linux link stands for a Windows one: the open goes through it.
 TEST(CompleteRuns, WriteThroughALinkToItsTarget) {
-    if (wav2rom_on_windows()) GTEST_SKIP() << "links are a case of Linux files";
     const Reference ref = reference();
     TempDir dir;
     standard_folder(dir);
@@ -303,7 +303,9 @@ TEST(CompleteRuns, WriteThroughALinkToItsTarget) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, ref.console);
     EXPECT_EQ(fs::read_symlink(dir / "link.hex"), "out/target.hex");
-    EXPECT_EQ(mode_of(dir / "out/target.hex"), 0640u);
+    if (!wav2rom_on_windows()) {
+        EXPECT_EQ(mode_of(dir / "out/target.hex"), 0640u);
+    }
     expect_replaced(before, dir, {{"out/target.hex", ref.hex}, {"voice.txt", ref.script}});
 }
 

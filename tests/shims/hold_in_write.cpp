@@ -1,5 +1,5 @@
-// Preloaded into romfix or rom2wav, the first fwrite() to a temporary file
-// (~N.tmp) writes its bytes, makes the file HOLD_MARK names, and then waits for
+// Preloaded into romfix or rom2wav, or wav2rom, the first fwrite() to a
+// temporary file (~N.tmp, or wav2rom's .wav2rom-N.tmp) writes its bytes, makes the file HOLD_MARK names, and then waits for
 // a signal, never returning. The test holds a run mid-write at a point it
 // knows, without timing, and sends it what it likes.
 #include <dlfcn.h>
@@ -24,7 +24,8 @@ bool writes_temporary(std::FILE* fp) {
     const char* base = std::strrchr(path, '/');
     base = base ? base + 1 : path;
     std::size_t size = std::strlen(base);
-    return base[0] == '~' && size > 5 && std::strcmp(base + size - 4, ".tmp") == 0;
+    bool named = base[0] == '~' || std::strncmp(base, ".wav2rom-", 9) == 0;
+    return named && size > 5 && std::strcmp(base + size - 4, ".tmp") == 0;
 }
 
 [[noreturn]] void hold_here(std::FILE* fp) {
