@@ -63,9 +63,13 @@ std::string shell_quoted(const std::string& path) {
     return text + "'";
 }
 
+std::string shell_spelled(const std::string&) { return ""; }
+
 }  // namespace names
 
 #else
+
+#include <cstdio>
 
 namespace names {
 
@@ -76,6 +80,47 @@ std::string shell_quoted(const std::string& path) {
     return text + "'";
 }
 
+namespace {
+
+// Bytes that no shell and no printf reads as anything but themselves; a
+// leading '-' would be taken for printf's option.
+bool plain_byte(unsigned char c, bool first) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+    if (c == '-') return !first;
+    for (char p : std::string(" ._+,:=@/")) {
+        if (c == static_cast<unsigned char>(p)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Every byte but the plain ones as \NNN, which printf turns into that byte:
+// '\', '%', '\'' and every control among them.
+std::string shell_spelled(const std::string& path) {
+    if (path.empty() || path.back() == '\n') return "";
+    std::string format;
+    for (char c : path) {
+        auto b = static_cast<unsigned char>(c);
+        if (plain_byte(b, format.empty())) {
+            format += c;
+            continue;
+        }
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "\\%03o", b);
+        format += octal;
+    }
+    return "\"$(printf '" + format + "')\"";
+}
+
 }  // namespace names
 
 #endif
+
+namespace names {
+
+std::string shell_word(const std::string& path, bool shown_as_itself) {
+    return shown_as_itself ? shell_quoted(path) : shell_spelled(path);
+}
+
+}  // namespace names
