@@ -42,6 +42,16 @@ bool cp932_of(const std::string& text, std::string& out, int& error) {
 
 }  // namespace
 
+NameCoding console_reading(NameCoding list_coding, bool console_utf8, const std::string& name) {
+#ifdef _WIN32
+    if (!console_utf8) return coding_of_name(name);
+#else
+    static_cast<void>(console_utf8);
+    static_cast<void>(name);
+#endif
+    return list_coding;
+}
+
 bool to_console(const std::string& text, NameCoding coding, bool console_utf8, std::string& out, int& error) {
     out.clear();
     if (coding == NameCoding::cp932 && console_utf8) return texts::utf8_from_cp932(text, out, error);

@@ -9,6 +9,11 @@
 
 namespace names {
 
+// How a console reads a name of a list whose names all allow list_coding:
+// so, but for the Windows build's code page 932 console, where each name is
+// read alone, as the ANSI code page gives it to every program.
+NameCoding console_reading(NameCoding list_coding, bool console_utf8, const std::string& name);
+
 // Text in the coding given (visible forms being ASCII) turned to the
 // console's encoding into out. False only when the converter fails, its
 // errno in error.

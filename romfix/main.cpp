@@ -11,6 +11,7 @@
 #include "../shell/start.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_fix.hpp"
+#include "console_names.hpp"
 #include "input_files.hpp"
 #include "list_entries.hpp"
 #include "list_paths.hpp"
@@ -25,13 +26,6 @@ using shell::fail;
 using shell::fail_errno;
 
 namespace {
-
-// The texts in the console's own encoding and the chosen language; a name
-// stays the bytes the list gave.
-void take_console(const shell::ConsoleChoice& choice) {
-    use_texts_romfix_messages(choice.coding == shell::ConsoleCoding::utf8,
-                              choice.language == shell::Language::english);
-}
 
 const shell::Tool romfix_tool = {
     "romfix", 3, &fix_synopsis, &fix_usage, take_console, quiet_errors, nullptr, 0};
@@ -49,6 +43,7 @@ void take_parameters(char** parameters) {
 // takes one's name.
 void read_list() {
     read_list_entries();
+    decode_list_names();
     note_input_files();
     if (safe_output::same_regular_file(list_fp, new_list_path())) fail(msg_fix_list_is_input, new_list_path());
     if (std::fclose(list_fp) != 0) fail_errno(msg_fix_list_close, list_fname);
@@ -62,6 +57,7 @@ void prepare_folder() {
     if (stat(fix_dir, &st) == 0 && !S_ISDIR(st.st_mode)) fail(msg_fix_not_folder, fix_dir);
     name_new_files();
     make_list_paths();
+    decode_list_paths();
     safe_output::take_output_folder(fix_dir, {msg_fix_folder_make, msg_fix_folder, msg_fix_signals,
                                  msg_fix_folder_busy, msg_fix_folder_lock});
 }
@@ -73,7 +69,7 @@ void finish() {
         write_new_list();
         put_next_command();
     } else {
-        std::printf(msg_fix_no_list, new_list_path());
+        std::printf(msg_fix_no_list, shown_path(new_list_path()).c_str());
     }
     safe_output::release_output_folder();
     shell::console_close();

@@ -15,8 +15,9 @@
 #else
 #include <iconv.h>
 
-#include "../names/name_chars.hpp"
+#include "../names/console_name.hpp"
 #include "../names/shell_quote.hpp"
+#include "console_text.hpp"
 #include "file_exists.hpp"
 #endif
 
@@ -84,11 +85,16 @@ bool converted(const char* to, const char* from, std::string& out) {
     return whole;
 }
 
-// The rename that makes the list right as it is, then the other way.
+// The rename that makes the list right as it is, then the other way. The
+// file's name is in the other coding: it shows as itself only read so.
 void put_hint(const std::string& stored_name, const char* stored) {
     report_format(msg_plan_note_other_coding, stored);
-    if (names::name_printable(clip_fname) && names::name_printable(stored_name.c_str())) {
-        std::string command = "mv -- " + names::shell_quoted(stored_name) + " " + names::shell_quoted(clip_fname);
+    names::NameCoding stored_coding = std::strcmp(stored, word_utf8) == 0 ? names::NameCoding::utf8 : names::NameCoding::cp932;
+    std::string from =
+        names::shell_word(stored_name, names::console_shows_itself(stored_name, stored_coding, console_utf8));
+    std::string to = names::shell_word(clip_fname, shown_as_itself(clip_fname));
+    if (!from.empty() && !to.empty()) {
+        std::string command = "mv -- " + from + " " + to;
         report_format(msg_plan_fix_command, command.c_str());
         report_format(msg_plan_fix_or_save_list, stored);
     } else {

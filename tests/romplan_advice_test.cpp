@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "../names/cp932.hpp"
+#include "../names/utf8.hpp"
 #include "real_tools.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
@@ -260,8 +262,10 @@ std::string hint(const std::string& stored) {
     return "  注意:この名前のﾌｧｲﾙは無いが、同じ名前を" + stored + "で書いたﾌｧｲﾙがある (ﾘｽﾄとﾌｧｲﾙ名の文字ｺｰﾄﾞが違う)\n";
 }
 
-std::string renamed(const std::string& stored, const std::string& listed, const std::string& coding) {
-    return cp932(hint(coding)) + cp932("  対策:") + "mv -- '" + stored + "' '" + listed + "'\r\n" +
+// The two names as the command's words: quoted where the console shows them
+// as their bytes, else spelled in printf's octal escapes.
+std::string renamed(const std::string& stored_word, const std::string& listed_word, const std::string& coding) {
+    return cp932(hint(coding)) + cp932("  対策:") + "mv -- " + stored_word + " " + listed_word + "\r\n" +
            cp932("  対策:またはﾘｽﾄを" + coding + "で保存し直す\n");
 }
 
@@ -286,34 +290,59 @@ TEST_P(OtherCoding, IsNamedWithTheRenameOrTheWayToSaveTheList) {
 INSTANTIATE_TEST_SUITE_P(
     Table, OtherCoding,
     testing::Values(
-        Coding{"Cp932ListUtf8File", onsei_cp932, onsei_utf8, renamed(onsei_utf8, onsei_cp932, "UTF-8"),
+        // The console is code page 932: the UTF-8 name is spelled.
+        Coding{"Cp932ListUtf8File", onsei_cp932, onsei_utf8,
+               renamed("\"$(printf '\\351\\237\\263\\345\\243\\260.wav')\"", "'" + onsei_cp932 + "'", "UTF-8"),
                save_list("CP932", ansi)},
-        Coding{"Utf8ListCp932File", koe_utf8, koe_cp932, renamed(koe_cp932, koe_utf8, "CP932"), cp932(check_name)},
+        Coding{"Utf8ListCp932File", koe_utf8, koe_cp932,
+               renamed("'" + koe_cp932 + "'", "\"$(printf '\\345\\243\\260.wav')\"", "CP932"), cp932(check_name)},
         Coding{"Utf8ListUtf8FileOnWindows", onsei_utf8, onsei_utf8, "", save_list("UTF-8", ansi)},
-        // A tab shows as <TAB>: no command, only the way to save the list. A
-        // Windows name holds no tab.
-        Coding{"NameWithATab", "\x89\xB9\t.wav", "\xE9\x9F\xB3\t.wav", save_list("UTF-8", "UTF-8"),
+        // A tab shows as <TAB>: both names spelled. A Windows name holds no tab.
+        Coding{"NameWithATab", "\x89\xB9\t.wav", "\xE9\x9F\xB3\t.wav",
+               renamed("\"$(printf '\\351\\237\\263\\011.wav')\"", "\"$(printf '\\211\\271\\011.wav')\"", "UTF-8"),
                cp932(check_name)},
         Coding{"NoSuchFileInEither", onsei_cp932, "", cp932(check_name), cp932(check_name)},
         Coding{"Ascii", "a.wav", "", cp932(check_name), cp932(check_name)}),
     [](const testing::TestParamInfo<Coding>& info) { return std::string(info.param.label); });
 
-// The rename, run by sh, makes the list right as it is.
+// The rename, run by sh, makes the list right as it is, on either console:
+// the name the console does not show as its bytes spelled in the command.
 TEST(OtherCodingRename, MakesTheListNameTheFile) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "the Windows build advises saving the list";
-    TempDir dir;
-    write_file(dir / onsei_utf8, good());
-    dir.write("list.txt", onsei_cp932 + "\n");
-    ToolResult r = run_romplan({"list.txt", "8000", "16"}, dir.path());
-    const std::string start = cp932("  対策:mv ");
-    std::string line = line_starting_bytes(r.out, start);
-    ASSERT_NE(line, "") << r.out;
-    ToolResult sh = run_limited({"sh", "-c", line.substr(cp932("  対策:").size(), line.size() - cp932("  対策:").size() - 2)},
-                                dir.path());
-    ASSERT_EQ(sh.status, 0) << sh.err;
-    ToolResult again = run_romplan({"list.txt", "8000", "16"}, dir.path());
-    EXPECT_EQ(again.status, 0) << again.out;
-    EXPECT_EQ(line_starting(again.out, "  判定:"), said("msg_plan_verdict_ok"));
+    struct Case {
+        const char* label;
+        std::string listed, stored;
+        std::vector<std::string> console;  // the runner's env words, the tests' code page 932 when none
+    } cases[] = {
+        {"code page 932 list on code page 932", onsei_cp932, onsei_utf8, {}},
+        {"code page 932 list on UTF-8", onsei_cp932, onsei_utf8, {"env", "WAV2ROM_CONSOLE=utf-8"}},
+        {"UTF-8 list on code page 932", koe_utf8, koe_cp932, {}},
+        {"UTF-8 list on UTF-8", koe_utf8, koe_cp932, {"env", "WAV2ROM_CONSOLE=utf-8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        write_file(dir / c.stored, good());
+        dir.write("list.txt", c.listed + "\n");
+        std::vector<std::string> argv = c.console;
+        for (const std::string& word : {tool_path("ROMPLAN"), std::string("list.txt"), std::string("8000"),
+                                        std::string("16")}) {
+            argv.push_back(word);
+        }
+        ToolResult r = run_limited(argv, dir.path());
+        bool utf8 = !c.console.empty();
+        const std::string fix = utf8 ? std::string("  対策:") : cp932("  対策:");
+        std::string line = line_starting_bytes(r.out, fix + "mv ");
+        ASSERT_NE(line, "") << r.out;
+        std::string command = line.substr(fix.size(), line.size() - fix.size() - 2);
+        bool decodes = utf8 ? names::utf8_text(line.data(), line.size()) : names::cp932_text(line.data(), line.size());
+        EXPECT_TRUE(decodes) << "the command holds bytes its console does not show";
+        ToolResult sh = run_limited({"sh", "-c", command}, dir.path());
+        ASSERT_EQ(sh.status, 0) << sh.err;
+        ToolResult again = run_romplan({"list.txt", "8000", "16"}, dir.path());
+        EXPECT_EQ(again.status, 0) << again.out;
+        EXPECT_EQ(line_starting(again.out, "  判定:"), said("msg_plan_verdict_ok"));
+    }
 }
 
 }  // namespace
