@@ -1,5 +1,7 @@
 #include "shell_quote.hpp"
 
+#include <cstdio>
+
 #ifdef _WIN32
 #include <cstddef>
 #include <vector>
@@ -69,8 +71,6 @@ std::string shell_spelled(const std::string&) { return ""; }
 
 #else
 
-#include <cstdio>
-
 namespace names {
 
 // A single quote ends the quoted text, is escaped, and opens it again.
@@ -121,6 +121,38 @@ namespace names {
 
 std::string shell_word(const std::string& path, bool shown_as_itself) {
     return shown_as_itself ? shell_quoted(path) : shell_spelled(path);
+}
+
+namespace {
+
+bool printable_ascii(char32_t c) { return c >= 0x20 && c < 0x7F; }
+
+// A character beyond the 16 bits of [char] takes its code point whole.
+std::string powershell_char(char32_t c) {
+    char text[48];
+    const char* format = c > 0xFFFF ? "+[char]::ConvertFromUtf32(0x%X)" : "+[char]0x%04X";
+    std::snprintf(text, sizeof text, format, static_cast<unsigned>(c));
+    return text;
+}
+
+}  // namespace
+
+// It starts from '', so that + joins text even where the first part is a [char].
+std::string powershell_built(const std::u32string& text) {
+    std::string out = "(''";
+    for (std::size_t i = 0; i < text.size();) {
+        if (!printable_ascii(text[i])) {
+            out += powershell_char(text[i++]);
+            continue;
+        }
+        out += "+'";
+        for (; i < text.size() && printable_ascii(text[i]); ++i) {
+            if (text[i] == '\'') out += '\'';
+            out += static_cast<char>(text[i]);
+        }
+        out += "'";
+    }
+    return out + ")";
 }
 
 }  // namespace names

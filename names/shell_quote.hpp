@@ -21,4 +21,10 @@ std::string shell_spelled(const std::string& path);
 // where neither can name it.
 std::string shell_word(const std::string& path, bool shown_as_itself);
 
+// Text of any characters as one PowerShell expression of ASCII alone, which
+// PowerShell makes into that text whatever the console's code page:
+// (''+'ab'+[char]0x97F3+[char]::ConvertFromUtf32(0x1F600)), the printable
+// ASCII runs quoted, every other character by its code point.
+std::string powershell_built(const std::u32string& text);
+
 }  // namespace names

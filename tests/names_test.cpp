@@ -540,6 +540,23 @@ TEST(ShellWords, DashAndBashTurnTheSpelledWordBackIntoTheBytes) {
 }
 #endif
 
+// Any text as a PowerShell expression of printable ASCII: the runs of it
+// quoted (a quote doubled), every other character by its code point.
+TEST(ShellWords, PowerShellBuildsAnyTextFromAsciiAlone) {
+    struct Row {
+        std::u32string text;
+        std::string built;
+    } rows[] = {
+        {U"a.wav", "(''+'a.wav')"},
+        {U"\u97F3\u58F0.wav", "(''+[char]0x97F3+[char]0x58F0+'.wav')"},
+        {U"it's \u00E9", "(''+'it''s '+[char]0x00E9)"},
+        {U"a\tb", "(''+'a'+[char]0x0009+'b')"},
+        {U"\U0001F600", "(''+[char]::ConvertFromUtf32(0x1F600))"},
+        {U"", "('')"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(names::powershell_built(r.text), r.built);
+}
+
 names::NameChar cp932_char(const char* p, unsigned left) { return names::name_char(p, left, false); }
 
 unsigned bytes_of(const names::NameChar& c) { return c.size; }

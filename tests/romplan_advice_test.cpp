@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -276,6 +277,18 @@ std::string save_list(const std::string& coding, const std::string& target) {
 // The tests' Wine runs in the ANSI code page 1252.
 const std::string ansi = "ANSIｺｰﾄﾞﾍﾟｰｼﾞ(1252)";
 
+// Where the ANSI code page lacks a character of the file's name: rename the
+// file, with PowerShell's command that builds the name from ASCII.
+std::string rename_for(const std::string& coding, const std::string& code_page, const std::string& built,
+                       const std::string& new_name) {
+    return cp932(hint(coding) + "  対策:ﾌｧｲﾙ名に" + code_page + "に無い文字があり、ﾘｽﾄをそのｺｰﾄﾞﾍﾟｰｼﾞで保存し直しても開けない: " +
+                 "ﾌｧｲﾙ名をそのｺｰﾄﾞﾍﾟｰｼﾞにある文字だけの名前に変え、ﾘｽﾄにもその名前を書く (次の行はPowerShellのｺﾏﾝﾄﾞ)\n" +
+                 "  対策:Rename-Item -LiteralPath " + built + " -NewName '" + new_name + "'\n");
+}
+
+// 音声.wav as PowerShell builds it.
+const std::string onsei_built = "(''+[char]0x97F3+[char]0x58F0+'.wav')";
+
 TEST_P(OtherCoding, IsNamedWithTheRenameOrTheWayToSaveTheList) {
     const Coding& c = GetParam();
     TempDir dir;
@@ -293,10 +306,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The console is code page 932: the UTF-8 name is spelled.
         Coding{"Cp932ListUtf8File", onsei_cp932, onsei_utf8,
                renamed("\"$(printf '\\351\\237\\263\\345\\243\\260.wav')\"", "'" + onsei_cp932 + "'", "UTF-8"),
-               save_list("CP932", ansi)},
+               rename_for("CP932", ansi, onsei_built, "clip_001.wav")},
         Coding{"Utf8ListCp932File", koe_utf8, koe_cp932,
                renamed("'" + koe_cp932 + "'", "\"$(printf '\\345\\243\\260.wav')\"", "CP932"), cp932(check_name)},
-        Coding{"Utf8ListUtf8FileOnWindows", onsei_utf8, onsei_utf8, "", save_list("UTF-8", ansi)},
+        Coding{"Utf8ListUtf8FileOnWindows", onsei_utf8, onsei_utf8, "", rename_for("UTF-8", ansi, onsei_built, "clip_001.wav")},
+        // café.wav: code page 1252 holds é, so the list saved in it names the file.
+        Coding{"Utf8ListTheAnsiCodePageHolds", "caf\xC3\xA9.wav", "caf\xC3\xA9.wav", "", save_list("UTF-8", ansi)},
         // A tab shows as <TAB>: both names spelled. A Windows name holds no tab.
         Coding{"NameWithATab", "\x89\xB9\t.wav", "\xE9\x9F\xB3\t.wav",
                renamed("\"$(printf '\\351\\237\\263\\011.wav')\"", "\"$(printf '\\211\\271\\011.wav')\"", "UTF-8"),
@@ -342,6 +357,64 @@ TEST(OtherCodingRename, MakesTheListNameTheFile) {
         ToolResult again = run_romplan({"list.txt", "8000", "16"}, dir.path());
         EXPECT_EQ(again.status, 0) << again.out;
         EXPECT_EQ(line_starting(again.out, "  判定:"), said("msg_plan_verdict_ok"));
+    }
+}
+
+// ---- Advice that fits the Windows build's ANSI code page ----
+
+// The list's UTF-8 warning, in the code page wav2rom.exe reads the list in.
+const std::string utf8_warning_932 = "警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romはCP932として読むので日本語の名前が開けない\n";
+std::string utf8_warning_ansi(const std::string& code_page) {
+    return "警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romは" + code_page + "として読むので、ASCII以外の文字を含む名前が開けない\n";
+}
+
+// A run's advice and warnings: the lines of either.
+std::string advice_and_warnings(const std::string& out) {
+    std::string lines = advice(out);
+    for (const std::string& line : console_lines(out)) {
+        if (line.rfind(cp932("警告:ﾘｽﾄ"), 0) == 0) lines += line + "\r\n";
+    }
+    return lines;
+}
+
+// romplan.exe in Wine's code page 1252 (a Western Windows) and 932 (a
+// Japanese one): a name found in the other encoding gets the advice its code
+// page can follow, never to save the list in a code page that cannot hold
+// its names, and the list's UTF-8 warning names the code page the advice does.
+TEST(WindowsAdvice, FitsTheAnsiCodePageAndTheWarningAgrees) {
+    if (!wav2rom_on_windows()) GTEST_SKIP() << "the ANSI code page is the Windows build's";
+    struct Case {
+        const char* label;
+        bool japanese;  // Wine's code page 932, else 1252
+        std::string listed, stored;
+        std::string expected;  // UTF-8 but for the names
+    };
+    const std::string ansi_932 = "ANSIｺｰﾄﾞﾍﾟｰｼﾞ(932)";
+    const Case cases[] = {
+        {"UTF-8 list of Japanese names on 1252", false, onsei_utf8, onsei_utf8,
+         rename_for("UTF-8", ansi, onsei_built, "clip_001.wav") + cp932(utf8_warning_ansi(ansi))},
+        {"code page 932 list on 1252", false, onsei_cp932, onsei_utf8,
+         rename_for("CP932", ansi, onsei_built, "clip_001.wav")},
+        {"UTF-8 list of names 1252 holds", false, "caf\xC3\xA9.wav", "caf\xC3\xA9.wav",
+         save_list("UTF-8", ansi) + cp932(utf8_warning_ansi(ansi))},
+        {"UTF-8 list of Japanese names on 932", true, onsei_utf8, onsei_utf8,
+         save_list("UTF-8", ansi_932) + cp932(utf8_warning_932)},
+    };
+    const char* japanese = std::getenv("JAPANESE_TOOL_RUNNER");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.japanese && (!japanese || !*japanese)) {
+            if (in_ci()) ADD_FAILURE() << "no Japanese Wine (JAPANESE_TOOL_RUNNER)";
+            continue;
+        }
+        TempDir dir;
+        write_file(dir / c.stored, good());
+        dir.write("list.txt", c.listed + "\n");
+        const std::vector<std::string> args = {"list.txt", "8000", "16"};
+        ToolResult r = c.japanese ? run_tool_through(japanese, tool_path("ROMPLAN"), args, dir.path())
+                                  : run_romplan(args, dir.path());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(advice_and_warnings(r.out), c.expected) << r.out;
     }
 }
 
