@@ -1,5 +1,6 @@
 // romfix: every clip of a list made into one wav2rom takes as it is, at the
 // rate asked, with a new list naming the new files.
+#include <cerrno>
 #include <cstdio>
 
 #include <sys/stat.h>
@@ -23,9 +24,14 @@
 namespace romfix {
 
 using shell::fail;
-using shell::fail_errno;
 
 namespace {
+
+// The errno of the failed call, taken before the path is shown.
+[[noreturn]] void fail_shown_errno(const char* msg, const char* path) {
+    int err = errno;
+    fail(msg, shown_path(path).c_str(), err);
+}
 
 const shell::Tool romfix_tool = {
     "romfix", 3, &fix_synopsis, &fix_usage, take_console, quiet_errors, nullptr, 0};
@@ -36,7 +42,7 @@ void take_parameters(char** parameters) {
     fix_rate = shell::read_rate(parameters[1], 2);
     fix_dir = parameters[2];
     list_fp = std::fopen(list_fname, "rb");
-    if (!list_fp) fail_errno(msg_fix_list_fopen, list_fname);
+    if (!list_fp) fail_shown_errno(msg_fix_list_fopen, list_fname);
 }
 
 // Every input is known before the first name is made, so that no new file
@@ -45,8 +51,10 @@ void read_list() {
     read_list_entries();
     decode_list_names();
     note_input_files();
-    if (safe_output::same_regular_file(list_fp, new_list_path())) fail(msg_fix_list_is_input, new_list_path());
-    if (std::fclose(list_fp) != 0) fail_errno(msg_fix_list_close, list_fname);
+    if (safe_output::same_regular_file(list_fp, new_list_path())) {
+        fail(msg_fix_list_is_input, shown_path(new_list_path()).c_str());
+    }
+    if (std::fclose(list_fp) != 0) fail_shown_errno(msg_fix_list_close, list_fname);
     list_fp = nullptr;
 }
 
@@ -54,7 +62,7 @@ void read_list() {
 // a list that cannot be written leaves nothing behind.
 void prepare_folder() {
     struct stat st;
-    if (stat(fix_dir, &st) == 0 && !S_ISDIR(st.st_mode)) fail(msg_fix_not_folder, fix_dir);
+    if (stat(fix_dir, &st) == 0 && !S_ISDIR(st.st_mode)) fail(msg_fix_not_folder, shown_path(fix_dir).c_str());
     name_new_files();
     make_list_paths();
     decode_list_paths();

@@ -220,4 +220,32 @@ TEST(ConsoleLines, RomfixSpellsAnOutputFolderTheConsoleCannotShow) {
     }
 }
 
+// romfix's refusals name its parameters in the console's encoding too: a
+// list that does not open, a folder that is a file.
+TEST(ConsoleLines, RomfixNamesItsParametersInTheConsolesEncoding) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> args;
+        const Console* console;
+        std::string named;  // the message's name, as UTF-8 text
+    } cases[] = {
+        {"a UTF-8 list on code page 932", {"caf\xC3\xA9.txt", "8000", "out"}, &consoles[1], " fname:caf<0xC3><0xA9>.txt"},
+        {"a code page 932 list on UTF-8", {"\x83\x5C.txt", "8000", "out"}, &consoles[0], " fname:ソ.txt"},
+        {"a UTF-8 folder that is a file, on code page 932", {"list.txt", "8000", "caf\xC3\xA9"}, &consoles[2],
+         " fname:caf<0xC3><0xA9>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        dir.write("a.wav", tone_wav(22050, 1, 2205, {{440, 0.5}}));
+        dir.write("list.txt", "a.wav\n");
+        dir.write("caf\xC3\xA9", "a file\n");
+        ToolResult r = run_on(*c.console, tool_path("ROMFIX"), c.args, dir.path());
+        EXPECT_EQ(r.status, 1) << r.out;
+        std::vector<std::string> lines = decoded_lines(*c.console, r.out);
+        ASSERT_EQ(lines.size(), 1u) << r.out;
+        EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
+    }
+}
+
 }  // namespace
