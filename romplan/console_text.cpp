@@ -7,7 +7,6 @@
 #include "../names/console_name.hpp"
 #include "../names/shown_name.hpp"
 #include "../shell/failure.hpp"
-#include "../text/cp932_utf8.hpp"
 #include "../text/romplan_messages.hpp"
 #include "held_report.hpp"
 #include "state.hpp"
@@ -69,6 +68,7 @@ std::string listed_shown(const std::string& name) {
     return in_console(names::shown_name(name, coding, names::ShownMode::console, names::NameBreaks::none), coding);
 }
 
+// The converter's own failure is romplan's, printed without the handler.
 std::string in_console(const std::string& text, names::NameCoding coding) {
     std::string out;
     int error = 0;
@@ -80,18 +80,7 @@ std::string in_console(const std::string& text, names::NameCoding coding) {
     return out;
 }
 
-// The converter's own failure is romplan's, printed without the handler.
-std::string console_text(const std::string& cp932_bytes) {
-    if (!console_utf8) return cp932_bytes;
-    std::string out;
-    int error = 0;
-    if (!texts::utf8_from_cp932(cp932_bytes, out, error)) {
-        release_report();
-        shell::set_failure_handler(nullptr);
-        shell::fail(msg_plan_console, error);
-    }
-    return out;
-}
+std::string console_text(const std::string& cp932_bytes) { return in_console(cp932_bytes, names::NameCoding::cp932); }
 
 std::string console_line(const std::string& line, const char* marker, const char* name,
                          const std::string& shown) {
