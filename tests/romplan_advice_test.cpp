@@ -4,6 +4,7 @@
 // romfix reads the clips, sox's for the rest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -416,6 +417,35 @@ TEST(WindowsAdvice, FitsTheAnsiCodePageAndTheWarningAgrees) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(advice_and_warnings(r.out), c.expected) << r.out;
     }
+}
+
+// The same advice in English: its own words around the code page's, which the
+// code page's word gives, then the command as printed in either language.
+TEST(WindowsAdvice, ReadsInEnglishToo) {
+    if (!wav2rom_on_windows()) GTEST_SKIP() << "the ANSI code page is the Windows build's";
+    const char* wine = std::getenv("TOOL_RUNNER");
+    ASSERT_TRUE(wine && *wine);
+    TempDir dir;
+    write_file(dir / onsei_utf8, good());
+    dir.write("list.txt", onsei_utf8 + "\n");
+    ToolResult r = run_tool_through(std::string("env WAV2ROM_LANG=en ") + wine, tool_path("ROMPLAN"),
+                                    {"list.txt", "8000", "16"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    std::vector<std::string> lines = console_lines(r.out);
+    std::size_t fix = 0;
+    while (fix < lines.size() && lines[fix].rfind("  Fix: the file's name holds characters that ", 0) != 0) ++fix;
+    ASSERT_LT(fix + 1, lines.size()) << r.out;
+    const std::string tail = ", so no list saved in that code page opens it: rename the file to a name of characters "
+                             "the code page has, and write that name in the list (the next line is the PowerShell command)";
+    EXPECT_EQ(lines[fix].substr(lines[fix].size() - std::min(lines[fix].size(), tail.size())), tail);
+    EXPECT_NE(lines[fix + 1].find("Rename-Item -LiteralPath " + onsei_built + " -NewName 'clip_001.wav'"),
+              std::string::npos)
+        << lines[fix + 1];
+    bool warned = false;
+    for (const std::string& line : lines) {
+        warned = warned || line.rfind("Warning: the list looks like UTF-8: the Windows wav2rom reads it in ", 0) == 0;
+    }
+    EXPECT_TRUE(warned) << r.out;
 }
 
 }  // namespace
