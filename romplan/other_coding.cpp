@@ -61,16 +61,22 @@ bool names_file_in(UINT code_page, const char* name, WideName& found) {
 bool ansi_holds(const WideName& name) {
     if (GetACP() == CP_UTF8) return true;
     BOOL defaulted = FALSE;
-    int bytes = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name.text, name.len, nullptr, 0, nullptr, &defaulted);
+    int bytes =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name.text, name.len, nullptr, 0, nullptr, &defaulted);
     return bytes > 0 && !defaulted;
 }
 
+bool high_surrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool low_surrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The UTF-16 name as code points, a surrogate pair as one.
 std::u32string code_points(const WideName& name) {
     std::u32string text;
     for (int i = 0; i < name.len; ++i) {
         char32_t c = name.text[i];
-        bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < name.len && name.text[i + 1] >= 0xDC00 && name.text[i + 1] <= 0xDFFF;
-        if (pair) c = 0x10000 + ((c - 0xD800) << 10) + (name.text[++i] - 0xDC00);
+        if (high_surrogate(c) && i + 1 < name.len && low_surrogate(name.text[i + 1])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (name.text[++i] - 0xDC00);
+        }
         text += c;
     }
     return text;
@@ -83,7 +89,7 @@ std::string ascii_name() {
     std::string base = names::without_extension(listed, names::step_of(listed), names::Separators::either);
     std::string extension = listed.substr(base.size());
     for (char c : extension) {
-        if (static_cast<unsigned char>(c) >= 0x80 || c == '\'' || c < 0x20) extension = ".wav";
+        if (c < 0x20 || c >= 0x7F) extension = ".wav";  // a byte beyond ASCII is negative
     }
     char name[32];
     std::snprintf(name, sizeof name, "clip_%03u", clip_no);
@@ -148,7 +154,8 @@ bool converted(const char* to, const char* from, std::string& out) {
 // file's name is in the other coding: it shows as itself only read so.
 void put_hint(const std::string& stored_name, const char* stored) {
     report_format(msg_plan_note_other_coding, stored);
-    names::NameCoding stored_coding = std::strcmp(stored, word_utf8) == 0 ? names::NameCoding::utf8 : names::NameCoding::cp932;
+    bool utf8 = std::strcmp(stored, word_utf8) == 0;
+    names::NameCoding stored_coding = utf8 ? names::NameCoding::utf8 : names::NameCoding::cp932;
     std::string from =
         names::shell_word(stored_name, names::console_shows_itself(stored_name, stored_coding, console_utf8));
     std::string to = names::shell_word(clip_fname, shown_as_itself(clip_fname));
