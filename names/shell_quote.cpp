@@ -1,5 +1,7 @@
 #include "shell_quote.hpp"
 
+#include <cstdio>
+
 #ifdef _WIN32
 #include <cstddef>
 #include <vector>
@@ -63,6 +65,8 @@ std::string shell_quoted(const std::string& path) {
     return text + "'";
 }
 
+std::string shell_spelled(const std::string&) { return ""; }
+
 }  // namespace names
 
 #else
@@ -76,6 +80,79 @@ std::string shell_quoted(const std::string& path) {
     return text + "'";
 }
 
+namespace {
+
+// Bytes that no shell and no printf reads as anything but themselves; a
+// leading '-' would be taken for printf's option.
+bool plain_byte(unsigned char c, bool first) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+    if (c == '-') return !first;
+    for (char p : std::string(" ._+,:=@/")) {
+        if (c == static_cast<unsigned char>(p)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Every byte but the plain ones as \NNN, which printf turns into that byte:
+// '\', '%', '\'' and every control among them.
+std::string shell_spelled(const std::string& path) {
+    if (path.empty() || path.back() == '\n') return "";
+    std::string format;
+    for (char c : path) {
+        auto b = static_cast<unsigned char>(c);
+        if (plain_byte(b, format.empty())) {
+            format += c;
+            continue;
+        }
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "\\%03o", b);
+        format += octal;
+    }
+    return "\"$(printf '" + format + "')\"";
+}
+
 }  // namespace names
 
 #endif
+
+namespace names {
+
+std::string shell_word(const std::string& path, bool shown_as_itself) {
+    return shown_as_itself ? shell_quoted(path) : shell_spelled(path);
+}
+
+namespace {
+
+bool printable_ascii(char32_t c) { return c >= 0x20 && c < 0x7F; }
+
+// A character beyond the 16 bits of [char] takes its code point whole.
+std::string powershell_char(char32_t c) {
+    char text[48];
+    const char* format = c > 0xFFFF ? "+[char]::ConvertFromUtf32(0x%X)" : "+[char]0x%04X";
+    std::snprintf(text, sizeof text, format, static_cast<unsigned>(c));
+    return text;
+}
+
+}  // namespace
+
+// It starts from '', so that + joins text even where the first part is a [char].
+std::string powershell_built(const std::u32string& text) {
+    std::string out = "(''";
+    for (std::size_t i = 0; i < text.size();) {
+        if (!printable_ascii(text[i])) {
+            out += powershell_char(text[i++]);
+            continue;
+        }
+        out += "+'";
+        for (; i < text.size() && printable_ascii(text[i]); ++i) {
+            if (text[i] == '\'') out += '\'';
+            out += static_cast<char>(text[i]);
+        }
+        out += "'";
+    }
+    return out + ")";
+}
+
+}  // namespace names

@@ -10,12 +10,12 @@
 
 #include "../image/capacity.hpp"
 #include "../image/duration.hpp"
-#include "../names/shown_name.hpp"
 #include "../shell/clip_failures.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "aiff_frames.hpp"
 #include "clip_open.hpp"
+#include "console_names.hpp"
 #include "converter_door.hpp"
 #include "mpeg_count.hpp"
 #include "near_silence.hpp"
@@ -192,11 +192,11 @@ void fix_file(const ClipEntry& clip) {
 }  // namespace
 
 void fix_clip(unsigned number, const ClipEntry& clip) {
-    std::printf(msg_fix_clip, number, names::console_shown(clip.name).c_str());
+    std::printf(msg_fix_clip, number, shown_clip(clip.name).c_str());
     try {
         shell::ClipFailures guard;
         fix_file(clip);
-        std::printf(msg_fix_output, names::console_shown(clip.list_path).c_str());
+        std::printf(msg_fix_output, shown_list_path(clip.list_path).c_str());
     } catch (const shell::Failure& failure) {
         std::fputs(failure.message.c_str(), stdout);
         ++failed_clips;

@@ -1,9 +1,11 @@
 #include "list_entries.hpp"
 
 #include <cstddef>
+#include <string>
 
 #include "../doors/list_reader.hpp"
 #include "../text/romfix_messages.hpp"
+#include "console_names.hpp"
 #include "state.hpp"
 
 namespace romfix {
@@ -29,7 +31,8 @@ void end_last_line() {
 void read_list_entries() {
     rules::ListPiece piece;
     line_start = 0;
-    while (doors::read_list_piece({list_fp, list_fname, msg_fix_list_fgets}, piece)) {
+    const std::string shown = shown_path(list_fname);  // only the messages name it
+    while (doors::read_list_piece({list_fp, shown.c_str(), msg_fix_list_fgets}, piece)) {
         if (rules::piece_ends_list(piece)) break;
         if (!rules::piece_is_blank(piece)) clips.push_back({piece.text, "", "", ""});
         if (piece.line_end) end_line(piece.cr_lf ? "\r\n" : "\n");

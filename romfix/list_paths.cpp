@@ -8,6 +8,7 @@
 #include "../safe_output/platform.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
+#include "console_names.hpp"
 #include "state.hpp"
 
 namespace romfix {
@@ -49,14 +50,14 @@ std::string checked_path(unsigned number, const ClipEntry& clip) {
     std::string relative = relative_path(path);
     if (fits(relative)) return relative;
     const char* msg = path[0] == '/' ? msg_fix_path_slash : msg_fix_path_long;
-    fail(msg, number, path.c_str());
+    fail(msg, number, shown_path(path).c_str());
 }
 
 }  // namespace
 
 void make_list_paths() {
     std::string dir = fix_dir;
-    if (dir.find_first_of("\r\n") != std::string::npos) fail(msg_fix_path_line_end, fix_dir);
+    if (dir.find_first_of("\r\n") != std::string::npos) fail(msg_fix_path_line_end, shown_path(fix_dir).c_str());
     for (unsigned k = 0; k < clips.size(); ++k) clips[k].list_path = checked_path(k + 1, clips[k]);
 }
 

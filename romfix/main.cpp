@@ -1,5 +1,6 @@
 // romfix: every clip of a list made into one wav2rom takes as it is, at the
 // rate asked, with a new list naming the new files.
+#include <cerrno>
 #include <cstdio>
 
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include "../shell/start.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_fix.hpp"
+#include "console_names.hpp"
 #include "input_files.hpp"
 #include "list_entries.hpp"
 #include "list_paths.hpp"
@@ -22,15 +24,13 @@
 namespace romfix {
 
 using shell::fail;
-using shell::fail_errno;
 
 namespace {
 
-// The texts in the console's own encoding and the chosen language; a name
-// stays the bytes the list gave.
-void take_console(const shell::ConsoleChoice& choice) {
-    use_texts_romfix_messages(choice.coding == shell::ConsoleCoding::utf8,
-                              choice.language == shell::Language::english);
+// The errno of the failed call, taken before the path is shown.
+[[noreturn]] void fail_shown_errno(const char* msg, const char* path) {
+    int err = errno;
+    fail(msg, shown_path(path).c_str(), err);
 }
 
 const shell::Tool romfix_tool = {
@@ -42,16 +42,19 @@ void take_parameters(char** parameters) {
     fix_rate = shell::read_rate(parameters[1], 2);
     fix_dir = parameters[2];
     list_fp = std::fopen(list_fname, "rb");
-    if (!list_fp) fail_errno(msg_fix_list_fopen, list_fname);
+    if (!list_fp) fail_shown_errno(msg_fix_list_fopen, list_fname);
 }
 
 // Every input is known before the first name is made, so that no new file
 // takes one's name.
 void read_list() {
     read_list_entries();
+    decode_list_names();
     note_input_files();
-    if (safe_output::same_regular_file(list_fp, new_list_path())) fail(msg_fix_list_is_input, new_list_path());
-    if (std::fclose(list_fp) != 0) fail_errno(msg_fix_list_close, list_fname);
+    if (safe_output::same_regular_file(list_fp, new_list_path())) {
+        fail(msg_fix_list_is_input, shown_path(new_list_path()).c_str());
+    }
+    if (std::fclose(list_fp) != 0) fail_shown_errno(msg_fix_list_close, list_fname);
     list_fp = nullptr;
 }
 
@@ -59,9 +62,10 @@ void read_list() {
 // a list that cannot be written leaves nothing behind.
 void prepare_folder() {
     struct stat st;
-    if (stat(fix_dir, &st) == 0 && !S_ISDIR(st.st_mode)) fail(msg_fix_not_folder, fix_dir);
+    if (stat(fix_dir, &st) == 0 && !S_ISDIR(st.st_mode)) fail(msg_fix_not_folder, shown_path(fix_dir).c_str());
     name_new_files();
     make_list_paths();
+    decode_list_paths();
     safe_output::take_output_folder(fix_dir, {msg_fix_folder_make, msg_fix_folder, msg_fix_signals,
                                  msg_fix_folder_busy, msg_fix_folder_lock});
 }
@@ -73,7 +77,7 @@ void finish() {
         write_new_list();
         put_next_command();
     } else {
-        std::printf(msg_fix_no_list, new_list_path());
+        std::printf(msg_fix_no_list, shown_path(new_list_path()).c_str());
     }
     safe_output::release_output_folder();
     shell::console_close();

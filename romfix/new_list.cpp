@@ -3,14 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "../names/name_chars.hpp"
 #include "../names/name_limits.hpp"
 #include "../names/path_parts.hpp"
-#include "../names/shell_quote.hpp"
-#include "../names/shown_name.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../safe_output/platform.hpp"
 #include "../text/romfix_messages.hpp"
+#include "console_names.hpp"
 #include "input_files.hpp"
 #include "list_paths.hpp"
 #include "out_names.hpp"
@@ -57,17 +55,18 @@ void write_new_list() {
     safe_output::commit_output();
 }
 
-// Quoted for the build's shell (POSIX sh, or PowerShell on Windows); a name
-// that does not show as its own bytes gets no command at all.
+// Quoted for the build's shell (POSIX sh, or PowerShell on Windows), or
+// named byte by byte where the console does not show a name as its own
+// bytes; a name the shell cannot be given so gets no command at all.
 void put_next_command() {
     NextOutputs next = next_outputs();
-    if (!names::name_printable(new_list_path()) || !names::name_printable(next.hex.c_str())) {
-        std::printf(msg_fix_list_no_command, names::console_shown(new_list_path()).c_str());
+    std::string list = path_word(new_list_path()), hex = path_word(next.hex), script = path_word(next.script);
+    if (list.empty() || hex.empty() || script.empty()) {
+        std::printf(msg_fix_list_no_command, shown_path(new_list_path()).c_str());
         return;
     }
-    std::string command = "wav2rom " + names::shell_quoted(next.hex) + " " + names::shell_quoted(next.script) +
-                          " " + names::shell_quoted(new_list_path()) + " " + std::to_string(fix_rate) + " 16";
-    std::printf(msg_fix_list_written, new_list_path(), command.c_str());
+    std::string command = "wav2rom " + hex + " " + script + " " + list + " " + std::to_string(fix_rate) + " 16";
+    std::printf(msg_fix_list_written, shown_path(new_list_path()).c_str(), command.c_str());
 }
 
 }  // namespace romfix

@@ -4,11 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../names/name_chars.hpp"
+#include "../names/console_name.hpp"
 #include "../names/shown_name.hpp"
-#include "../names/utf8.hpp"
 #include "../shell/failure.hpp"
-#include "../text/cp932_utf8.hpp"
 #include "../text/romplan_messages.hpp"
 #include "held_report.hpp"
 #include "state.hpp"
@@ -22,15 +20,12 @@ namespace {
 
 names::NameCodings list_codings;  // what the names so far allow
 
-// The list's name as given on the command line, its bytes beyond ASCII and
-// its controls shown as numbers unless it is UTF-8 with nothing hidden.
+// The list's name as given on the command line, read alone.
 std::string shown_argument(const char* name) {
-    bool itself = names::name_printable(name) && names::name_in_utf8(name, std::strlen(name));
-    names::NameCoding coding = itself ? names::NameCoding::utf8 : names::NameCoding::escaped;
-    return names::shown_name(name, coding, names::ShownMode::console, names::NameBreaks::none);
+    return in_console(names::console_shown(name), names::coding_of_name(name));
 }
 
-// A failure of the converter's steps, in its code page 932 text, on the UTF-8
+// A failure of the converter's steps, in its code page 932 text, on the
 // console; it names the list, or the listed file being read.
 [[noreturn]] void print_failure(const char* message) {
     std::string line = message;
@@ -53,36 +48,39 @@ void take_console(const shell::ConsoleChoice& choice) {
     use_texts_romplan_messages(console_utf8, choice.language == shell::Language::english);
 }
 
-void print_converter_failures() {
-    if (console_utf8) shell::set_failure_handler(print_failure);
-}
+void print_converter_failures() { shell::set_failure_handler(print_failure); }
 
 void read_in_list_coding(const char* name, std::size_t len) {
     names::feed_name(list_codings, name, len);
     list_coding = names::coding_of(list_codings);
 }
 
-bool shown_as_itself(const char* name) {
-    if (!names::name_printable(name)) return false;
-    if (!console_utf8) return true;
-    std::size_t len = std::strlen(name);
-    bool ascii = true;
-    for (std::size_t i = 0; i < len; ++i) ascii = ascii && static_cast<unsigned char>(name[i]) < 0x80;
-    return ascii || (list_coding == names::NameCoding::utf8 && names::utf8_text(name, len));
+names::NameCoding name_coding(const char* name) { return names::console_reading(list_coding, console_utf8, name); }
+
+bool shown_as_itself(const char* name) { return names::console_shows_itself(name, name_coding(name), console_utf8); }
+
+bool argument_as_itself(const char* name) {
+    return names::console_shows_itself(name, names::coding_of_name(name), console_utf8);
+}
+
+std::string listed_shown(const std::string& name) {
+    names::NameCoding coding = name_coding(name.c_str());
+    return in_console(names::shown_name(name, coding, names::ShownMode::console, names::NameBreaks::none), coding);
 }
 
 // The converter's own failure is romplan's, printed without the handler.
-std::string console_text(const std::string& cp932_bytes) {
-    if (!console_utf8) return cp932_bytes;
+std::string in_console(const std::string& text, names::NameCoding coding) {
     std::string out;
     int error = 0;
-    if (!texts::utf8_from_cp932(cp932_bytes, out, error)) {
+    if (!names::to_console(text, coding, console_utf8, out, error)) {
         release_report();
         shell::set_failure_handler(nullptr);
         shell::fail(msg_plan_console, error);
     }
     return out;
 }
+
+std::string console_text(const std::string& cp932_bytes) { return in_console(cp932_bytes, names::NameCoding::cp932); }
 
 std::string console_line(const std::string& line, const char* marker, const char* name,
                          const std::string& shown) {

@@ -20,16 +20,29 @@ extern names::NameCoding list_coding;
 void take_console(const shell::ConsoleChoice& choice);
 
 // From here on a failure that ends the run is the converter's code page 932
-// text: on a UTF-8 console a handler turns it to UTF-8, the name it shows as
-// the name line does.
+// text: a handler puts the name it holds in the console's encoding, as the
+// name line shows it, and on a UTF-8 console turns the rest to UTF-8.
 void print_converter_failures();
 
 // Takes one more name of the list into list_coding.
 void read_in_list_coding(const char* name, std::size_t len);
 
-// Whether a name shows on this console as its own bytes, so that a command
-// naming it can be pasted as shown.
+// How a name of the list reads on this console.
+names::NameCoding name_coding(const char* name);
+
+// Whether a name shows on this console as its own bytes, read so, so that a command naming it can be pasted as shown.
 bool shown_as_itself(const char* name);
+
+// The same for a name given on the command line, read alone.
+bool argument_as_itself(const char* name);
+
+// A name of the list's coding as this console shows it.
+std::string listed_shown(const std::string& name);
+
+// Text in the coding given (its visible forms ASCII) in the console's
+// encoding: each character converted where the console holds it, else its
+// bytes' numbers.
+std::string in_console(const std::string& text, names::NameCoding coding);
 
 // A line made of the converter's code page 932 text with name after marker,
 // for this console: the name as shown where it does not show as itself, and

@@ -134,8 +134,8 @@ void put_name() {
     std::size_t trail = 0;
     while (trail < len - start - lead && is_blank(clip_fname[len - 1 - trail])) ++trail;
     shown_name = has_bom ? "<BOM>" : "";
-    // On a UTF-8 console every name reads as the list's names all allow.
-    names::NameCoding coding = console_utf8 ? list_coding : names::coding_of_name(clip_fname);
+    // Every name reads as the list's names all allow.
+    names::NameCoding coding = name_coding(clip_fname);
     bool utf8 = coding != names::NameCoding::cp932;
     // The line is shown whole; the converter's name is what comes before a NUL.
     std::size_t name_shown = 0;
@@ -147,11 +147,9 @@ void put_name() {
     }
     std::string line = shown_name;
     if (piece_len > len) shown_name.resize(name_shown);
-    // The visible forms are ASCII: the whole line turns to UTF-8 at once.
-    if (console_utf8 && !utf8) {
-        shown_name = console_text(shown_name);
-        line = console_text(line);
-    }
+    // The visible forms are ASCII: the whole line turns to the console's encoding at once.
+    shown_name = in_console(shown_name, coding);
+    line = in_console(line, coding);
     report_format(msg_plan_clip, clip_no, line.c_str());
     put_notes(has_bom, lead, trail);
 }

@@ -12,11 +12,15 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "../names/path_parts.hpp"
+#include "../names/shell_quote.hpp"
 #else
 #include <iconv.h>
 
-#include "../names/name_chars.hpp"
+#include "../names/console_name.hpp"
 #include "../names/shell_quote.hpp"
+#include "console_text.hpp"
 #include "file_exists.hpp"
 #endif
 
@@ -36,32 +40,94 @@ bool beyond_ascii(const char* name) {
 
 #ifdef _WIN32
 
+// The name as the file system holds it, found in another code page.
+struct WideName {
+    wchar_t text[rules::max_wav_name + 1];
+    int len;
+};
+
 // Windows opens a listed name in its ANSI code page: the name read in another
 // code page, as the wide name the file system holds.
-bool names_file_in(UINT code_page, const char* name) {
+bool names_file_in(UINT code_page, const char* name, WideName& found) {
     int len = static_cast<int>(std::strlen(name));
-    wchar_t wide[rules::max_wav_name + 1];
-    int got = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, name, len, wide, rules::max_wav_name);
-    if (got <= 0) return false;
-    wide[got] = L'\0';
-    return GetFileAttributesW(wide) != INVALID_FILE_ATTRIBUTES;
+    found.len = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, name, len, found.text, rules::max_wav_name);
+    if (found.len <= 0) return false;
+    found.text[found.len] = L'\0';
+    return GetFileAttributesW(found.text) != INVALID_FILE_ATTRIBUTES;
 }
 
-void put_hint(const char* stored) {
+// Whether the ANSI code page holds every character of the name, none of them
+// by a look-alike: only then does a list saved in it name the file.
+bool ansi_holds(const WideName& name) {
+    if (GetACP() == CP_UTF8) return true;
+    BOOL defaulted = FALSE;
+    int bytes =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name.text, name.len, nullptr, 0, nullptr, &defaulted);
+    return bytes > 0 && !defaulted;
+}
+
+bool high_surrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool low_surrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The UTF-16 name as code points, a surrogate pair as one.
+std::u32string code_points(const WideName& name) {
+    std::u32string text;
+    for (int i = 0; i < name.len; ++i) {
+        char32_t c = name.text[i];
+        if (high_surrogate(c) && i + 1 < name.len && low_surrogate(name.text[i + 1])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (name.text[++i] - 0xDC00);
+        }
+        text += c;
+    }
+    return text;
+}
+
+// A new name of ASCII alone, which every ANSI code page holds: the clip's
+// number, and the name's extension where that is ASCII.
+std::string ascii_name() {
+    std::string listed = clip_fname;
+    std::string base = names::without_extension(listed, names::step_of(listed), names::Separators::either);
+    std::string extension = listed.substr(base.size());
+    for (char c : extension) {
+        if (c < 0x20 || c >= 0x7F) extension = ".wav";  // a byte beyond ASCII is negative
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "clip_%03u", clip_no);
+    return name + extension;
+}
+
+// PowerShell takes the name as it builds it, from ASCII alone, so that the
+// command works on a console of any code page.
+void put_rename(const WideName& found, const char* ansi) {
+    report_format(msg_plan_fix_rename_ansi, ansi, ansi);
+    std::string command = "Rename-Item -LiteralPath " + names::powershell_built(code_points(found)) + " -NewName " +
+                          names::shell_quoted(ascii_name());
+    report_format(msg_plan_fix_command, command.c_str());
+}
+
+// The advice fits the ANSI code page: to save the list in it where it holds
+// the file's name, else to rename the file.
+void put_hint(const char* stored, const WideName& found) {
     report_format(msg_plan_note_other_coding, stored);
     char ansi[32];
     std::snprintf(ansi, sizeof ansi, msg_plan_word_ansi, static_cast<unsigned>(GetACP()));
-    report_format(msg_plan_fix_save_list, ansi);
+    if (ansi_holds(found)) {
+        report_format(msg_plan_fix_save_list, ansi);
+    } else {
+        put_rename(found, ansi);
+    }
 }
 
 bool look_for_other() {
     UINT acp = GetACP();
-    if (acp != CP_UTF8 && names::utf8_text(clip_fname, std::strlen(clip_fname)) && names_file_in(CP_UTF8, clip_fname)) {
-        put_hint(word_utf8);
+    WideName found;
+    if (acp != CP_UTF8 && names::utf8_text(clip_fname, std::strlen(clip_fname)) &&
+        names_file_in(CP_UTF8, clip_fname, found)) {
+        put_hint(word_utf8, found);
         return true;
     }
-    if (acp != 932 && names::cp932_text(clip_fname, std::strlen(clip_fname)) && names_file_in(932, clip_fname)) {
-        put_hint(word_cp932);
+    if (acp != 932 && names::cp932_text(clip_fname, std::strlen(clip_fname)) && names_file_in(932, clip_fname, found)) {
+        put_hint(word_cp932, found);
         return true;
     }
     return false;
@@ -84,11 +150,17 @@ bool converted(const char* to, const char* from, std::string& out) {
     return whole;
 }
 
-// The rename that makes the list right as it is, then the other way.
+// The rename that makes the list right as it is, then the other way. The
+// file's name is in the other coding: it shows as itself only read so.
 void put_hint(const std::string& stored_name, const char* stored) {
     report_format(msg_plan_note_other_coding, stored);
-    if (names::name_printable(clip_fname) && names::name_printable(stored_name.c_str())) {
-        std::string command = "mv -- " + names::shell_quoted(stored_name) + " " + names::shell_quoted(clip_fname);
+    bool utf8 = std::strcmp(stored, word_utf8) == 0;
+    names::NameCoding stored_coding = utf8 ? names::NameCoding::utf8 : names::NameCoding::cp932;
+    std::string from =
+        names::shell_word(stored_name, names::console_shows_itself(stored_name, stored_coding, console_utf8));
+    std::string to = names::shell_word(clip_fname, shown_as_itself(clip_fname));
+    if (!from.empty() && !to.empty()) {
+        std::string command = "mv -- " + from + " " + to;
         report_format(msg_plan_fix_command, command.c_str());
         report_format(msg_plan_fix_or_save_list, stored);
     } else {

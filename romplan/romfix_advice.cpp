@@ -5,9 +5,9 @@
 
 #include "../text/romplan_messages.hpp"
 #include "file_kind.hpp"
-#include "../names/name_chars.hpp"
 #include "../names/path_parts.hpp"
 #include "../names/shell_quote.hpp"
+#include "console_text.hpp"
 #include "held_report.hpp"
 #include "state.hpp"
 
@@ -83,12 +83,13 @@ void put_romfix_command() {
     if (!romfix_wanted) return;
     if (romfix_blocked) report_text(msg_plan_note_romfix_all);
     std::string folder = romfix_folder();
-    if (!names::name_printable(plan_fname) || !names::name_printable(folder.c_str())) {
+    std::string list = names::shell_word(plan_fname, argument_as_itself(plan_fname));
+    std::string out = names::shell_word(folder, argument_as_itself(folder.c_str()));
+    if (list.empty() || out.empty()) {
         report_text(msg_plan_romfix_rename);
         return;
     }
-    std::string command = "romfix " + names::shell_quoted(plan_fname) + " " + std::to_string(plan_rate) + " " +
-                          names::shell_quoted(folder);
+    std::string command = "romfix " + list + " " + std::to_string(plan_rate) + " " + out;
     report_format(msg_plan_romfix_command, command.c_str());
 }
 

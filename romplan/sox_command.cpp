@@ -55,9 +55,14 @@ std::string sox_path(const std::string& name) {
 
 std::string rate_option() { return " -r " + std::to_string(plan_rate) + " "; }
 
+// The clip or its output as one word of the command.
+std::string shell_word(const std::string& name) {
+    return names::shell_word(sox_path(name), shown_as_itself(name.c_str()));
+}
+
 // The command up to its output.
 std::string fix_command_head() {
-    std::string command = std::string("sox -t ") + sox_type() + " " + names::shell_quoted(sox_path(clip_fname));
+    std::string command = std::string("sox -t ") + sox_type() + " " + shell_word(clip_fname);
     command += " -b 16 -e signed-integer";
     bool channels_fit = kind == FileKind::wav && (kind_channels == 1 || kind_channels == 2);
     if (!channels_fit) command += " -c 1";
@@ -68,8 +73,8 @@ std::string fix_command_head() {
 void put_later_command(unsigned which) {
     const LaterCommand& command = later_commands[which];
     std::string output = fixed_name(command.base);
-    report_format(msg_plan_fix_command, (command.head + names::shell_quoted(sox_path(output))).c_str());
-    if (file_exists(output.c_str())) report_format(msg_plan_note_replace, output.c_str());
+    report_format(msg_plan_fix_command, (command.head + shell_word(output)).c_str());
+    if (file_exists(output.c_str())) report_format(msg_plan_note_replace, listed_shown(output).c_str());
 }
 
 }  // namespace
@@ -80,11 +85,11 @@ bool sox_can_fix() {
     return kind != FileKind::wav || (kind_has_samples && kind_rate != 0);
 }
 
-// What a terminal shows of a name that holds a control, a hidden character or
-// an invalid byte is not what the shell would take: such a name is never put
-// in a command.
+// A name the console does not show as its own bytes is spelled out byte by
+// byte, where the build's shell can be given it so; else the advice is to
+// rename the file.
 void put_fix_command() {
-    if (!shown_as_itself(clip_fname)) {
+    if (shell_word(clip_fname).empty()) {
         report_format(msg_plan_fix_rename, shown_name.c_str());
         return;
     }

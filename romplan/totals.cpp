@@ -28,6 +28,20 @@ bool utf8_list_misread() {
 #endif
 }
 
+// In the code page the converter reads the list in, which the advice for a
+// name found in UTF-8 names too.
+void put_utf8_warning() {
+#ifdef _WIN32
+    if (GetACP() != 932) {
+        char ansi[32];
+        std::snprintf(ansi, sizeof ansi, msg_plan_word_ansi, static_cast<unsigned>(GetACP()));
+        report_format(msg_plan_warn_utf8_ansi, ansi);
+        return;
+    }
+#endif
+    report_text(msg_plan_warn_utf8);
+}
+
 }  // namespace
 
 void put_totals() {
@@ -47,7 +61,7 @@ void put_totals() {
     }
     if (plan_address > rules::image_capacity) report_text(msg_plan_warn_image_size);
     if (clip_no == 0) report_text(msg_plan_warn_no_clips);
-    if (utf8_list_misread()) report_text(msg_plan_warn_utf8);
+    if (utf8_list_misread()) put_utf8_warning();
     if (warned_clips) report_format(msg_plan_warned_clips, warned_clips);
     if (first_stop) {
         report_format(msg_plan_result_stop, first_stop, refused_clips);

@@ -154,14 +154,16 @@ struct Names {
     const char* label;
     std::vector<std::string> names;        // the list's lines, bytes
     std::vector<std::string> shown_utf8;   // each as a UTF-8 console shows it
-    std::vector<std::string> shown_cp932;  // and as Linux shows it in code page 932
+    // and as romplan on Linux shows it in code page 932: read as the names so
+    // far allow, converted to code page 932 where it holds them
+    std::vector<std::string> shown_cp932;
     std::vector<std::string> shown_as_they_come = {};  // romplan's, where they differ from shown_utf8
 };
 
 const std::string nihon_cp932 = "\x93\xFA\x96\x7B";  // 日本
 
 const Names name_rows[] = {
-    {"UTF-8", {"日本.wav", "a.wav"}, {"日本.wav", "a.wav"}, {"日本.wav", "a.wav"}},
+    {"UTF-8", {"日本.wav", "a.wav"}, {"日本.wav", "a.wav"}, {nihon_cp932 + ".wav", "a.wav"}},
     {"code page 932", {nihon_cp932 + ".wav", "\xB1.wav"}, {"日本.wav", "ｱ.wav"},
      {nihon_cp932 + ".wav", "\xB1.wav"}},
     // Valid UTF-8 is valid code page 932 too: one code page 932 name decides for both.
@@ -169,11 +171,12 @@ const Names name_rows[] = {
      {"日本.wav", "譌･譛ｬ.wav"}, {nihon_cp932 + ".wav", "日本.wav"}},
     {"invalid in both", {"\xFF\x82\xA0.wav"}, {"<0xFF><0x82><0xA0>.wav"}, {"<0xFF><0x82><0xA0>.wav"}},
     {"code page 932 and UTF-8 that does not", {nihon_cp932 + ".wav", "こ.wav"},
-     {"<0x93><0xFA><0x96>{.wav", "<0xE3><0x81><0x93>.wav"}, {nihon_cp932 + ".wav", "こ.wav"},
+     {"<0x93><0xFA><0x96>{.wav", "<0xE3><0x81><0x93>.wav"}, {nihon_cp932 + ".wav", "<0xE3><0x81><0x93>.wav"},
      {"日本.wav", "<0xE3><0x81><0x93>.wav"}},
     {"UTF-8, code page 932, then neither", {"日本.wav", nihon_cp932 + ".wav", "こ.wav"},
      {"<0xE6><0x97><0xA5><0xE6><0x9C><0xAC>.wav", "<0x93><0xFA><0x96>{.wav", "<0xE3><0x81><0x93>.wav"},
-     {"日本.wav", nihon_cp932 + ".wav", "こ.wav"}, {"日本.wav", "日本.wav", "<0xE3><0x81><0x93>.wav"}},
+     {nihon_cp932 + ".wav", nihon_cp932 + ".wav", "<0xE3><0x81><0x93>.wav"},
+     {"日本.wav", "日本.wav", "<0xE3><0x81><0x93>.wav"}},
     {"controls and hidden characters in UTF-8",
      {"a\x01" "b.wav", "c\u200Bd.wav", "e\tf.wav", "g\uFEFFh.wav", "i\u2060j.wav", "k\u00ADl.wav",
       "m\u2028n.wav", "o\U000E0041p.wav"},
@@ -231,9 +234,10 @@ TEST(ConsoleCoding, RomplanShowsEveryNameOfAListOneWay) {
     }
 }
 
-// A command names the file's real bytes: on a UTF-8 console a name shown as
-// other bytes gets the advice to rename instead.
-TEST(ConsoleCoding, ACommandOnlyWhereTheNameShowsAsItsOwnBytes) {
+// A command names the file's real bytes: quoted where the console shows the
+// name as them, spelled in printf's octal escapes where it does not; run by
+// sh, it hands sox the very file.
+TEST(ConsoleCoding, ACommandNamesTheFilesBytesOnEitherConsole) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "the file names are Linux's bytes";
     const Console utf8_console_row = consoles[1];
     const Console cp932_console_row = consoles[0];
@@ -241,14 +245,16 @@ TEST(ConsoleCoding, ACommandOnlyWhereTheNameShowsAsItsOwnBytes) {
         const char* label;
         std::string name;
         const Console* console;
-        bool command;
-        std::string shown;  // where the advice is to rename
+        std::string word;  // the file's word in the command
     };
     const Case cases[] = {
-        {"UTF-8 on UTF-8", "日本.wav", &utf8_console_row, true, ""},
-        {"code page 932 on UTF-8", nihon_cp932 + ".wav", &utf8_console_row, false, "日本.wav"},
-        {"code page 932 on code page 932", nihon_cp932 + ".wav", &cp932_console_row, true, ""},
-        {"ASCII on UTF-8", "plain.wav", &utf8_console_row, true, ""},
+        {"UTF-8 on UTF-8", "日本.wav", &utf8_console_row, "'日本.wav'"},
+        {"code page 932 on UTF-8", nihon_cp932 + ".wav", &utf8_console_row, "\"$(printf '\\223\\372\\226\\173.wav')\""},
+        {"code page 932 on code page 932", nihon_cp932 + ".wav", &cp932_console_row, "'" + nihon_cp932 + ".wav'"},
+        {"UTF-8 on code page 932", "日本.wav", &cp932_console_row,
+         "\"$(printf '\\346\\227\\245\\346\\234\\254.wav')\""},
+        {"ASCII on UTF-8", "plain.wav", &utf8_console_row, "'plain.wav'"},
+        {"a control on UTF-8", "a\tb.wav", &utf8_console_row, "\"$(printf 'a\\011b.wav')\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -261,13 +267,12 @@ TEST(ConsoleCoding, ACommandOnlyWhereTheNameShowsAsItsOwnBytes) {
         std::string fix = in_console(utf8, "  対策:");
         std::size_t at = r.out.find(fix);
         ASSERT_NE(at, std::string::npos) << r.out;
-        std::string line = r.out.substr(at, r.out.find("\r\n", at) + 2 - at);
-        if (c.command) {
-            EXPECT_EQ(line.rfind(fix + "sox -t wav '" + c.name + "' ", 0), 0u) << line;
-        } else {
-            std::string rename = "  対策:ﾌｧｲﾙ名を変える (制御文字･見えない文字･不正なﾊﾞｲﾄを含む名前にｺﾏﾝﾄﾞは示さない) 名前:";
-            EXPECT_EQ(line, crlf(rename) + c.shown + "\r\n");
-        }
+        std::string command = r.out.substr(at + fix.size(), r.out.find("\r\n", at) - at - fix.size());
+        EXPECT_EQ(command.rfind("sox -t wav " + c.word + " ", 0), 0u) << command;
+        const std::string sox = "sox() { cat -- \"$3\" >got.wav; }\n";
+        ToolResult sh = run_limited({"sh", "-c", sox + command}, dir.path());
+        EXPECT_EQ(sh.status, 0) << sh.err;
+        EXPECT_EQ(dir.read("got.wav"), adpcm_wav());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../names/console_name.hpp"
 #include "../names/cp932.hpp"
 #include "../names/hidden_chars.hpp"
 #include "../names/hidden_replaced.hpp"
@@ -20,6 +21,7 @@
 #include "../names/numbered_names.hpp"
 #include "../names/out_name.hpp"
 #include "../names/path_parts.hpp"
+#include "../names/shell_quote.hpp"
 #include "../names/shown_name.hpp"
 #include "../names/utf8.hpp"
 #include "tool_run.hpp"
@@ -427,6 +429,132 @@ TEST(NameRules, ANameAloneIsShownInItsOwnReading) {
         {"\x83\x5C.wav", "\x83\x5C.wav"},
     };
     for (const Row& r : rows) EXPECT_EQ(names::console_shown(r.name), r.shown) << hex_of(r.name);
+}
+
+// A name on either console, in that console's bytes: a character converted
+// where the console's encoding holds it, else each of its bytes by number;
+// the visible forms, being ASCII, the same on both.
+TEST(NameRules, ANameGoesToEitherConsoleInItsEncoding) {
+    struct Row {
+        const char* label;
+        std::string name;
+        NameCoding coding;
+        bool console_utf8;
+        std::string shown;
+    } rows[] = {
+        {"ASCII on code page 932", "a b.wav", NameCoding::utf8, false, "a b.wav"},
+        // ようこそ.wav
+        {"UTF-8 held by code page 932", "\xE3\x82\x88\xE3\x81\x86\xE3\x81\x93\xE3\x81\x9D.wav", NameCoding::utf8,
+         false, "\x82\xE6\x82\xA4\x82\xB1\x82\xBB.wav"},
+        {"UTF-8 on UTF-8", "\xE3\x82\x88.wav", NameCoding::utf8, true, "\xE3\x82\x88.wav"},
+        // café.wav: code page 932 has no é.
+        {"UTF-8 beyond code page 932", "caf\xC3\xA9.wav", NameCoding::utf8, false, "caf<0xC3><0xA9>.wav"},
+        // ～ (U+FF5E) is 81 60 in code page 932; 〜 (U+301C) only looks like it.
+        {"the full-width tilde", "\xEF\xBD\x9E", NameCoding::utf8, false, "\x81\x60"},
+        {"the wave dash, a look-alike", "\xE3\x80\x9C", NameCoding::utf8, false, "<0xE3><0x80><0x9C>"},
+        {"a hidden character on code page 932", "a\xE2\x80\xAE" "b", NameCoding::utf8, false, "a<U+202E>b"},
+        {"a control on code page 932", "a\x1b" "b", NameCoding::utf8, false, "a<0x1B>b"},
+        {"an invalid byte in a UTF-8 reading", "\xE3\x82\x88\xFF", NameCoding::utf8, false, "\x82\xE6<0xFF>"},
+        // ようこそ.wav in code page 932.
+        {"code page 932 on UTF-8", "\x82\xE6\x82\xA4\x82\xB1\x82\xBB.wav", NameCoding::cp932, true,
+         "\xE3\x82\x88\xE3\x81\x86\xE3\x81\x93\xE3\x81\x9D.wav"},
+        {"code page 932 on code page 932", "\x83\x5C.wav", NameCoding::cp932, false, "\x83\x5C.wav"},
+        {"an invalid byte of code page 932 on UTF-8", "\x83\x5C\xFD", NameCoding::cp932, true,
+         "\xE3\x82\xBD<0xFD>"},
+        {"escaped on either", "\xE9\x9F\xB3\x1b", NameCoding::escaped, false, "<0xE9><0x9F><0xB3><0x1B>"},
+        {"escaped on UTF-8", "\xE9\x9F\xB3", NameCoding::escaped, true, "<0xE9><0x9F><0xB3>"},
+    };
+    for (const Row& r : rows) {
+        std::string out;
+        int error = -1;
+        EXPECT_TRUE(names::console_name(r.name, r.coding, r.console_utf8, out, error)) << r.label;
+        EXPECT_EQ(out, r.shown) << r.label;
+    }
+}
+
+// Only a name whose every character shows as itself, ASCII or in the
+// console's own encoding, is repeated raw.
+TEST(NameRules, AConsoleShowsANameAsItselfOnlyInItsOwnEncoding) {
+    struct Row {
+        std::string name;
+        NameCoding coding;
+        bool on_cp932, on_utf8;
+    } rows[] = {
+        {"a b.wav", NameCoding::utf8, true, true},
+        {"a b.wav", NameCoding::escaped, true, true},
+        {"\xE3\x82\x88.wav", NameCoding::utf8, false, true},
+        {"\x83\x5C.wav", NameCoding::cp932, true, false},
+        {"\xE9\x9F\xB3", NameCoding::escaped, false, false},
+        {"a\tb.wav", NameCoding::utf8, false, false},
+        {"a\xE2\x80\x8B.wav", NameCoding::utf8, false, false},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(names::console_shows_itself(r.name, r.coding, false), r.on_cp932) << hex_of(r.name);
+        EXPECT_EQ(names::console_shows_itself(r.name, r.coding, true), r.on_utf8) << hex_of(r.name);
+    }
+}
+
+#ifndef _WIN32
+// Bytes a console cannot show, spelled for sh: ASCII letters, digits and a
+// few marks as they are, every other byte as printf's octal escape.
+TEST(ShellWords, BytesTheConsoleCannotShowAreSpelledInOctal) {
+    struct Row {
+        std::string path, word;
+    } rows[] = {
+        {"a b.wav", "\"$(printf 'a b.wav')\""},
+        {"\x83\x5C.wav", "\"$(printf '\\203\\134.wav')\""},
+        {"it's 100%.wav", "\"$(printf 'it\\047s 100\\045.wav')\""},
+        {"-n.wav", "\"$(printf '\\055n.wav')\""},
+        {"a-b", "\"$(printf 'a-b')\""},
+        {"$(id)`id`\\\"", "\"$(printf '\\044\\050id\\051\\140id\\140\\134\\042')\""},
+        {"a\tb\rc\x1b", "\"$(printf 'a\\011b\\015c\\033')\""},
+        // A command substitution drops the line feeds its output ends in.
+        {"a\n", ""},
+        {"", ""},
+    };
+    for (const Row& r : rows) EXPECT_EQ(names::shell_spelled(r.path), r.word) << hex_of(r.path);
+    EXPECT_EQ(names::shell_word("a'b", true), "'a'\\''b'");
+    EXPECT_EQ(names::shell_word("a'b", false), "\"$(printf 'a\\047b')\"");
+}
+
+// Each shell turns the spelled word back into the very bytes: every byte
+// from 1 to 255 in turn, and a line feed inside a name.
+TEST(ShellWords, DashAndBashTurnTheSpelledWordBackIntoTheBytes) {
+    std::vector<std::string> paths = {"\n\na\nb", "%s%%\\\\0", "-e", "'\"'"};
+    for (unsigned b = 1; b < 256; ++b) paths.push_back(std::string("x") + static_cast<char>(b) + "y");
+    std::string every;
+    for (unsigned b = 1; b < 256; ++b) every += static_cast<char>(b);
+    paths.push_back(every.substr(0, every.size()));
+    std::string script;
+    for (const std::string& p : paths) script += "printf '%s|' " + names::shell_spelled(p) + "\n";
+    std::string expected;
+    for (const std::string& p : paths) expected += p + "|";
+    for (const char* shell : {"dash", "bash"}) {
+        SCOPED_TRACE(shell);
+        REQUIRE_TOOL(shell);
+        TempDir dir;
+        ToolResult r = run_limited({shell, "-c", script}, dir.path());
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, expected);
+    }
+}
+#endif
+
+// Any text as a PowerShell expression of printable ASCII: the runs of it
+// quoted (a quote doubled), every other character by its code point.
+TEST(ShellWords, PowerShellBuildsAnyTextFromAsciiAlone) {
+    struct Row {
+        std::u32string text;
+        std::string built;
+    } rows[] = {
+        {U"a.wav", "(''+'a.wav')"},
+        {U"\u97F3\u58F0.wav", "(''+[char]0x97F3+[char]0x58F0+'.wav')"},
+        {U"it's \u00E9", "(''+'it''s '+[char]0x00E9)"},
+        {U"a\tb", "(''+'a'+[char]0x0009+'b')"},
+        {U"\U0001F600", "(''+[char]::ConvertFromUtf32(0x1F600))"},
+        {U"", "('')"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(names::powershell_built(r.text), r.built);
 }
 
 names::NameChar cp932_char(const char* p, unsigned left) { return names::name_char(p, left, false); }

@@ -234,43 +234,39 @@ TEST(RomfixCommand, PastedIntoTheShellConvertsTheNewList) {
     EXPECT_TRUE(dir.exists("list_8000.txt"));
 }
 
-// A folder whose name holds a byte the console does not show as itself gets no
-// command: what the terminal would show is not what would run.
-TEST(RomfixCommand, IsNotShownForAFolderNamedWithAControlByte) {
-    TempDir dir;
-    dir.write("a.wav", tone_wav(16000, 2, 1600, {{440, 0.5}}));
-    dir.write("list.txt", "a.wav\n");
-    ToolResult r = run_romfix({"list.txt", "8000", "out\x1b[2Jx"}, dir.path());
-    ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << "a raw ESC reached the console";
-    EXPECT_NE(r.out.find(cp932("次のｺﾏﾝﾄﾞは示さない")), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("wav2rom "), std::string::npos) << r.out;
-}
-
-// A hidden character in the folder's name (a zero-width space, a word joiner,
-// a zero-width no-break space, a soft hyphen, a line separator) withholds the
-// command as a control byte does, and the new list's line shows it.
-TEST(RomfixCommand, IsNotShownForAFolderNamedWithAHiddenCharacter) {
+// A control byte or a hidden character in the folder's name (an escape
+// sequence, a zero-width space, a word joiner, a zero-width no-break space, a
+// soft hyphen, a line separator) never reaches the console raw: the new
+// list's line shows it, and the command spells the list's path in printf's
+// octal escapes, which sh turns back into the very list.
+TEST(RomfixCommand, SpellsAFolderNamedWithAControlOrAHiddenCharacter) {
     struct Row {
-        std::string folder, shown;
+        std::string folder, shown, word;
     } rows[] = {
-        {"o\u200Bx", "o<U+200B>x/list.txt"},
-        {"o\u2060x", "o<U+2060>x/list.txt"},
-        {"o\uFEFFx", "o<U+FEFF>x/list.txt"},
-        {"o\u00ADx", "o<U+00AD>x/list.txt"},
-        {"o\u2028x", "o<U+2028>x/list.txt"},
+        {"out\x1b[2Jx", "out<0x1B>[2Jx/list.txt", "\"$(printf 'out\\033\\1332Jx/list.txt')\""},
+        {"o\u200Bx", "o<U+200B>x/list.txt", "\"$(printf 'o\\342\\200\\213x/list.txt')\""},
+        {"o\u2060x", "o<U+2060>x/list.txt", "\"$(printf 'o\\342\\201\\240x/list.txt')\""},
+        {"o\uFEFFx", "o<U+FEFF>x/list.txt", "\"$(printf 'o\\357\\273\\277x/list.txt')\""},
+        {"o\u00ADx", "o<U+00AD>x/list.txt", "\"$(printf 'o\\302\\255x/list.txt')\""},
+        {"o\u2028x", "o<U+2028>x/list.txt", "\"$(printf 'o\\342\\200\\250x/list.txt')\""},
     };
     for (const Row& r : rows) {
+        SCOPED_TRACE(r.shown);
         TempDir dir;
         dir.write("a.wav", tone_wav(16000, 2, 1600, {{440, 0.5}}));
         dir.write("list.txt", "a.wav\n");
         ToolResult run = run_romfix({"list.txt", "8000", r.folder}, dir.path());
         ASSERT_EQ(run.status, 0) << run.out;
-        EXPECT_NE(run.out.find(cp932("新しいﾘｽﾄ:" + r.shown + "\n次のｺﾏﾝﾄﾞは示さない")), std::string::npos)
-            << run.out;
-        EXPECT_EQ(run.out.find("wav2rom "), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find(r.folder), std::string::npos) << "the folder's raw name reached the console";
-        EXPECT_TRUE(dir.exists(r.folder + "/list.txt"));
+        std::string command = "wav2rom 'list_8000.hex' 'list_8000.txt' " + r.word + " 8000 16";
+        EXPECT_NE(run.out.find(cp932("新しいﾘｽﾄ:" + r.shown + "\n次のｺﾏﾝﾄﾞ(量子化ﾋﾞｯﾄ数16の例):\n") + command + "\r\n"),
+                  std::string::npos)
+            << run.out;
+        ASSERT_TRUE(dir.exists(r.folder + "/list.txt"));
+        const std::string wav2rom = "wav2rom() { cat -- \"$3\" >got.txt; }\n";
+        ToolResult sh = run_limited({"sh", "-c", wav2rom + command}, dir.path());
+        EXPECT_EQ(sh.status, 0) << sh.err;
+        EXPECT_EQ(dir.read("got.txt"), dir.read(r.folder + "/list.txt"));
     }
 }
 

@@ -4,12 +4,16 @@
 // romfix reads the clips, sox's for the rest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../names/cp932.hpp"
+#include "../names/utf8.hpp"
 #include "real_tools.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
@@ -260,8 +264,10 @@ std::string hint(const std::string& stored) {
     return "  注意:この名前のﾌｧｲﾙは無いが、同じ名前を" + stored + "で書いたﾌｧｲﾙがある (ﾘｽﾄとﾌｧｲﾙ名の文字ｺｰﾄﾞが違う)\n";
 }
 
-std::string renamed(const std::string& stored, const std::string& listed, const std::string& coding) {
-    return cp932(hint(coding)) + cp932("  対策:") + "mv -- '" + stored + "' '" + listed + "'\r\n" +
+// The two names as the command's words: quoted where the console shows them
+// as their bytes, else spelled in printf's octal escapes.
+std::string renamed(const std::string& stored_word, const std::string& listed_word, const std::string& coding) {
+    return cp932(hint(coding)) + cp932("  対策:") + "mv -- " + stored_word + " " + listed_word + "\r\n" +
            cp932("  対策:またはﾘｽﾄを" + coding + "で保存し直す\n");
 }
 
@@ -271,6 +277,18 @@ std::string save_list(const std::string& coding, const std::string& target) {
 
 // The tests' Wine runs in the ANSI code page 1252.
 const std::string ansi = "ANSIｺｰﾄﾞﾍﾟｰｼﾞ(1252)";
+
+// Where the ANSI code page lacks a character of the file's name: rename the
+// file, with PowerShell's command that builds the name from ASCII.
+std::string rename_for(const std::string& coding, const std::string& code_page, const std::string& built,
+                       const std::string& new_name) {
+    return cp932(hint(coding) + "  対策:ﾌｧｲﾙ名に" + code_page + "に無い文字があり、ﾘｽﾄをそのｺｰﾄﾞﾍﾟｰｼﾞで保存し直しても開けない: " +
+                 "ﾌｧｲﾙ名をそのｺｰﾄﾞﾍﾟｰｼﾞにある文字だけの名前に変え、ﾘｽﾄにもその名前を書く (次の行はPowerShellのｺﾏﾝﾄﾞ)\n" +
+                 "  対策:Rename-Item -LiteralPath " + built + " -NewName '" + new_name + "'\n");
+}
+
+// 音声.wav as PowerShell builds it.
+const std::string onsei_built = "(''+[char]0x97F3+[char]0x58F0+'.wav')";
 
 TEST_P(OtherCoding, IsNamedWithTheRenameOrTheWayToSaveTheList) {
     const Coding& c = GetParam();
@@ -286,34 +304,148 @@ TEST_P(OtherCoding, IsNamedWithTheRenameOrTheWayToSaveTheList) {
 INSTANTIATE_TEST_SUITE_P(
     Table, OtherCoding,
     testing::Values(
-        Coding{"Cp932ListUtf8File", onsei_cp932, onsei_utf8, renamed(onsei_utf8, onsei_cp932, "UTF-8"),
-               save_list("CP932", ansi)},
-        Coding{"Utf8ListCp932File", koe_utf8, koe_cp932, renamed(koe_cp932, koe_utf8, "CP932"), cp932(check_name)},
-        Coding{"Utf8ListUtf8FileOnWindows", onsei_utf8, onsei_utf8, "", save_list("UTF-8", ansi)},
-        // A tab shows as <TAB>: no command, only the way to save the list. A
-        // Windows name holds no tab.
-        Coding{"NameWithATab", "\x89\xB9\t.wav", "\xE9\x9F\xB3\t.wav", save_list("UTF-8", "UTF-8"),
+        // The console is code page 932: the UTF-8 name is spelled.
+        Coding{"Cp932ListUtf8File", onsei_cp932, onsei_utf8,
+               renamed("\"$(printf '\\351\\237\\263\\345\\243\\260.wav')\"", "'" + onsei_cp932 + "'", "UTF-8"),
+               rename_for("CP932", ansi, onsei_built, "clip_001.wav")},
+        Coding{"Utf8ListCp932File", koe_utf8, koe_cp932,
+               renamed("'" + koe_cp932 + "'", "\"$(printf '\\345\\243\\260.wav')\"", "CP932"), cp932(check_name)},
+        Coding{"Utf8ListUtf8FileOnWindows", onsei_utf8, onsei_utf8, "", rename_for("UTF-8", ansi, onsei_built, "clip_001.wav")},
+        // café.wav: code page 1252 holds é, so the list saved in it names the file.
+        Coding{"Utf8ListTheAnsiCodePageHolds", "caf\xC3\xA9.wav", "caf\xC3\xA9.wav", "", save_list("UTF-8", ansi)},
+        // A tab shows as <TAB>: both names spelled. A Windows name holds no tab.
+        Coding{"NameWithATab", "\x89\xB9\t.wav", "\xE9\x9F\xB3\t.wav",
+               renamed("\"$(printf '\\351\\237\\263\\011.wav')\"", "\"$(printf '\\211\\271\\011.wav')\"", "UTF-8"),
                cp932(check_name)},
         Coding{"NoSuchFileInEither", onsei_cp932, "", cp932(check_name), cp932(check_name)},
         Coding{"Ascii", "a.wav", "", cp932(check_name), cp932(check_name)}),
     [](const testing::TestParamInfo<Coding>& info) { return std::string(info.param.label); });
 
-// The rename, run by sh, makes the list right as it is.
+// The rename, run by sh, makes the list right as it is, on either console:
+// the name the console does not show as its bytes spelled in the command.
 TEST(OtherCodingRename, MakesTheListNameTheFile) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "the Windows build advises saving the list";
+    struct Case {
+        const char* label;
+        std::string listed, stored;
+        std::vector<std::string> console;  // the runner's env words, the tests' code page 932 when none
+    } cases[] = {
+        {"code page 932 list on code page 932", onsei_cp932, onsei_utf8, {}},
+        {"code page 932 list on UTF-8", onsei_cp932, onsei_utf8, {"env", "WAV2ROM_CONSOLE=utf-8"}},
+        {"UTF-8 list on code page 932", koe_utf8, koe_cp932, {}},
+        {"UTF-8 list on UTF-8", koe_utf8, koe_cp932, {"env", "WAV2ROM_CONSOLE=utf-8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        write_file(dir / c.stored, good());
+        dir.write("list.txt", c.listed + "\n");
+        std::vector<std::string> argv = c.console;
+        for (const std::string& word : {tool_path("ROMPLAN"), std::string("list.txt"), std::string("8000"),
+                                        std::string("16")}) {
+            argv.push_back(word);
+        }
+        ToolResult r = run_limited(argv, dir.path());
+        bool utf8 = !c.console.empty();
+        const std::string fix = utf8 ? std::string("  対策:") : cp932("  対策:");
+        std::string line = line_starting_bytes(r.out, fix + "mv ");
+        ASSERT_NE(line, "") << r.out;
+        std::string command = line.substr(fix.size(), line.size() - fix.size() - 2);
+        bool decodes = utf8 ? names::utf8_text(line.data(), line.size()) : names::cp932_text(line.data(), line.size());
+        EXPECT_TRUE(decodes) << "the command holds bytes its console does not show";
+        ToolResult sh = run_limited({"sh", "-c", command}, dir.path());
+        ASSERT_EQ(sh.status, 0) << sh.err;
+        ToolResult again = run_romplan({"list.txt", "8000", "16"}, dir.path());
+        EXPECT_EQ(again.status, 0) << again.out;
+        EXPECT_EQ(line_starting(again.out, "  判定:"), said("msg_plan_verdict_ok"));
+    }
+}
+
+// ---- Advice that fits the Windows build's ANSI code page ----
+
+// The list's UTF-8 warning, in the code page wav2rom.exe reads the list in.
+const std::string utf8_warning_932 = "警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romはCP932として読むので日本語の名前が開けない\n";
+std::string utf8_warning_ansi(const std::string& code_page) {
+    return "警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romは" + code_page + "として読むので、ASCII以外の文字を含む名前が開けない\n";
+}
+
+// A run's advice and warnings: the lines of either.
+std::string advice_and_warnings(const std::string& out) {
+    std::string lines = advice(out);
+    for (const std::string& line : console_lines(out)) {
+        if (line.rfind(cp932("警告:ﾘｽﾄ"), 0) == 0) lines += line + "\r\n";
+    }
+    return lines;
+}
+
+// romplan.exe in Wine's code page 1252 (a Western Windows) and 932 (a
+// Japanese one): a name found in the other encoding gets the advice its code
+// page can follow, never to save the list in a code page that cannot hold
+// its names, and the list's UTF-8 warning names the code page the advice does.
+TEST(WindowsAdvice, FitsTheAnsiCodePageAndTheWarningAgrees) {
+    if (!wav2rom_on_windows()) GTEST_SKIP() << "the ANSI code page is the Windows build's";
+    struct Case {
+        const char* label;
+        bool japanese;  // Wine's code page 932, else 1252
+        std::string listed, stored;
+        std::string expected;  // UTF-8 but for the names
+    };
+    const std::string ansi_932 = "ANSIｺｰﾄﾞﾍﾟｰｼﾞ(932)";
+    const Case cases[] = {
+        {"UTF-8 list of Japanese names on 1252", false, onsei_utf8, onsei_utf8,
+         rename_for("UTF-8", ansi, onsei_built, "clip_001.wav") + cp932(utf8_warning_ansi(ansi))},
+        {"code page 932 list on 1252", false, onsei_cp932, onsei_utf8,
+         rename_for("CP932", ansi, onsei_built, "clip_001.wav")},
+        {"UTF-8 list of names 1252 holds", false, "caf\xC3\xA9.wav", "caf\xC3\xA9.wav",
+         save_list("UTF-8", ansi) + cp932(utf8_warning_ansi(ansi))},
+        {"UTF-8 list of Japanese names on 932", true, onsei_utf8, onsei_utf8,
+         save_list("UTF-8", ansi_932) + cp932(utf8_warning_932)},
+    };
+    const char* japanese = std::getenv("JAPANESE_TOOL_RUNNER");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.japanese && (!japanese || !*japanese)) {
+            if (in_ci()) ADD_FAILURE() << "no Japanese Wine (JAPANESE_TOOL_RUNNER)";
+            continue;
+        }
+        TempDir dir;
+        write_file(dir / c.stored, good());
+        dir.write("list.txt", c.listed + "\n");
+        const std::vector<std::string> args = {"list.txt", "8000", "16"};
+        ToolResult r = c.japanese ? run_tool_through(japanese, tool_path("ROMPLAN"), args, dir.path())
+                                  : run_romplan(args, dir.path());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(advice_and_warnings(r.out), c.expected) << r.out;
+    }
+}
+
+// The same advice in English: its own words around the code page's, which the
+// code page's word gives, then the command as printed in either language.
+TEST(WindowsAdvice, ReadsInEnglishToo) {
+    if (!wav2rom_on_windows()) GTEST_SKIP() << "the ANSI code page is the Windows build's";
+    const char* wine = std::getenv("TOOL_RUNNER");
+    ASSERT_TRUE(wine && *wine);
     TempDir dir;
     write_file(dir / onsei_utf8, good());
-    dir.write("list.txt", onsei_cp932 + "\n");
-    ToolResult r = run_romplan({"list.txt", "8000", "16"}, dir.path());
-    const std::string start = cp932("  対策:mv ");
-    std::string line = line_starting_bytes(r.out, start);
-    ASSERT_NE(line, "") << r.out;
-    ToolResult sh = run_limited({"sh", "-c", line.substr(cp932("  対策:").size(), line.size() - cp932("  対策:").size() - 2)},
-                                dir.path());
-    ASSERT_EQ(sh.status, 0) << sh.err;
-    ToolResult again = run_romplan({"list.txt", "8000", "16"}, dir.path());
-    EXPECT_EQ(again.status, 0) << again.out;
-    EXPECT_EQ(line_starting(again.out, "  判定:"), said("msg_plan_verdict_ok"));
+    dir.write("list.txt", onsei_utf8 + "\n");
+    ToolResult r = run_tool_through(std::string("env WAV2ROM_LANG=en ") + wine, tool_path("ROMPLAN"),
+                                    {"list.txt", "8000", "16"}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    std::vector<std::string> lines = console_lines(r.out);
+    std::size_t fix = 0;
+    while (fix < lines.size() && lines[fix].rfind("  Fix: the file's name holds characters that ", 0) != 0) ++fix;
+    ASSERT_LT(fix + 1, lines.size()) << r.out;
+    const std::string tail = ", so no list saved in that code page opens it: rename the file to a name of characters "
+                             "the code page has, and write that name in the list (the next line is the PowerShell command)";
+    EXPECT_EQ(lines[fix].substr(lines[fix].size() - std::min(lines[fix].size(), tail.size())), tail);
+    EXPECT_NE(lines[fix + 1].find("Rename-Item -LiteralPath " + onsei_built + " -NewName 'clip_001.wav'"),
+              std::string::npos)
+        << lines[fix + 1];
+    bool warned = false;
+    for (const std::string& line : lines) {
+        warned = warned || line.rfind("Warning: the list looks like UTF-8: the Windows wav2rom reads it in ", 0) == 0;
+    }
+    EXPECT_TRUE(warned) << r.out;
 }
 
 }  // namespace

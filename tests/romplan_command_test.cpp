@@ -1,7 +1,8 @@
 // romplan's sox commands, for a file romfix does not read (ADPCM), name by
-// name: the exact bytes each build prints,
-// quoted for its shell (a POSIX shell on Linux, PowerShell on Windows), or the
-// advice to rename a file whose name a terminal would not show as it is. On
+// name: the exact bytes each build prints, on its code page 932 console:
+// quoted for its shell (a POSIX shell on Linux, PowerShell on Windows) where
+// the console shows the name as its own bytes; else, on Linux, spelled in
+// printf's octal escapes, and on Windows the advice to rename the file. On
 // Linux each command is also run by sh, with a sox of its own, to see that the
 // shell hands sox the very names.
 #include <gtest/gtest.h>
@@ -23,11 +24,16 @@ namespace {
 // What a build prints for one name.
 struct Fix {
     enum Kind { command, rename, unopened } kind;
-    std::string in, out;  // command: its two quoted words, the file and its _8000.wav
-    std::string shown;    // rename, unopened: the name's visible form (a command's name shows as it is)
+    std::string in, out;  // command: its two words, the file and its _8000.wav
+    std::string shown;    // the name's visible form, "" where it shows as itself
 };
 
 Fix command(std::string in, std::string out) { return {Fix::command, std::move(in), std::move(out), ""}; }
+
+// A name the console shows otherwise, in a command that spells its bytes.
+Fix spelled(std::string shown, std::string in, std::string out) {
+    return {Fix::command, std::move(in), std::move(out), std::move(shown)};
+}
 
 Fix rename(std::string shown) { return {Fix::rename, "", "", std::move(shown)}; }
 
@@ -47,7 +53,7 @@ const Fix& expected(const Row& row) { return wav2rom_on_windows() ? row.on_windo
 
 std::string name_shown(const Row& row) {
     const Fix& fix = expected(row);
-    return fix.kind == Fix::command ? row.name : fix.shown;
+    return fix.shown.empty() ? row.name : fix.shown;
 }
 
 const std::string rename_text = "  対策:ﾌｧｲﾙ名を変える (制御文字･見えない文字･不正なﾊﾞｲﾄを含む名前にｺﾏﾝﾄﾞは示さない) 名前:";
@@ -126,7 +132,8 @@ TEST_P(FixCommands, GiveShTheFilesAsTheyAre) {
     ToolResult sh = run_limited({"sh", "-c", sox + pasted}, dir.path());
     EXPECT_EQ(sh.status, 0) << sh.err;
     EXPECT_EQ(dir.read("got.wav"), adpcm_wav());
-    std::string fixed_name = row.name.substr(0, row.name.size() - 4) + "_8000.wav";
+    std::string stem = row.name.substr(0, row.name.rfind('.'));
+    std::string fixed_name = stem + "_8000.wav";
     EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"list.txt", row.name, fixed_name, "got.wav"}))
         << "the command ran more, or named another file";
 }
@@ -162,43 +169,85 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SecondByteIsNoQuote", "\x82\x81" "e.wav", both("'\x82\x81" "e.wav'"), both("'\x82\x81" "e.wav'")},
         // ソ.wav: 83 5C is one character; its 5C is no folder's end.
         Row{"SecondByteIsNoBackslash", "\x83\x5C.wav", both("'\x83\x5C.wav'"), both("'\x83\x5C.wav'")},
-        // it’s $(id).wav in UTF-8, which is valid code page 932 too.
-        Row{"Utf8RightQuote", "it\xE2\x80\x99s $(id).wav", both("'it\xE2\x80\x99s $(id).wav'"),
+        // it’s $(id).wav in UTF-8, which is valid code page 932 too: ’ is 81 66 there.
+        Row{"Utf8RightQuote", "it\xE2\x80\x99s $(id).wav",
+            spelled("it\x81\x66s $(id).wav", "\"$(printf 'it\\342\\200\\231s \\044\\050id\\051.wav')\"",
+                    "\"$(printf 'it\\342\\200\\231s \\044\\050id\\051_8000.wav')\""),
             both("'it\xE2\x80\x99\xE2\x80\x99s $(id).wav'")},
-        // ‘a‚b‛c.wav in UTF-8, valid code page 932 too.
+        // ‘a‚b‛c.wav in UTF-8, valid code page 932 too; code page 932 has ‘ alone.
         Row{"Utf8LeftAndLowQuotes", "\xE2\x80\x98" "a\xE2\x80\x9A" "b\xE2\x80\x9B" "c.wav",
-            both("'\xE2\x80\x98" "a\xE2\x80\x9A" "b\xE2\x80\x9B" "c.wav'"),
+            spelled("\x81\x65" "a<0xE2><0x80><0x9A>b<0xE2><0x80><0x9B>c.wav",
+                    "\"$(printf '\\342\\200\\230a\\342\\200\\232b\\342\\200\\233c.wav')\"",
+                    "\"$(printf '\\342\\200\\230a\\342\\200\\232b\\342\\200\\233c_8000.wav')\""),
             both("'\xE2\x80\x98\xE2\x80\x98" "a\xE2\x80\x9A\xE2\x80\x9A" "b\xE2\x80\x9B\xE2\x80\x9B" "c.wav'")},
         // ‘.wav in UTF-8: 98 2E is no code page 932 character.
-        Row{"Utf8QuoteNotInCp932", "\xE2\x80\x98.wav", both("'\xE2\x80\x98.wav'"), rename("\xE2\x80<0x98>.wav")},
+        Row{"Utf8QuoteNotInCp932", "\xE2\x80\x98.wav",
+            spelled("\x81\x65.wav", "\"$(printf '\\342\\200\\230.wav')\"", "\"$(printf '\\342\\200\\230_8000.wav')\""),
+            rename("\xE2\x80<0x98>.wav")},
         // 音声.wav in UTF-8 (valid code page 932 too) and in code page 932.
-        Row{"Utf8Japanese", "\xE9\x9F\xB3\xE5\xA3\xB0.wav", both("'\xE9\x9F\xB3\xE5\xA3\xB0.wav'"),
+        Row{"Utf8Japanese", "\xE9\x9F\xB3\xE5\xA3\xB0.wav",
+            spelled("\x89\xB9\x90\xBA.wav", "\"$(printf '\\351\\237\\263\\345\\243\\260.wav')\"",
+                    "\"$(printf '\\351\\237\\263\\345\\243\\260_8000.wav')\""),
             both("'\xE9\x9F\xB3\xE5\xA3\xB0.wav'")},
         Row{"Cp932Japanese", "\x89\xB9\x90\xBA.wav", both("'\x89\xB9\x90\xBA.wav'"), both("'\x89\xB9\x90\xBA.wav'")},
         // あ.wav in UTF-8: 82 2E is no code page 932 character.
-        Row{"Utf8NotInCp932", "\xE3\x81\x82.wav", both("'\xE3\x81\x82.wav'"), rename("\xE3\x81<0x82>.wav")},
-        Row{"CarriageReturn", "a\rb.wav", rename("a<CR>b.wav"), unopened("a<CR>b.wav")},
-        Row{"Escape", "a\x1b[31mred.wav", rename("a<0x1B>[31mred.wav"), unopened("a<0x1B>[31mred.wav")},
-        Row{"Tab", "a\tb.wav", rename("a<TAB>b.wav"), unopened("a<TAB>b.wav")},
-        Row{"Delete", "a\x7f.wav", rename("a<0x7F>.wav"), rename("a<0x7F>.wav")},
-        Row{"LeadByteWithoutSecond", "a\x81.wav", rename("a<0x81>.wav"), rename("a<0x81>.wav")},
-        Row{"ByteOfNoCharacter", "c\xA0.wav", rename("c<0xA0>.wav"), rename("c<0xA0>.wav")},
-        Row{"LeadByteAtTheEnd", "d.wav\xFC", rename("d.wav<0xFC>"), rename("d.wav<0xFC>")},
-        Row{"Utf8C1Control", "a\xC2\x85.wav", rename("a<U+0085>.wav"), rename("a<U+0085>.wav")},
-        Row{"Utf8ZeroWidthSpace", "a\xE2\x80\x8B.wav", rename("a<U+200B>.wav"), rename("a<U+200B>.wav")},
+        Row{"Utf8NotInCp932", "\xE3\x81\x82.wav",
+            spelled("\x82\xA0.wav", "\"$(printf '\\343\\201\\202.wav')\"", "\"$(printf '\\343\\201\\202_8000.wav')\""),
+            rename("\xE3\x81<0x82>.wav")},
+        Row{"CarriageReturn", "a\rb.wav",
+            spelled("a<CR>b.wav", "\"$(printf 'a\\015b.wav')\"", "\"$(printf 'a\\015b_8000.wav')\""),
+            unopened("a<CR>b.wav")},
+        Row{"Escape", "a\x1b[31mred.wav",
+            spelled("a<0x1B>[31mred.wav", "\"$(printf 'a\\033\\13331mred.wav')\"",
+                    "\"$(printf 'a\\033\\13331mred_8000.wav')\""),
+            unopened("a<0x1B>[31mred.wav")},
+        Row{"Tab", "a\tb.wav", spelled("a<TAB>b.wav", "\"$(printf 'a\\011b.wav')\"", "\"$(printf 'a\\011b_8000.wav')\""),
+            unopened("a<TAB>b.wav")},
+        Row{"Delete", "a\x7f.wav", spelled("a<0x7F>.wav", "\"$(printf 'a\\177.wav')\"", "\"$(printf 'a\\177_8000.wav')\""),
+            rename("a<0x7F>.wav")},
+        Row{"LeadByteWithoutSecond", "a\x81.wav",
+            spelled("a<0x81>.wav", "\"$(printf 'a\\201.wav')\"", "\"$(printf 'a\\201_8000.wav')\""),
+            rename("a<0x81>.wav")},
+        Row{"ByteOfNoCharacter", "c\xA0.wav",
+            spelled("c<0xA0>.wav", "\"$(printf 'c\\240.wav')\"", "\"$(printf 'c\\240_8000.wav')\""),
+            rename("c<0xA0>.wav")},
+        // Its output is ASCII, quoted as it is.
+        Row{"LeadByteAtTheEnd", "d.wav\xFC", spelled("d.wav<0xFC>", "\"$(printf 'd.wav\\374')\"", "'d_8000.wav'"),
+            rename("d.wav<0xFC>")},
+        Row{"Utf8C1Control", "a\xC2\x85.wav",
+            spelled("a<U+0085>.wav", "\"$(printf 'a\\302\\205.wav')\"", "\"$(printf 'a\\302\\205_8000.wav')\""),
+            rename("a<U+0085>.wav")},
+        Row{"Utf8ZeroWidthSpace", "a\xE2\x80\x8B.wav",
+            spelled("a<U+200B>.wav", "\"$(printf 'a\\342\\200\\213.wav')\"", "\"$(printf 'a\\342\\200\\213_8000.wav')\""),
+            rename("a<U+200B>.wav")},
         // Valid code page 932 too, where its bytes show as two characters; a
         // console set to UTF-8 would turn the rest of the line around.
-        Row{"Utf8RightToLeftOverride", "x\xE2\x80\xAEvaw.3pm.wav", rename("x<U+202E>vaw.3pm.wav"),
+        Row{"Utf8RightToLeftOverride", "x\xE2\x80\xAEvaw.3pm.wav",
+            spelled("x<U+202E>vaw.3pm.wav", "\"$(printf 'x\\342\\200\\256vaw.3pm.wav')\"",
+                    "\"$(printf 'x\\342\\200\\256vaw.3pm_8000.wav')\""),
             rename("x<U+202E>vaw.3pm.wav")},
-        Row{"Utf8Isolate", "a\xE2\x81\xA6" "b.wav", rename("a<U+2066>b.wav"), rename("a<U+2066>b.wav")},
+        Row{"Utf8Isolate", "a\xE2\x81\xA6" "b.wav",
+            spelled("a<U+2066>b.wav", "\"$(printf 'a\\342\\201\\246b.wav')\"", "\"$(printf 'a\\342\\201\\246b_8000.wav')\""),
+            rename("a<U+2066>b.wav")},
         // Format characters beyond those: a word joiner, a zero-width no-break
         // space inside the name, a soft hyphen, a tag letter, and the line
         // separator.
-        Row{"Utf8WordJoiner", "a\xE2\x81\xA0" "b.wav", rename("a<U+2060>b.wav"), rename("a<U+2060>b.wav")},
-        Row{"Utf8NoBreakSpaceOfZeroWidth", "a\xEF\xBB\xBF.wav", rename("a<U+FEFF>.wav"), rename("a<U+FEFF>.wav")},
-        Row{"Utf8SoftHyphen", "a\xC2\xAD" "b.wav", rename("a<U+00AD>b.wav"), rename("a<U+00AD>b.wav")},
-        Row{"Utf8TagLetter", "a\xF3\xA0\x81\x81.wav", rename("a<U+E0041>.wav"), rename("a<U+E0041>.wav")},
-        Row{"Utf8LineSeparator", "a\xE2\x80\xA8" "b.wav", rename("a<U+2028>b.wav"), rename("a<U+2028>b.wav")}),
+        Row{"Utf8WordJoiner", "a\xE2\x81\xA0" "b.wav",
+            spelled("a<U+2060>b.wav", "\"$(printf 'a\\342\\201\\240b.wav')\"", "\"$(printf 'a\\342\\201\\240b_8000.wav')\""),
+            rename("a<U+2060>b.wav")},
+        Row{"Utf8NoBreakSpaceOfZeroWidth", "a\xEF\xBB\xBF.wav",
+            spelled("a<U+FEFF>.wav", "\"$(printf 'a\\357\\273\\277.wav')\"", "\"$(printf 'a\\357\\273\\277_8000.wav')\""),
+            rename("a<U+FEFF>.wav")},
+        Row{"Utf8SoftHyphen", "a\xC2\xAD" "b.wav",
+            spelled("a<U+00AD>b.wav", "\"$(printf 'a\\302\\255b.wav')\"", "\"$(printf 'a\\302\\255b_8000.wav')\""),
+            rename("a<U+00AD>b.wav")},
+        Row{"Utf8TagLetter", "a\xF3\xA0\x81\x81.wav",
+            spelled("a<U+E0041>.wav", "\"$(printf 'a\\363\\240\\201\\201.wav')\"",
+                    "\"$(printf 'a\\363\\240\\201\\201_8000.wav')\""),
+            rename("a<U+E0041>.wav")},
+        Row{"Utf8LineSeparator", "a\xE2\x80\xA8" "b.wav",
+            spelled("a<U+2028>b.wav", "\"$(printf 'a\\342\\200\\250b.wav')\"", "\"$(printf 'a\\342\\200\\250b_8000.wav')\""),
+            rename("a<U+2028>b.wav")}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.label); });
 
 // The real sox, given the commands of names it would read otherwise, reads
@@ -224,7 +273,8 @@ TEST(FixCommands, RunBySoxReadTheListedFile) {
 }
 
 // romfix's command for the list follows the same rules, its list's name as
-// given and the folder beside in the current one.
+// given and the folder beside in the current one; where the list's name is
+// spelled, sh hands romfix the list itself.
 TEST(RomfixCommand, IsQuotedForTheBuildsShellOrWithheld) {
     struct Case {
         std::string list;
@@ -237,7 +287,8 @@ TEST(RomfixCommand, IsQuotedForTheBuildsShellOrWithheld) {
         {"sub/my list.txt", "対策:romfix 'sub/my list.txt' 8000 'my list_8000'",
          "対策:romfix 'sub/my list.txt' 8000 'my list_8000'"},
         {".lst", "対策:romfix '.lst' 8000 '.lst_8000'", "対策:romfix '.lst' 8000 '.lst_8000'"},
-        {"r\x7f.txt", withheld, withheld},
+        // On Linux spelled for sh; PowerShell takes no byte that is no character.
+        {"r\x7f.txt", "対策:romfix \"$(printf 'r\\177.txt')\" 8000 \"$(printf 'r\\177_8000')\"", withheld},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
@@ -249,6 +300,12 @@ TEST(RomfixCommand, IsQuotedForTheBuildsShellOrWithheld) {
         EXPECT_EQ(r.status, 0);
         const std::string& last = wav2rom_on_windows() ? c.on_windows : c.on_linux;
         EXPECT_EQ(r.out.substr(r.out.rfind("\r\n", r.out.size() - 3) + 2), cp932(last + "\n"));
+        if (wav2rom_on_windows() || last == withheld) continue;
+        std::string command = last.substr(last.find("romfix"));
+        const std::string romfix = "romfix() { cat -- \"$1\" >got.txt; }\n";
+        ToolResult sh = run_limited({"sh", "-c", romfix + command}, dir.path());
+        EXPECT_EQ(sh.status, 0) << sh.err;
+        EXPECT_EQ(dir.read("got.txt"), "a.wav\n");
     }
 }
 

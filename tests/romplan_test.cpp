@@ -860,10 +860,12 @@ TEST_P(ListCodings, WarnOnWindowsWhenTheListLooksLikeUtf8) {
     dir.write("list.txt", GetParam().list);
     ToolResult r = run_romplan({"list.txt", "8000", "8"}, dir.path());
     EXPECT_EQ(r.status, 1);
-    // The tests' Wine runs in code page 1252; Linux opens the names as they are.
+    // The tests' Wine runs in code page 1252, which the warning names; Linux
+    // opens the names as they are.
     EXPECT_EQ(line_starting(r.out, "警告:ﾘｽﾄがUTF-8"),
               GetParam().warned && wav2rom_on_windows()
-                  ? cp932("警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romはCP932として読むので日本語の名前が開けない\n")
+                  ? cp932("警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romはANSIｺｰﾄﾞﾍﾟｰｼﾞ(1252)として読むので、"
+                          "ASCII以外の文字を含む名前が開けない\n")
                   : "");
 }
 

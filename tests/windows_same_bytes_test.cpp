@@ -178,7 +178,8 @@ std::string as_on_windows(std::string out, const std::string& list) {
     std::size_t at = out.find(cp932("警告のあるｸﾘｯﾌﾟ:"));
     if (at == std::string::npos) at = out.find(cp932("結果:"));
     if (list != "plan.txt" || at == std::string::npos) return out;
-    return out.insert(at, cp932("警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romはCP932として読むので日本語の名前が開けない\n"));
+    return out.insert(
+        at, cp932("警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romはANSIｺｰﾄﾞﾍﾟｰｼﾞ(1252)として読むので、ASCII以外の文字を含む名前が開けない\n"));
 }
 
 // romplan's reports, from the two builds of the same code: the same bytes and

@@ -20,7 +20,6 @@ constexpr char replacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
 constexpr UINT cp932 = 932;
 
-
 }  // namespace
 
 // One character at a time, so that a rejected one costs only its first byte.

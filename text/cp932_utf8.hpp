@@ -24,4 +24,10 @@ inline bool utf8_from_cp932(const std::string& bytes, std::string& out, int& err
     return utf8_from_cp932(bytes.data(), bytes.size(), append, &out, error);
 }
 
+// Appends to out the code page 932 bytes of the one UTF-8 character of size
+// bytes at p, where the code page holds it: bytes that turn back into that
+// very character, never a look-alike. False where it has none, error 0, or
+// when the converter itself fails, its errno (GetLastError()) in error.
+bool cp932_from_utf8(const char* p, std::size_t size, std::string& out, int& error);
+
 }  // namespace texts

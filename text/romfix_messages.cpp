@@ -343,6 +343,13 @@ const char msg_fix_no_list_cp932[] = "\216\270\224s\202\265\202\275\270\330\257\
 const char msg_fix_no_list_utf8[] = "\345\244\261\346\225\227\343\201\227\343\201\237\357\275\270\357\276\230\357\275\257\357\276\214\357\276\237\343\201\214\343\201\202\343\202\213\343\201\256\343\201\247\346\226\260\343\201\227\343\201\204\357\276\230\357\275\275\357\276\204(%s)\343\201\257\346\233\270\343\201\213\343\201\252\343\201\204\r\n";
 const char msg_fix_no_list_en[] = "Some clips failed, so the new list (%s) is not written: fix or remove them (see Error: above) and run romfix again\r\n";
 
+// ｺﾝｿｰﾙ出力(UTF-8)への変換ｴﾗｰ errno:%d\n  (the converter from code page 932 to UTF-8, or back, for a name on the console failed; errno (on Windows GetLastError()); shared: console_coding)
+// ｺﾝｿｰﾙ出力(UTF-8)への変換ｴﾗｰ errno:%d\n
+const char msg_fix_console_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\202\326\202\314\225\317\212\267\264\327\260 errno:%d\r\n";
+const char msg_fix_console_utf8[] = "\357\275\272\357\276\235\357\275\277\357\275\260\357\276\231\345\207\272\345\212\233(UTF-8)\343\201\270\343\201\256\345\244\211\346\217\233\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
+const char msg_fix_console_en_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\202\326\202\314\225\317\212\267\264\327\260 errno:%d\r\n";
+const char msg_fix_console_en_utf8[] = "\357\275\272\357\276\235\357\275\277\357\275\260\357\276\231\345\207\272\345\212\233(UTF-8)\343\201\270\343\201\256\345\244\211\346\217\233\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
+
 }  // namespace
 
 const char* fix_usage = fix_usage_cp932;
@@ -396,6 +403,7 @@ const char* msg_fix_totals = msg_fix_totals_cp932;
 const char* msg_fix_list_written = msg_fix_list_written_cp932;
 const char* msg_fix_list_no_command = msg_fix_list_no_command_cp932;
 const char* msg_fix_no_list = msg_fix_no_list_cp932;
+const char* msg_fix_console = msg_fix_console_cp932;
 
 void use_texts_romfix_messages(bool utf8, bool english) {
     if (english && utf8) {
@@ -450,6 +458,7 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_list_written = msg_fix_list_written_en;
         msg_fix_list_no_command = msg_fix_list_no_command_en;
         msg_fix_no_list = msg_fix_no_list_en;
+        msg_fix_console = msg_fix_console_en_utf8;
     } else if (english) {
         fix_usage = fix_usage_en;
         fix_synopsis = fix_synopsis_en;
@@ -502,6 +511,7 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_list_written = msg_fix_list_written_en;
         msg_fix_list_no_command = msg_fix_list_no_command_en;
         msg_fix_no_list = msg_fix_no_list_en;
+        msg_fix_console = msg_fix_console_en_cp932;
     } else {
         fix_usage = utf8 ? fix_usage_utf8 : fix_usage_cp932;
         fix_synopsis = utf8 ? fix_synopsis_utf8 : fix_synopsis_cp932;
@@ -554,5 +564,6 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_list_written = utf8 ? msg_fix_list_written_utf8 : msg_fix_list_written_cp932;
         msg_fix_list_no_command = utf8 ? msg_fix_list_no_command_utf8 : msg_fix_list_no_command_cp932;
         msg_fix_no_list = utf8 ? msg_fix_no_list_utf8 : msg_fix_no_list_cp932;
+        msg_fix_console = utf8 ? msg_fix_console_utf8 : msg_fix_console_cp932;
     }
 }

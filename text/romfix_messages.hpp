@@ -53,6 +53,7 @@ extern const char* msg_fix_totals;
 extern const char* msg_fix_list_written;
 extern const char* msg_fix_list_no_command;
 extern const char* msg_fix_no_list;
+extern const char* msg_fix_console;
 
 // Points every text above at its bytes in one language and encoding.
 void use_texts_romfix_messages(bool utf8, bool english);

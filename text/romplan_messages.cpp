@@ -484,6 +484,12 @@ const char msg_plan_word_ansi_utf8[] = "ANSI\357\275\272\357\275\260\357\276\204
 const char msg_plan_word_ansi_en_cp932[] = "ANSI\272\260\304\336\315\337\260\274\336(%u)";
 const char msg_plan_word_ansi_en_utf8[] = "ANSI\357\275\272\357\275\260\357\276\204\357\276\236\357\276\215\357\276\237\357\275\260\357\275\274\357\276\236(%u)";
 
+//   対策:ﾌｧｲﾙ名に%sに無い文字があり、ﾘｽﾄをそのｺｰﾄﾞﾍﾟｰｼﾞで保存し直しても開けない: ﾌｧｲﾙ名をそのｺｰﾄﾞﾍﾟｰｼﾞにある文字だけの名前に変え、ﾘｽﾄにもその名前を書く (次の行はPowerShellのｺﾏﾝﾄﾞ)\n  (the ANSI code page (the word) lacks a character of the file's name: rename the file, its PowerShell command on the next line)
+//   Fix: the file's name holds characters that %s lacks, so no list saved in that code page opens it: rename the file to a name of characters the code page has, and write that name in the list (the next line is the PowerShell command)\n
+const char msg_plan_fix_rename_ansi_cp932[] = "  \221\316\215\364:\314\247\262\331\226\274\202\311%s\202\311\226\263\202\242\225\266\216\232\202\252\202\240\202\350\201A\330\275\304\202\360\202\273\202\314\272\260\304\336\315\337\260\274\336\202\305\225\333\221\266\202\265\222\274\202\265\202\304\202\340\212J\202\257\202\310\202\242: \314\247\262\331\226\274\202\360\202\273\202\314\272\260\304\336\315\337\260\274\336\202\311\202\240\202\351\225\266\216\232\202\276\202\257\202\314\226\274\221O\202\311\225\317\202\246\201A\330\275\304\202\311\202\340\202\273\202\314\226\274\221O\202\360\217\221\202\255 (\216\237\202\314\215s\202\315PowerShell\202\314\272\317\335\304\336)\r\n";
+const char msg_plan_fix_rename_ansi_utf8[] = "  \345\257\276\347\255\226:\357\276\214\357\275\247\357\275\262\357\276\231\345\220\215\343\201\253%s\343\201\253\347\204\241\343\201\204\346\226\207\345\255\227\343\201\214\343\201\202\343\202\212\343\200\201\357\276\230\357\275\275\357\276\204\343\202\222\343\201\235\343\201\256\357\275\272\357\275\260\357\276\204\357\276\236\357\276\215\357\276\237\357\275\260\357\275\274\357\276\236\343\201\247\344\277\235\345\255\230\343\201\227\347\233\264\343\201\227\343\201\246\343\202\202\351\226\213\343\201\221\343\201\252\343\201\204: \357\276\214\357\275\247\357\275\262\357\276\231\345\220\215\343\202\222\343\201\235\343\201\256\357\275\272\357\275\260\357\276\204\357\276\236\357\276\215\357\276\237\357\275\260\357\275\274\357\276\236\343\201\253\343\201\202\343\202\213\346\226\207\345\255\227\343\201\240\343\201\221\343\201\256\345\220\215\345\211\215\343\201\253\345\244\211\343\201\210\343\200\201\357\276\230\357\275\275\357\276\204\343\201\253\343\202\202\343\201\235\343\201\256\345\220\215\345\211\215\343\202\222\346\233\270\343\201\217 (\346\254\241\343\201\256\350\241\214\343\201\257PowerShell\343\201\256\357\275\272\357\276\217\357\276\235\357\276\204\357\276\236)\r\n";
+const char msg_plan_fix_rename_ansi_en[] = "  Fix: the file's name holds characters that %s lacks, so no list saved in that code page opens it: rename the file to a name of characters the code page has, and write that name in the list (the next line is the PowerShell command)\r\n";
+
 //   対策:soxで読める音声ではないので変換ｺﾏﾝﾄﾞは無い\n  (no sox command can help)
 //   対策:soxで読める音声ではないので変換ｺﾏﾝﾄﾞは無い\n
 const char msg_plan_fix_none_cp932[] = "  \221\316\215\364:sox\202\305\223\307\202\337\202\351\211\271\220\272\202\305\202\315\202\310\202\242\202\314\202\305\225\317\212\267\272\317\335\304\336\202\315\226\263\202\242\r\n";
@@ -673,6 +679,12 @@ const char msg_plan_warn_utf8_utf8[] = "\350\255\246\345\221\212:\357\276\230\35
 const char msg_plan_warn_utf8_en_cp932[] = "\214x\215\220:\330\275\304\202\252UTF-8\202\311\214\251\202\246\202\351: Windows\224\305wav2rom\202\315CP932\202\306\202\265\202\304\223\307\202\336\202\314\202\305\223\372\226{\214\352\202\314\226\274\221O\202\252\212J\202\257\202\310\202\242\r\n";
 const char msg_plan_warn_utf8_en_utf8[] = "\350\255\246\345\221\212:\357\276\230\357\275\275\357\276\204\343\201\214UTF-8\343\201\253\350\246\213\343\201\210\343\202\213: Windows\347\211\210wav2rom\343\201\257CP932\343\201\250\343\201\227\343\201\246\350\252\255\343\202\200\343\201\256\343\201\247\346\227\245\346\234\254\350\252\236\343\201\256\345\220\215\345\211\215\343\201\214\351\226\213\343\201\221\343\201\252\343\201\204\r\n";
 
+// 警告:ﾘｽﾄがUTF-8に見える: Windows版wav2romは%sとして読むので、ASCII以外の文字を含む名前が開けない\n  (the list is UTF-8 with non-ASCII bytes, where the Windows build's ANSI code page (the word) is not 932)
+// Warning: the list looks like UTF-8: the Windows wav2rom reads it in %s, so names with characters beyond ASCII do not open\n
+const char msg_plan_warn_utf8_ansi_cp932[] = "\214x\215\220:\330\275\304\202\252UTF-8\202\311\214\251\202\246\202\351: Windows\224\305wav2rom\202\315%s\202\306\202\265\202\304\223\307\202\336\202\314\202\305\201AASCII\210\310\212O\202\314\225\266\216\232\202\360\212\334\202\336\226\274\221O\202\252\212J\202\257\202\310\202\242\r\n";
+const char msg_plan_warn_utf8_ansi_utf8[] = "\350\255\246\345\221\212:\357\276\230\357\275\275\357\276\204\343\201\214UTF-8\343\201\253\350\246\213\343\201\210\343\202\213: Windows\347\211\210wav2rom\343\201\257%s\343\201\250\343\201\227\343\201\246\350\252\255\343\202\200\343\201\256\343\201\247\343\200\201ASCII\344\273\245\345\244\226\343\201\256\346\226\207\345\255\227\343\202\222\345\220\253\343\202\200\345\220\215\345\211\215\343\201\214\351\226\213\343\201\221\343\201\252\343\201\204\r\n";
+const char msg_plan_warn_utf8_ansi_en[] = "Warning: the list looks like UTF-8: the Windows wav2rom reads it in %s, so names with characters beyond ASCII do not open\r\n";
+
 // 注意:romfixは全ｸﾘｯﾌﾟを直せたときだけﾘｽﾄを書く: 先に上の対策で直したﾌｧｲﾙの名前をﾘｽﾄに書く\n  (some clip romfix cannot read: romfix writes its list only when it reads every clip)
 // 注意:romfixは全ｸﾘｯﾌﾟを直せたときだけﾘｽﾄを書く: 先に上の対策で直したﾌｧｲﾙの名前をﾘｽﾄに書く\n
 const char msg_plan_note_romfix_all_cp932[] = "\222\215\210\323:romfix\202\315\221S\270\330\257\314\337\202\360\222\274\202\271\202\275\202\306\202\253\202\276\202\257\330\275\304\202\360\217\221\202\255: \220\346\202\311\217\343\202\314\221\316\215\364\202\305\222\274\202\265\202\275\314\247\262\331\202\314\226\274\221O\202\360\330\275\304\202\311\217\221\202\255\r\n";
@@ -791,6 +803,7 @@ const char* msg_plan_note_other_coding = msg_plan_note_other_coding_cp932;
 const char* msg_plan_fix_save_list = msg_plan_fix_save_list_cp932;
 const char* msg_plan_fix_or_save_list = msg_plan_fix_or_save_list_cp932;
 const char* msg_plan_word_ansi = msg_plan_word_ansi_cp932;
+const char* msg_plan_fix_rename_ansi = msg_plan_fix_rename_ansi_cp932;
 const char* msg_plan_fix_none = msg_plan_fix_none_cp932;
 const char* msg_plan_fix_name = msg_plan_fix_name_cp932;
 const char* msg_plan_fix_regular = msg_plan_fix_regular_cp932;
@@ -818,6 +831,7 @@ const char* msg_plan_capacity_pass = msg_plan_capacity_pass_cp932;
 const char* msg_plan_warn_image_size = msg_plan_warn_image_size_cp932;
 const char* msg_plan_warn_no_clips = msg_plan_warn_no_clips_cp932;
 const char* msg_plan_warn_utf8 = msg_plan_warn_utf8_cp932;
+const char* msg_plan_warn_utf8_ansi = msg_plan_warn_utf8_ansi_cp932;
 const char* msg_plan_note_romfix_all = msg_plan_note_romfix_all_cp932;
 const char* msg_plan_romfix_command = msg_plan_romfix_command_cp932;
 const char* msg_plan_romfix_rename = msg_plan_romfix_rename_cp932;
@@ -895,6 +909,7 @@ void use_texts_romplan_messages(bool utf8, bool english) {
         msg_plan_fix_save_list = msg_plan_fix_save_list_en_utf8;
         msg_plan_fix_or_save_list = msg_plan_fix_or_save_list_en_utf8;
         msg_plan_word_ansi = msg_plan_word_ansi_en_utf8;
+        msg_plan_fix_rename_ansi = msg_plan_fix_rename_ansi_en;
         msg_plan_fix_none = msg_plan_fix_none_en_utf8;
         msg_plan_fix_name = msg_plan_fix_name_en_utf8;
         msg_plan_fix_regular = msg_plan_fix_regular_en_utf8;
@@ -922,6 +937,7 @@ void use_texts_romplan_messages(bool utf8, bool english) {
         msg_plan_warn_image_size = msg_plan_warn_image_size_en_utf8;
         msg_plan_warn_no_clips = msg_plan_warn_no_clips_en_utf8;
         msg_plan_warn_utf8 = msg_plan_warn_utf8_en_utf8;
+        msg_plan_warn_utf8_ansi = msg_plan_warn_utf8_ansi_en;
         msg_plan_note_romfix_all = msg_plan_note_romfix_all_en_utf8;
         msg_plan_romfix_command = msg_plan_romfix_command_en_utf8;
         msg_plan_romfix_rename = msg_plan_romfix_rename_en_utf8;
@@ -997,6 +1013,7 @@ void use_texts_romplan_messages(bool utf8, bool english) {
         msg_plan_fix_save_list = msg_plan_fix_save_list_en_cp932;
         msg_plan_fix_or_save_list = msg_plan_fix_or_save_list_en_cp932;
         msg_plan_word_ansi = msg_plan_word_ansi_en_cp932;
+        msg_plan_fix_rename_ansi = msg_plan_fix_rename_ansi_en;
         msg_plan_fix_none = msg_plan_fix_none_en_cp932;
         msg_plan_fix_name = msg_plan_fix_name_en_cp932;
         msg_plan_fix_regular = msg_plan_fix_regular_en_cp932;
@@ -1024,6 +1041,7 @@ void use_texts_romplan_messages(bool utf8, bool english) {
         msg_plan_warn_image_size = msg_plan_warn_image_size_en_cp932;
         msg_plan_warn_no_clips = msg_plan_warn_no_clips_en_cp932;
         msg_plan_warn_utf8 = msg_plan_warn_utf8_en_cp932;
+        msg_plan_warn_utf8_ansi = msg_plan_warn_utf8_ansi_en;
         msg_plan_note_romfix_all = msg_plan_note_romfix_all_en_cp932;
         msg_plan_romfix_command = msg_plan_romfix_command_en_cp932;
         msg_plan_romfix_rename = msg_plan_romfix_rename_en_cp932;
@@ -1099,6 +1117,7 @@ void use_texts_romplan_messages(bool utf8, bool english) {
         msg_plan_fix_save_list = utf8 ? msg_plan_fix_save_list_utf8 : msg_plan_fix_save_list_cp932;
         msg_plan_fix_or_save_list = utf8 ? msg_plan_fix_or_save_list_utf8 : msg_plan_fix_or_save_list_cp932;
         msg_plan_word_ansi = utf8 ? msg_plan_word_ansi_utf8 : msg_plan_word_ansi_cp932;
+        msg_plan_fix_rename_ansi = utf8 ? msg_plan_fix_rename_ansi_utf8 : msg_plan_fix_rename_ansi_cp932;
         msg_plan_fix_none = utf8 ? msg_plan_fix_none_utf8 : msg_plan_fix_none_cp932;
         msg_plan_fix_name = utf8 ? msg_plan_fix_name_utf8 : msg_plan_fix_name_cp932;
         msg_plan_fix_regular = utf8 ? msg_plan_fix_regular_utf8 : msg_plan_fix_regular_cp932;
@@ -1126,6 +1145,7 @@ void use_texts_romplan_messages(bool utf8, bool english) {
         msg_plan_warn_image_size = utf8 ? msg_plan_warn_image_size_utf8 : msg_plan_warn_image_size_cp932;
         msg_plan_warn_no_clips = utf8 ? msg_plan_warn_no_clips_utf8 : msg_plan_warn_no_clips_cp932;
         msg_plan_warn_utf8 = utf8 ? msg_plan_warn_utf8_utf8 : msg_plan_warn_utf8_cp932;
+        msg_plan_warn_utf8_ansi = utf8 ? msg_plan_warn_utf8_ansi_utf8 : msg_plan_warn_utf8_ansi_cp932;
         msg_plan_note_romfix_all = utf8 ? msg_plan_note_romfix_all_utf8 : msg_plan_note_romfix_all_cp932;
         msg_plan_romfix_command = utf8 ? msg_plan_romfix_command_utf8 : msg_plan_romfix_command_cp932;
         msg_plan_romfix_rename = utf8 ? msg_plan_romfix_rename_utf8 : msg_plan_romfix_rename_cp932;
