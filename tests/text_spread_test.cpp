@@ -60,8 +60,12 @@ std::vector<Text> texts_of(const std::string& source) {
         std::size_t tab = line.find('\t');
         if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
         if (tab == 0) {
-            // The English of the text above, which counts as a text of its own.
-            if (!texts.empty()) texts.push_back({source, encoding, texts.back().name + " (English)", line.substr(1)});
+            // The English of the text above, which counts as a text of its own
+            // unless it is written as the Japanese is (a name, A-law).
+            std::string english = line.substr(1);
+            if (!texts.empty() && english != texts.back().text) {
+                texts.push_back({source, encoding, texts.back().name + " (English)", english});
+            }
             continue;
         }
         texts.push_back({source, encoding, line.substr(0, tab), line.substr(tab + 1)});
