@@ -10,6 +10,7 @@
 #include "../shell/failure.hpp"
 #include "../text/cp932_utf8.hpp"
 #include "../text/romplan_messages.hpp"
+#include "converter_meaning.hpp"
 #include "held_report.hpp"
 #include "state.hpp"
 
@@ -21,6 +22,7 @@ names::NameCoding list_coding = names::NameCoding::utf8;
 namespace {
 
 names::NameCodings list_codings;  // what the names so far allow
+bool console_english = false;     // romplan speaks English: the converter's messages get their meaning
 
 // The list's name as given on the command line, its bytes beyond ASCII and
 // its controls shown as numbers unless it is UTF-8 with nothing hidden.
@@ -31,7 +33,8 @@ std::string shown_argument(const char* name) {
 }
 
 // A failure of the converter's steps, in its code page 932 text, on the UTF-8
-// console; it names the list, or the listed file being read.
+// console, and in English with its meaning; it names the list, or the listed
+// file being read.
 [[noreturn]] void print_failure(const char* message) {
     std::string line = message;
     bool names_list = line.find(std::string(" fname:") + plan_fname) != std::string::npos;
@@ -42,6 +45,7 @@ std::string shown_argument(const char* name) {
     }
     release_report();
     std::fputs(line.c_str(), stdout);
+    std::fputs(converter_meaning(message), stdout);
     shell::console_close();
     std::exit(shell::status_failure);
 }
@@ -50,11 +54,12 @@ std::string shown_argument(const char* name) {
 
 void take_console(const shell::ConsoleChoice& choice) {
     console_utf8 = choice.coding == shell::ConsoleCoding::utf8;
-    use_texts_romplan_messages(console_utf8, choice.language == shell::Language::english);
+    console_english = choice.language == shell::Language::english;
+    use_texts_romplan_messages(console_utf8, console_english);
 }
 
 void print_converter_failures() {
-    if (console_utf8) shell::set_failure_handler(print_failure);
+    if (console_utf8 || console_english) shell::set_failure_handler(print_failure);
 }
 
 void read_in_list_coding(const char* name, std::size_t len) {

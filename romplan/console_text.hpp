@@ -21,7 +21,7 @@ void take_console(const shell::ConsoleChoice& choice);
 
 // From here on a failure that ends the run is the converter's code page 932
 // text: on a UTF-8 console a handler turns it to UTF-8, the name it shows as
-// the name line does.
+// the name line does; in English its meaning follows it.
 void print_converter_failures();
 
 // Takes one more name of the list into list_coding.

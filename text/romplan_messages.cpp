@@ -117,6 +117,114 @@ const char msg_plan_verdict_capacity_cp932[] = "  \224\273\222\350:wav2rom\202\3
 const char msg_plan_verdict_capacity_utf8[] = "  \345\210\244\345\256\232:wav2rom\343\201\256\345\256\271\351\207\217\357\276\201\357\275\252\357\275\257\357\275\270(\357\275\261\357\276\204\357\276\236\357\276\232\357\275\275+\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231\346\225\260\343\201\2140x1000000\344\273\245\344\270\213)\343\201\247\345\201\234\346\255\242\343\201\231\343\202\213 (\344\273\245\351\231\215\343\201\256\357\275\270\357\276\230\357\275\257\357\276\214\357\276\237\343\201\257\343\201\223\343\201\256\350\241\214\343\201\214\347\204\241\343\201\204\343\202\202\343\201\256\343\201\250\343\201\227\343\201\246\351\205\215\347\275\256)\r\n";
 const char msg_plan_verdict_capacity_en[] = "  Verdict: wav2rom stops here, at its capacity check (address + samples must not pass 0x1000000) (the clips below are placed as if this line were not in the list)\r\n";
 
+//   (the meaning of wav2rom's msg_wav_fopen)
+//   wav2rom's message above means: the WAV file cannot be opened (fopen() error)\n
+const char msg_plan_means_wav_fopen_cp932[] = "";
+const char msg_plan_means_wav_fopen_utf8[] = "";
+const char msg_plan_means_wav_fopen_en[] = "  wav2rom's message above means: the WAV file cannot be opened (fopen() error)\r\n";
+
+//   (the meaning of wav2rom's msg_wav_fseek)
+//   wav2rom's message above means: moving in the WAV file failed (fseek() error)\n
+const char msg_plan_means_wav_fseek_cp932[] = "";
+const char msg_plan_means_wav_fseek_utf8[] = "";
+const char msg_plan_means_wav_fseek_en[] = "  wav2rom's message above means: moving in the WAV file failed (fseek() error)\r\n";
+
+//   (the meaning of wav2rom's msg_wav_close)
+//   wav2rom's message above means: closing the WAV file failed (close() error)\n
+const char msg_plan_means_wav_close_cp932[] = "";
+const char msg_plan_means_wav_close_utf8[] = "";
+const char msg_plan_means_wav_close_en[] = "  wav2rom's message above means: closing the WAV file failed (close() error)\r\n";
+
+//   (the meaning of wav2rom's msg_wav_fread)
+//   wav2rom's message above means: reading the WAV file failed (fread() error)\n
+const char msg_plan_means_wav_fread_cp932[] = "";
+const char msg_plan_means_wav_fread_utf8[] = "";
+const char msg_plan_means_wav_fread_en[] = "  wav2rom's message above means: reading the WAV file failed (fread() error)\r\n";
+
+//   (the meaning of wav2rom's msg_riff)
+//   wav2rom's message above means: the file does not start with a RIFF header: it is no WAV file\n
+const char msg_plan_means_riff_cp932[] = "";
+const char msg_plan_means_riff_utf8[] = "";
+const char msg_plan_means_riff_en[] = "  wav2rom's message above means: the file does not start with a RIFF header: it is no WAV file\r\n";
+
+//   (the meaning of wav2rom's msg_wave)
+//   wav2rom's message above means: the RIFF file is not of the WAVE type: it is no WAV file\n
+const char msg_plan_means_wave_cp932[] = "";
+const char msg_plan_means_wave_utf8[] = "";
+const char msg_plan_means_wave_en[] = "  wav2rom's message above means: the RIFF file is not of the WAVE type: it is no WAV file\r\n";
+
+//   (the meaning of wav2rom's msg_fmt_size)
+//   wav2rom's message above means: the fmt chunk's size is not 18 (or 16) bytes, that of linear PCM\n
+const char msg_plan_means_fmt_size_cp932[] = "";
+const char msg_plan_means_fmt_size_utf8[] = "";
+const char msg_plan_means_fmt_size_en[] = "  wav2rom's message above means: the fmt chunk's size is not 18 (or 16) bytes, that of linear PCM\r\n";
+
+//   (the meaning of wav2rom's msg_format_id)
+//   wav2rom's message above means: the format tag is not 1 (linear PCM)\n
+const char msg_plan_means_format_id_cp932[] = "";
+const char msg_plan_means_format_id_utf8[] = "";
+const char msg_plan_means_format_id_en[] = "  wav2rom's message above means: the format tag is not 1 (linear PCM)\r\n";
+
+//   (the meaning of wav2rom's msg_channels)
+//   wav2rom's message above means: the file has neither 1 channel (mono) nor 2 (stereo)\n
+const char msg_plan_means_channels_cp932[] = "";
+const char msg_plan_means_channels_utf8[] = "";
+const char msg_plan_means_channels_en[] = "  wav2rom's message above means: the file has neither 1 channel (mono) nor 2 (stereo)\r\n";
+
+//   (the meaning of wav2rom's msg_rate_zero)
+//   wav2rom's message above means: the file's sampling rate is 0\n
+const char msg_plan_means_rate_zero_cp932[] = "";
+const char msg_plan_means_rate_zero_utf8[] = "";
+const char msg_plan_means_rate_zero_en[] = "  wav2rom's message above means: the file's sampling rate is 0\r\n";
+
+//   (the meaning of wav2rom's msg_rate_100k)
+//   wav2rom's message above means: the file's sampling rate is above 100k (100000 Hz)\n
+const char msg_plan_means_rate_100k_cp932[] = "";
+const char msg_plan_means_rate_100k_utf8[] = "";
+const char msg_plan_means_rate_100k_en[] = "  wav2rom's message above means: the file's sampling rate is above 100k (100000 Hz)\r\n";
+
+//   (the meaning of wav2rom's msg_sample_bits)
+//   wav2rom's message above means: the file's bits per sample are neither 8 nor 16\n
+const char msg_plan_means_sample_bits_cp932[] = "";
+const char msg_plan_means_sample_bits_utf8[] = "";
+const char msg_plan_means_sample_bits_en[] = "  wav2rom's message above means: the file's bits per sample are neither 8 nor 16\r\n";
+
+//   (the meaning of wav2rom's msg_data_zero)
+//   wav2rom's message above means: the data chunk holds no bytes of samples\n
+const char msg_plan_means_data_zero_cp932[] = "";
+const char msg_plan_means_data_zero_utf8[] = "";
+const char msg_plan_means_data_zero_en[] = "  wav2rom's message above means: the data chunk holds no bytes of samples\r\n";
+
+//   (the meaning of wav2rom's msg_no_fmt)
+//   wav2rom's message above means: there is no fmt chunk before the data chunk\n
+const char msg_plan_means_no_fmt_cp932[] = "";
+const char msg_plan_means_no_fmt_utf8[] = "";
+const char msg_plan_means_no_fmt_en[] = "  wav2rom's message above means: there is no fmt chunk before the data chunk\r\n";
+
+//   (the meaning of wav2rom's msg_rate_low)
+//   wav2rom's message above means: the file's sampling rate is lower than the rate after conversion (P2)\n
+const char msg_plan_means_rate_low_cp932[] = "";
+const char msg_plan_means_rate_low_utf8[] = "";
+const char msg_plan_means_rate_low_en[] = "  wav2rom's message above means: the file's sampling rate is lower than the rate after conversion (P2)\r\n";
+
+//   (the meaning of wav2rom's msg_wav_ftell)
+//   wav2rom's message above means: telling the place in the WAV file failed (ftell() error)\n
+const char msg_plan_means_wav_ftell_cp932[] = "";
+const char msg_plan_means_wav_ftell_utf8[] = "";
+const char msg_plan_means_wav_ftell_en[] = "  wav2rom's message above means: telling the place in the WAV file failed (ftell() error)\r\n";
+
+//   (the meaning of wav2rom's msg_chunk_id)
+//   wav2rom's message above means: a chunk's identifier is none of those wav2rom takes (fmt, fact, data, LIST)\n
+const char msg_plan_means_chunk_id_cp932[] = "";
+const char msg_plan_means_chunk_id_utf8[] = "";
+const char msg_plan_means_chunk_id_en[] = "  wav2rom's message above means: a chunk's identifier is none of those wav2rom takes (fmt, fact, data, LIST)\r\n";
+
+//   (the meaning of wav2rom's msg_capacity)
+//   wav2rom's message above means: the total of bytes passed 0x1000000\n
+const char msg_plan_means_capacity_cp932[] = "";
+const char msg_plan_means_capacity_utf8[] = "";
+const char msg_plan_means_capacity_en[] = "  wav2rom's message above means: the total of bytes passed 0x1000000\r\n";
+
 //   wav2romの動作:書き込み側を待って届いたﾊﾞｲﾄを読む (遅くともdataﾁｬﾝｸでftell()かfseek()のｴﾗｰ errno:29 になり停止する)\n  (what wav2rom does with a FIFO, which romplan does not read)
 //   What wav2rom does: it waits for a writer and reads the bytes that come (at the data chunk at the latest it stops with "入力ﾌｧｲﾙ(WAV)のftell()ｴﾗｰ" or "入力ﾌｧｲﾙ(WAV)のfseek()ｴﾗｰ", that is, the WAV file's ftell() or fseek() fails, with errno:29, an illegal seek)\n
 const char msg_plan_unread_fifo_cp932[] = "  wav2rom\202\314\223\256\215\354:\217\221\202\253\215\236\202\335\221\244\202\360\221\322\202\301\202\304\223\315\202\242\202\275\312\336\262\304\202\360\223\307\202\336 (\222x\202\255\202\306\202\340data\301\254\335\270\202\305ftell()\202\251fseek()\202\314\264\327\260 errno:29 \202\311\202\310\202\350\222\342\216~\202\267\202\351)\r\n";
@@ -616,6 +724,24 @@ const char msg_plan_result_stop_cp932[] = "\214\213\211\312:wav2rom\202\315[%03u
 const char msg_plan_result_stop_utf8[] = "\347\265\220\346\236\234:wav2rom\343\201\257[%03u]\343\201\247\345\201\234\346\255\242\343\201\231\343\202\213 \345\201\234\346\255\242\343\201\256\345\216\237\345\233\240\343\201\253\343\201\252\343\202\213\357\275\270\357\276\230\357\275\257\357\276\214\357\276\237:%u\345\200\213\r\n";
 const char msg_plan_result_stop_en[] = "Result: wav2rom stops at [%03u]; clips that make it stop: %u\r\n";
 
+//   (the meaning of wav2rom's msg_list_fopen, which ends romplan's run as it ends wav2rom's)
+// wav2rom's message above means: the list file cannot be opened (fopen() error)\n
+const char msg_plan_means_list_fopen_cp932[] = "";
+const char msg_plan_means_list_fopen_utf8[] = "";
+const char msg_plan_means_list_fopen_en[] = "wav2rom's message above means: the list file cannot be opened (fopen() error)\r\n";
+
+//   (the meaning of wav2rom's msg_list_fgets, which ends romplan's run as it ends wav2rom's)
+// wav2rom's message above means: reading the list file failed (fgets() error)\n
+const char msg_plan_means_list_fgets_cp932[] = "";
+const char msg_plan_means_list_fgets_utf8[] = "";
+const char msg_plan_means_list_fgets_en[] = "wav2rom's message above means: reading the list file failed (fgets() error)\r\n";
+
+//   (the meaning of wav2rom's msg_list_close, which ends romplan's run as it ends wav2rom's)
+// wav2rom's message above means: closing the list file failed (close() error)\n
+const char msg_plan_means_list_close_cp932[] = "";
+const char msg_plan_means_list_close_utf8[] = "";
+const char msg_plan_means_list_close_en[] = "wav2rom's message above means: closing the list file failed (close() error)\r\n";
+
 // ｺﾝｿｰﾙ出力(UTF-8)への変換ｴﾗｰ errno:%d\n  (the converter from code page 932 to the UTF-8 console failed; errno (on Windows GetLastError()); shared: console_coding)
 // Console output (UTF-8) cannot be converted: conversion error errno:%d\n
 const char msg_plan_console_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\202\326\202\314\225\317\212\267\264\327\260 errno:%d\r\n";
@@ -641,6 +767,24 @@ const char* msg_plan_note_list_end_unread = msg_plan_note_list_end_unread_cp932;
 const char* msg_plan_verdict_ok = msg_plan_verdict_ok_cp932;
 const char* msg_plan_verdict_refused = msg_plan_verdict_refused_cp932;
 const char* msg_plan_verdict_capacity = msg_plan_verdict_capacity_cp932;
+const char* msg_plan_means_wav_fopen = msg_plan_means_wav_fopen_cp932;
+const char* msg_plan_means_wav_fseek = msg_plan_means_wav_fseek_cp932;
+const char* msg_plan_means_wav_close = msg_plan_means_wav_close_cp932;
+const char* msg_plan_means_wav_fread = msg_plan_means_wav_fread_cp932;
+const char* msg_plan_means_riff = msg_plan_means_riff_cp932;
+const char* msg_plan_means_wave = msg_plan_means_wave_cp932;
+const char* msg_plan_means_fmt_size = msg_plan_means_fmt_size_cp932;
+const char* msg_plan_means_format_id = msg_plan_means_format_id_cp932;
+const char* msg_plan_means_channels = msg_plan_means_channels_cp932;
+const char* msg_plan_means_rate_zero = msg_plan_means_rate_zero_cp932;
+const char* msg_plan_means_rate_100k = msg_plan_means_rate_100k_cp932;
+const char* msg_plan_means_sample_bits = msg_plan_means_sample_bits_cp932;
+const char* msg_plan_means_data_zero = msg_plan_means_data_zero_cp932;
+const char* msg_plan_means_no_fmt = msg_plan_means_no_fmt_cp932;
+const char* msg_plan_means_rate_low = msg_plan_means_rate_low_cp932;
+const char* msg_plan_means_wav_ftell = msg_plan_means_wav_ftell_cp932;
+const char* msg_plan_means_chunk_id = msg_plan_means_chunk_id_cp932;
+const char* msg_plan_means_capacity = msg_plan_means_capacity_cp932;
 const char* msg_plan_unread_fifo = msg_plan_unread_fifo_cp932;
 const char* msg_plan_unread_device = msg_plan_unread_device_cp932;
 const char* msg_plan_kind_wav = msg_plan_kind_wav_cp932;
@@ -724,6 +868,9 @@ const char* msg_plan_romfix_rename = msg_plan_romfix_rename_cp932;
 const char* msg_plan_warned_clips = msg_plan_warned_clips_cp932;
 const char* msg_plan_result_ok = msg_plan_result_ok_cp932;
 const char* msg_plan_result_stop = msg_plan_result_stop_cp932;
+const char* msg_plan_means_list_fopen = msg_plan_means_list_fopen_cp932;
+const char* msg_plan_means_list_fgets = msg_plan_means_list_fgets_cp932;
+const char* msg_plan_means_list_close = msg_plan_means_list_close_cp932;
 const char* msg_plan_console = msg_plan_console_cp932;
 
 void use_texts_romplan_messages(bool utf8, bool english) {
@@ -745,6 +892,24 @@ void use_texts_romplan_messages(bool utf8, bool english) {
         msg_plan_verdict_ok = msg_plan_verdict_ok_en;
         msg_plan_verdict_refused = msg_plan_verdict_refused_en;
         msg_plan_verdict_capacity = msg_plan_verdict_capacity_en;
+        msg_plan_means_wav_fopen = msg_plan_means_wav_fopen_en;
+        msg_plan_means_wav_fseek = msg_plan_means_wav_fseek_en;
+        msg_plan_means_wav_close = msg_plan_means_wav_close_en;
+        msg_plan_means_wav_fread = msg_plan_means_wav_fread_en;
+        msg_plan_means_riff = msg_plan_means_riff_en;
+        msg_plan_means_wave = msg_plan_means_wave_en;
+        msg_plan_means_fmt_size = msg_plan_means_fmt_size_en;
+        msg_plan_means_format_id = msg_plan_means_format_id_en;
+        msg_plan_means_channels = msg_plan_means_channels_en;
+        msg_plan_means_rate_zero = msg_plan_means_rate_zero_en;
+        msg_plan_means_rate_100k = msg_plan_means_rate_100k_en;
+        msg_plan_means_sample_bits = msg_plan_means_sample_bits_en;
+        msg_plan_means_data_zero = msg_plan_means_data_zero_en;
+        msg_plan_means_no_fmt = msg_plan_means_no_fmt_en;
+        msg_plan_means_rate_low = msg_plan_means_rate_low_en;
+        msg_plan_means_wav_ftell = msg_plan_means_wav_ftell_en;
+        msg_plan_means_chunk_id = msg_plan_means_chunk_id_en;
+        msg_plan_means_capacity = msg_plan_means_capacity_en;
         msg_plan_unread_fifo = msg_plan_unread_fifo_en_utf8;
         msg_plan_unread_device = msg_plan_unread_device_en;
         msg_plan_kind_wav = msg_plan_kind_wav_en;
@@ -828,6 +993,9 @@ void use_texts_romplan_messages(bool utf8, bool english) {
         msg_plan_warned_clips = msg_plan_warned_clips_en;
         msg_plan_result_ok = msg_plan_result_ok_en;
         msg_plan_result_stop = msg_plan_result_stop_en;
+        msg_plan_means_list_fopen = msg_plan_means_list_fopen_en;
+        msg_plan_means_list_fgets = msg_plan_means_list_fgets_en;
+        msg_plan_means_list_close = msg_plan_means_list_close_en;
         msg_plan_console = msg_plan_console_en;
     } else if (english) {
         plan_usage = plan_usage_en;
@@ -847,6 +1015,24 @@ void use_texts_romplan_messages(bool utf8, bool english) {
         msg_plan_verdict_ok = msg_plan_verdict_ok_en;
         msg_plan_verdict_refused = msg_plan_verdict_refused_en;
         msg_plan_verdict_capacity = msg_plan_verdict_capacity_en;
+        msg_plan_means_wav_fopen = msg_plan_means_wav_fopen_en;
+        msg_plan_means_wav_fseek = msg_plan_means_wav_fseek_en;
+        msg_plan_means_wav_close = msg_plan_means_wav_close_en;
+        msg_plan_means_wav_fread = msg_plan_means_wav_fread_en;
+        msg_plan_means_riff = msg_plan_means_riff_en;
+        msg_plan_means_wave = msg_plan_means_wave_en;
+        msg_plan_means_fmt_size = msg_plan_means_fmt_size_en;
+        msg_plan_means_format_id = msg_plan_means_format_id_en;
+        msg_plan_means_channels = msg_plan_means_channels_en;
+        msg_plan_means_rate_zero = msg_plan_means_rate_zero_en;
+        msg_plan_means_rate_100k = msg_plan_means_rate_100k_en;
+        msg_plan_means_sample_bits = msg_plan_means_sample_bits_en;
+        msg_plan_means_data_zero = msg_plan_means_data_zero_en;
+        msg_plan_means_no_fmt = msg_plan_means_no_fmt_en;
+        msg_plan_means_rate_low = msg_plan_means_rate_low_en;
+        msg_plan_means_wav_ftell = msg_plan_means_wav_ftell_en;
+        msg_plan_means_chunk_id = msg_plan_means_chunk_id_en;
+        msg_plan_means_capacity = msg_plan_means_capacity_en;
         msg_plan_unread_fifo = msg_plan_unread_fifo_en_cp932;
         msg_plan_unread_device = msg_plan_unread_device_en;
         msg_plan_kind_wav = msg_plan_kind_wav_en;
@@ -930,6 +1116,9 @@ void use_texts_romplan_messages(bool utf8, bool english) {
         msg_plan_warned_clips = msg_plan_warned_clips_en;
         msg_plan_result_ok = msg_plan_result_ok_en;
         msg_plan_result_stop = msg_plan_result_stop_en;
+        msg_plan_means_list_fopen = msg_plan_means_list_fopen_en;
+        msg_plan_means_list_fgets = msg_plan_means_list_fgets_en;
+        msg_plan_means_list_close = msg_plan_means_list_close_en;
         msg_plan_console = msg_plan_console_en;
     } else {
         plan_usage = utf8 ? plan_usage_utf8 : plan_usage_cp932;
@@ -949,6 +1138,24 @@ void use_texts_romplan_messages(bool utf8, bool english) {
         msg_plan_verdict_ok = utf8 ? msg_plan_verdict_ok_utf8 : msg_plan_verdict_ok_cp932;
         msg_plan_verdict_refused = utf8 ? msg_plan_verdict_refused_utf8 : msg_plan_verdict_refused_cp932;
         msg_plan_verdict_capacity = utf8 ? msg_plan_verdict_capacity_utf8 : msg_plan_verdict_capacity_cp932;
+        msg_plan_means_wav_fopen = utf8 ? msg_plan_means_wav_fopen_utf8 : msg_plan_means_wav_fopen_cp932;
+        msg_plan_means_wav_fseek = utf8 ? msg_plan_means_wav_fseek_utf8 : msg_plan_means_wav_fseek_cp932;
+        msg_plan_means_wav_close = utf8 ? msg_plan_means_wav_close_utf8 : msg_plan_means_wav_close_cp932;
+        msg_plan_means_wav_fread = utf8 ? msg_plan_means_wav_fread_utf8 : msg_plan_means_wav_fread_cp932;
+        msg_plan_means_riff = utf8 ? msg_plan_means_riff_utf8 : msg_plan_means_riff_cp932;
+        msg_plan_means_wave = utf8 ? msg_plan_means_wave_utf8 : msg_plan_means_wave_cp932;
+        msg_plan_means_fmt_size = utf8 ? msg_plan_means_fmt_size_utf8 : msg_plan_means_fmt_size_cp932;
+        msg_plan_means_format_id = utf8 ? msg_plan_means_format_id_utf8 : msg_plan_means_format_id_cp932;
+        msg_plan_means_channels = utf8 ? msg_plan_means_channels_utf8 : msg_plan_means_channels_cp932;
+        msg_plan_means_rate_zero = utf8 ? msg_plan_means_rate_zero_utf8 : msg_plan_means_rate_zero_cp932;
+        msg_plan_means_rate_100k = utf8 ? msg_plan_means_rate_100k_utf8 : msg_plan_means_rate_100k_cp932;
+        msg_plan_means_sample_bits = utf8 ? msg_plan_means_sample_bits_utf8 : msg_plan_means_sample_bits_cp932;
+        msg_plan_means_data_zero = utf8 ? msg_plan_means_data_zero_utf8 : msg_plan_means_data_zero_cp932;
+        msg_plan_means_no_fmt = utf8 ? msg_plan_means_no_fmt_utf8 : msg_plan_means_no_fmt_cp932;
+        msg_plan_means_rate_low = utf8 ? msg_plan_means_rate_low_utf8 : msg_plan_means_rate_low_cp932;
+        msg_plan_means_wav_ftell = utf8 ? msg_plan_means_wav_ftell_utf8 : msg_plan_means_wav_ftell_cp932;
+        msg_plan_means_chunk_id = utf8 ? msg_plan_means_chunk_id_utf8 : msg_plan_means_chunk_id_cp932;
+        msg_plan_means_capacity = utf8 ? msg_plan_means_capacity_utf8 : msg_plan_means_capacity_cp932;
         msg_plan_unread_fifo = utf8 ? msg_plan_unread_fifo_utf8 : msg_plan_unread_fifo_cp932;
         msg_plan_unread_device = utf8 ? msg_plan_unread_device_utf8 : msg_plan_unread_device_cp932;
         msg_plan_kind_wav = utf8 ? msg_plan_kind_wav_utf8 : msg_plan_kind_wav_cp932;
@@ -1032,6 +1239,9 @@ void use_texts_romplan_messages(bool utf8, bool english) {
         msg_plan_warned_clips = utf8 ? msg_plan_warned_clips_utf8 : msg_plan_warned_clips_cp932;
         msg_plan_result_ok = utf8 ? msg_plan_result_ok_utf8 : msg_plan_result_ok_cp932;
         msg_plan_result_stop = utf8 ? msg_plan_result_stop_utf8 : msg_plan_result_stop_cp932;
+        msg_plan_means_list_fopen = utf8 ? msg_plan_means_list_fopen_utf8 : msg_plan_means_list_fopen_cp932;
+        msg_plan_means_list_fgets = utf8 ? msg_plan_means_list_fgets_utf8 : msg_plan_means_list_fgets_cp932;
+        msg_plan_means_list_close = utf8 ? msg_plan_means_list_close_utf8 : msg_plan_means_list_close_cp932;
         msg_plan_console = utf8 ? msg_plan_console_utf8 : msg_plan_console_cp932;
     }
 }
