@@ -112,10 +112,10 @@ const char msg_plan_verdict_refused_utf8[] = "  \345\210\244\345\256\232:wav2rom
 const char msg_plan_verdict_refused_en[] = "  Verdict: wav2rom stops here (the clips below are placed as if this line were not in the list)\r\n";
 
 //   判定:wav2romの容量ﾁｪｯｸ(ｱﾄﾞﾚｽ+ｻﾝﾌﾟﾙ数が0x1000000以下)で停止する (以降のｸﾘｯﾌﾟはこの行が無いものとして配置)\n  (the clip fails the capacity check; the later clips are placed as if its line were not there)
-//   Verdict: wav2rom stops here, at its capacity check (address + samples must not pass 0x1000000) (the clips below are placed as if this line were not in the list)\n
+//   Verdict: wav2rom stops here, at its capacity check, which asks that address + samples be at most 0x1000000 (the clips below are placed as if this line were not in the list)\n
 const char msg_plan_verdict_capacity_cp932[] = "  \224\273\222\350:wav2rom\202\314\227e\227\312\301\252\257\270(\261\304\336\332\275+\273\335\314\337\331\220\224\202\2520x1000000\210\310\211\272)\202\305\222\342\216~\202\267\202\351 (\210\310\215~\202\314\270\330\257\314\337\202\315\202\261\202\314\215s\202\252\226\263\202\242\202\340\202\314\202\306\202\265\202\304\224z\222u)\r\n";
 const char msg_plan_verdict_capacity_utf8[] = "  \345\210\244\345\256\232:wav2rom\343\201\256\345\256\271\351\207\217\357\276\201\357\275\252\357\275\257\357\275\270(\357\275\261\357\276\204\357\276\236\357\276\232\357\275\275+\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231\346\225\260\343\201\2140x1000000\344\273\245\344\270\213)\343\201\247\345\201\234\346\255\242\343\201\231\343\202\213 (\344\273\245\351\231\215\343\201\256\357\275\270\357\276\230\357\275\257\357\276\214\357\276\237\343\201\257\343\201\223\343\201\256\350\241\214\343\201\214\347\204\241\343\201\204\343\202\202\343\201\256\343\201\250\343\201\227\343\201\246\351\205\215\347\275\256)\r\n";
-const char msg_plan_verdict_capacity_en[] = "  Verdict: wav2rom stops here, at its capacity check (address + samples must not pass 0x1000000) (the clips below are placed as if this line were not in the list)\r\n";
+const char msg_plan_verdict_capacity_en[] = "  Verdict: wav2rom stops here, at its capacity check, which asks that address + samples be at most 0x1000000 (the clips below are placed as if this line were not in the list)\r\n";
 
 //   (the meaning of wav2rom's msg_wav_fopen)
 //   wav2rom's message above means: the WAV file cannot be opened (fopen() error)\n
@@ -220,10 +220,10 @@ const char msg_plan_means_chunk_id_utf8[] = "";
 const char msg_plan_means_chunk_id_en[] = "  wav2rom's message above means: a chunk's identifier is none of those wav2rom takes (fmt, fact, data, LIST)\r\n";
 
 //   (the meaning of wav2rom's msg_capacity)
-//   wav2rom's message above means: the total of bytes passed 0x1000000\n
+//   wav2rom's message above means: the image's bytes in all would pass 0x1000000, its capacity\n
 const char msg_plan_means_capacity_cp932[] = "";
 const char msg_plan_means_capacity_utf8[] = "";
-const char msg_plan_means_capacity_en[] = "  wav2rom's message above means: the total of bytes passed 0x1000000\r\n";
+const char msg_plan_means_capacity_en[] = "  wav2rom's message above means: the image's bytes in all would pass 0x1000000, its capacity\r\n";
 
 //   wav2romの動作:書き込み側を待って届いたﾊﾞｲﾄを読む (遅くともdataﾁｬﾝｸでftell()かfseek()のｴﾗｰ errno:29 になり停止する)\n  (what wav2rom does with a FIFO, which romplan does not read)
 //   What wav2rom does: it waits for a writer and reads the bytes that come (at the data chunk at the latest it stops with "入力ﾌｧｲﾙ(WAV)のftell()ｴﾗｰ" or "入力ﾌｧｲﾙ(WAV)のfseek()ｴﾗｰ", that is, the WAV file's ftell() or fseek() fails, with errno:29, an illegal seek)\n
