@@ -125,12 +125,117 @@ const std::vector<ToolWording>& tool_wording() {
              {"msg_plan_result_ok", "結果:wav2romはこのﾘｽﾄを変換する\n"},
              {"msg_plan_result_stop", "結果:wav2romは[%03u]で停止する 停止の原因になるｸﾘｯﾌﾟ:%u個\n"},
          }},
+        {"romplan English",
+         {
+             {"plan_synopsis", "list-file rate bits"},
+             {"plan_usage",
+              "[Parameters]\n"
+              "P1: path of the input file (the list of WAV file paths: wav2rom's P3)\n"
+              "P2: sampling rate after conversion [sps] (1000 to 44100: wav2rom's P4)\n"
+              "P3: bits per sample after conversion (8, 12 or 16: wav2rom's P5)\n"},
+             {"msg_plan_clip", "[%03u] Name: %s\n"},
+             {"msg_plan_note_cut",
+              "  Note: a line longer than 254 bytes: its first 254 bytes are this name, the rest becomes the next name\n"},
+             {"msg_plan_note_rest", "  Note: the rest of the line above, which was cut at 254 bytes\n"},
+             {"msg_plan_note_list_end", "Note: the '/' on line %u ends the list: wav2rom reads none of the %u line(s) after it\n"},
+             {"msg_plan_verdict_ok", "  Verdict: wav2rom converts this clip\n"},
+             {"msg_plan_verdict_refused",
+              "  Verdict: wav2rom stops here (the clips below are placed as if this line were not in the list)\n"},
+             {"msg_plan_verdict_capacity",
+              "  Verdict: wav2rom stops here, at its capacity check, which asks that address + samples be at most "
+              "0x1000000 (the clips below are placed as if this line were not in the list)\n"},
+             {"msg_plan_kind_wav", "  Format: WAV, %u Hz, channels: %u%s, %u bits, %s%s\n"},
+             {"msg_plan_word_mono", " (mono)"},
+             {"msg_plan_word_stereo", " (stereo)"},
+             {"msg_plan_word_none", ""},
+             {"msg_plan_word_pcm", "integer PCM"},
+             {"msg_plan_kind_mp3", "  Format: MP3\n"},
+             {"msg_plan_kind_unreadable", "  Format: cannot be read (a folder, or a file that cannot be read)\n"},
+             {"msg_plan_fix_romfix",
+              "  Fix: romfix can fix this clip (the romfix command for the whole list is shown at the end)\n"},
+             {"msg_plan_fix_command", "  Fix: %s\n"},
+             {"msg_plan_fix_name", "  Fix: check the name above (a path relative to the current folder)\n"},
+             {"msg_plan_group",
+              "  Averaging: %u frame(s) (%u sample(s)) per output sample: the clip's real rate is %u.%u Hz, the rate "
+              "given %u Hz\n"},
+             {"msg_plan_duration", "  Duration: %u.%03u s in the file, %u.%03u s on the device: %u.%u %% %s, plays %u.%u %% %s\n"},
+             {"msg_plan_word_shorter", "shorter"},
+             {"msg_plan_word_longer", "longer"},
+             {"msg_plan_word_same_length", "off (the same length)"},
+             {"msg_plan_word_slower", "slow and low"},
+             {"msg_plan_word_faster", "fast and high"},
+             {"msg_plan_word_same", "off (at its own speed)"},
+             {"msg_plan_warn_rate",
+              "  Warning: the length changes by %u.%u %%, the speed and pitch by %u.%u %% (the file's rate is not a whole "
+              "multiple of the rate given)\n"},
+             {"msg_plan_place", "  Address: 0x%06x, samples: %u, bytes: %llu (%u bits)\n"},
+             {"msg_plan_level", "  Level range: 0x%04x to 0x%04x\n"},
+             {"msg_plan_total", "Total: clips: %u, samples: %u, image bytes: %u (%u.%u %% of 0x1000000)\n"},
+             {"msg_plan_total_width", "At %u bits: %llu bytes\n"},
+             {"msg_plan_capacity_pass", "Capacity check: every clip passes\n"},
+             {"msg_plan_note_romfix_all",
+              "Note: romfix writes its new list only when it can fix every clip: first fix the files as advised above "
+              "and write their new names in the list\n"},
+             {"msg_plan_romfix_command", "Fix: %s\n"},
+             {"msg_plan_warned_clips",
+              "Clips with a warning: %u (wav2rom does not stop at them, but check the warnings above)\n"},
+             {"msg_plan_result_ok", "Result: wav2rom converts this list\n"},
+             {"msg_plan_result_stop", "Result: wav2rom stops at [%03u]; clips that make it stop: %u\n"},
+             {"msg_plan_means_wav_fopen", "  wav2rom's message above means: the WAV file cannot be opened (fopen() error)\n"},
+             {"msg_plan_means_wav_fseek", "  wav2rom's message above means: moving in the WAV file failed (fseek() error)\n"},
+             {"msg_plan_means_wav_fread", "  wav2rom's message above means: reading the WAV file failed (fread() error)\n"},
+             {"msg_plan_means_riff",
+              "  wav2rom's message above means: the file does not start with a RIFF header: it is no WAV file\n"},
+             {"msg_plan_means_wave", "  wav2rom's message above means: the RIFF file is not of the WAVE type: it is no WAV file\n"},
+             {"msg_plan_means_fmt_size",
+              "  wav2rom's message above means: the fmt chunk's size is not 18 (or 16) bytes, that of linear PCM\n"},
+             {"msg_plan_means_format_id", "  wav2rom's message above means: the format tag is not 1 (linear PCM)\n"},
+             {"msg_plan_means_channels",
+              "  wav2rom's message above means: the file has neither 1 channel (mono) nor 2 (stereo)\n"},
+             {"msg_plan_means_rate_zero", "  wav2rom's message above means: the file's sampling rate is 0\n"},
+             {"msg_plan_means_rate_100k",
+              "  wav2rom's message above means: the file's sampling rate is above 100k (100000 Hz)\n"},
+             {"msg_plan_means_sample_bits",
+              "  wav2rom's message above means: the file's bits per sample are neither 8 nor 16\n"},
+             {"msg_plan_means_data_zero", "  wav2rom's message above means: the data chunk holds no bytes of samples\n"},
+             {"msg_plan_means_no_fmt", "  wav2rom's message above means: there is no fmt chunk before the data chunk\n"},
+             {"msg_plan_means_rate_low",
+              "  wav2rom's message above means: the file's sampling rate is lower than the rate after conversion (P2)\n"},
+             {"msg_plan_means_chunk_id",
+              "  wav2rom's message above means: a chunk's identifier is none of those wav2rom takes (fmt, fact, data, "
+              "LIST)\n"},
+             {"msg_plan_means_capacity",
+              "  wav2rom's message above means: the image's bytes in all would pass 0x1000000, its capacity\n"},
+             {"msg_plan_means_list_fopen", "wav2rom's message above means: the list file cannot be opened (fopen() error)\n"},
+             {"msg_plan_means_list_fgets", "wav2rom's message above means: reading the list file failed (fgets() error)\n"},
+         }},
     };
     return table;
 }
 
+namespace {
+
+bool of_english(const ToolWording& tool) {
+    const std::string mark = " English", name = tool.tool;
+    return name.size() > mark.size() && name.compare(name.size() - mark.size(), mark.size(), mark) == 0;
+}
+
+}  // namespace
+
+std::string english_wording(const std::string& name) {
+    for (const ToolWording& tool : tool_wording()) {
+        if (!of_english(tool)) continue;
+        for (const Wording& row : tool.rows) {
+            if (row.name == name) return row.utf8;
+        }
+    }
+    ADD_FAILURE() << name << " has no English row in tests/support/wording.cpp";
+    return "";
+}
+
 std::string wording(const std::string& name) {
     for (const ToolWording& tool : tool_wording()) {
+        if (of_english(tool)) continue;
         for (const Wording& row : tool.rows) {
             if (row.name == name) return row.utf8;
         }

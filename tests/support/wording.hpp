@@ -15,7 +15,7 @@ struct Wording {
 };
 
 struct ToolWording {
-    const char* tool;
+    const char* tool;           // "TOOL", or "TOOL English" for the English of its texts
     std::vector<Wording> rows;  // wav2rom's every text; of the others, those the tests expect
 };
 
@@ -25,6 +25,10 @@ const std::vector<ToolWording>& tool_wording();
 // A text's wording by its name; a name that is not in the table fails the
 // test that asks and gives "".
 std::string wording(const std::string& name);
+
+// A text's English by its name, from the rows of a "TOOL English" table; a
+// name that is in none fails the test that asks and gives "".
+std::string english_wording(const std::string& name);
 
 // printf's output for a format and its fields.
 template <typename... Fields>
@@ -45,6 +49,12 @@ std::string filled(const std::string& format, Fields... fields) {
 template <typename... Fields>
 std::string worded(const std::string& name, Fields... fields) {
     return filled(wording(name), fields...);
+}
+
+// The English with its fields, in UTF-8 with LF line ends.
+template <typename... Fields>
+std::string english_worded(const std::string& name, Fields... fields) {
+    return filled(english_wording(name), fields...);
 }
 
 // romplan's format line of a WAV file (UTF-8): the word of one or two
