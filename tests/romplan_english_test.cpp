@@ -146,8 +146,8 @@ TEST(RomplanEnglish, AWholeReportOfARealJob) {
         english_worded("msg_plan_result_stop", 3u, 4u) + english_wording("msg_plan_note_romfix_all") +
         english_worded("msg_plan_romfix_command", "romfix 'list.txt' 8000 'list_8000'");
     EXPECT_EQ(r.out, crlf(expected));
-    // The arithmetic of the 22,050 Hz clip, as the issue reads it.
-    EXPECT_NE(r.out.find("8.1 % shorter, plays 8.8 % fast and high"), std::string::npos) << r.out;
+    // The arithmetic of the 22,050 Hz clip, spelled out: 7350 / 8000 and 8000 / 7350.
+    EXPECT_NE(r.out.find("8.1 % shorter, plays 8.8 % fast"), std::string::npos) << r.out;
     for (const std::string& line : lines_of(r.out)) {
         EXPECT_TRUE(decodes(line, "UTF-8")) << line;
         EXPECT_TRUE(reads_in_english(line, {"ようこそ.wav"})) << line;

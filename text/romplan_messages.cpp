@@ -142,16 +142,16 @@ const char msg_plan_means_wav_fread_utf8[] = "";
 const char msg_plan_means_wav_fread_en[] = "  wav2rom's message above means: reading the WAV file failed (fread() error)\r\n";
 
 //   (the meaning of wav2rom's msg_riff)
-//   wav2rom's message above means: the file does not start with a RIFF header: it is no WAV file\n
+//   wav2rom's message above means: the file does not start with a RIFF header: it is not a WAV file\n
 const char msg_plan_means_riff_cp932[] = "";
 const char msg_plan_means_riff_utf8[] = "";
-const char msg_plan_means_riff_en[] = "  wav2rom's message above means: the file does not start with a RIFF header: it is no WAV file\r\n";
+const char msg_plan_means_riff_en[] = "  wav2rom's message above means: the file does not start with a RIFF header: it is not a WAV file\r\n";
 
 //   (the meaning of wav2rom's msg_wave)
-//   wav2rom's message above means: the RIFF file is not of the WAVE type: it is no WAV file\n
+//   wav2rom's message above means: the RIFF file is not of the WAVE type: it is not a WAV file\n
 const char msg_plan_means_wave_cp932[] = "";
 const char msg_plan_means_wave_utf8[] = "";
-const char msg_plan_means_wave_en[] = "  wav2rom's message above means: the RIFF file is not of the WAVE type: it is no WAV file\r\n";
+const char msg_plan_means_wave_en[] = "  wav2rom's message above means: the RIFF file is not of the WAVE type: it is not a WAV file\r\n";
 
 //   (the meaning of wav2rom's msg_fmt_size)
 //   wav2rom's message above means: the fmt chunk's size is not 18 (or 16) bytes, that of linear PCM\n
@@ -220,17 +220,17 @@ const char msg_plan_means_chunk_id_utf8[] = "";
 const char msg_plan_means_chunk_id_en[] = "  wav2rom's message above means: a chunk's identifier is none of those wav2rom takes (fmt, fact, data, LIST)\r\n";
 
 //   (the meaning of wav2rom's msg_capacity)
-//   wav2rom's message above means: the image's bytes in all would pass 0x1000000, its capacity\n
+//   wav2rom's message above means: the image's total of bytes would pass 0x1000000, its capacity\n
 const char msg_plan_means_capacity_cp932[] = "";
 const char msg_plan_means_capacity_utf8[] = "";
-const char msg_plan_means_capacity_en[] = "  wav2rom's message above means: the image's bytes in all would pass 0x1000000, its capacity\r\n";
+const char msg_plan_means_capacity_en[] = "  wav2rom's message above means: the image's total of bytes would pass 0x1000000, its capacity\r\n";
 
 //   wav2romの動作:書き込み側を待って届いたﾊﾞｲﾄを読む (遅くともdataﾁｬﾝｸでftell()かfseek()のｴﾗｰ errno:29 になり停止する)\n  (what wav2rom does with a FIFO, which romplan does not read)
-//   What wav2rom does: it waits for a writer and reads the bytes that come (at the data chunk at the latest it stops with "入力ﾌｧｲﾙ(WAV)のftell()ｴﾗｰ" or "入力ﾌｧｲﾙ(WAV)のfseek()ｴﾗｰ", that is, the WAV file's ftell() or fseek() fails, with errno:29, an illegal seek)\n
+//   What wav2rom does: it waits for a writer and reads the bytes that come; by the data chunk at the latest it stops with "入力ﾌｧｲﾙ(WAV)のftell()ｴﾗｰ" or "入力ﾌｧｲﾙ(WAV)のfseek()ｴﾗｰ" (the WAV file's ftell() or fseek() failed) and errno:29 (an illegal seek: a pipe has no place to tell)\n
 const char msg_plan_unread_fifo_cp932[] = "  wav2rom\202\314\223\256\215\354:\217\221\202\253\215\236\202\335\221\244\202\360\221\322\202\301\202\304\223\315\202\242\202\275\312\336\262\304\202\360\223\307\202\336 (\222x\202\255\202\306\202\340data\301\254\335\270\202\305ftell()\202\251fseek()\202\314\264\327\260 errno:29 \202\311\202\310\202\350\222\342\216~\202\267\202\351)\r\n";
 const char msg_plan_unread_fifo_utf8[] = "  wav2rom\343\201\256\345\213\225\344\275\234:\346\233\270\343\201\215\350\276\274\343\201\277\345\201\264\343\202\222\345\276\205\343\201\243\343\201\246\345\261\212\343\201\204\343\201\237\357\276\212\357\276\236\357\275\262\357\276\204\343\202\222\350\252\255\343\202\200 (\351\201\205\343\201\217\343\201\250\343\202\202data\357\276\201\357\275\254\357\276\235\357\275\270\343\201\247ftell()\343\201\213fseek()\343\201\256\357\275\264\357\276\227\357\275\260 errno:29 \343\201\253\343\201\252\343\202\212\345\201\234\346\255\242\343\201\231\343\202\213)\r\n";
-const char msg_plan_unread_fifo_en_cp932[] = "  What wav2rom does: it waits for a writer and reads the bytes that come (at the data chunk at the latest it stops with \"\223\374\227\315\314\247\262\331(WAV)\202\314ftell()\264\327\260\" or \"\223\374\227\315\314\247\262\331(WAV)\202\314fseek()\264\327\260\", that is, the WAV file's ftell() or fseek() fails, with errno:29, an illegal seek)\r\n";
-const char msg_plan_unread_fifo_en_utf8[] = "  What wav2rom does: it waits for a writer and reads the bytes that come (at the data chunk at the latest it stops with \"\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256ftell()\357\275\264\357\276\227\357\275\260\" or \"\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fseek()\357\275\264\357\276\227\357\275\260\", that is, the WAV file's ftell() or fseek() fails, with errno:29, an illegal seek)\r\n";
+const char msg_plan_unread_fifo_en_cp932[] = "  What wav2rom does: it waits for a writer and reads the bytes that come; by the data chunk at the latest it stops with \"\223\374\227\315\314\247\262\331(WAV)\202\314ftell()\264\327\260\" or \"\223\374\227\315\314\247\262\331(WAV)\202\314fseek()\264\327\260\" (the WAV file's ftell() or fseek() failed) and errno:29 (an illegal seek: a pipe has no place to tell)\r\n";
+const char msg_plan_unread_fifo_en_utf8[] = "  What wav2rom does: it waits for a writer and reads the bytes that come; by the data chunk at the latest it stops with \"\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256ftell()\357\275\264\357\276\227\357\275\260\" or \"\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fseek()\357\275\264\357\276\227\357\275\260\" (the WAV file's ftell() or fseek() failed) and errno:29 (an illegal seek: a pipe has no place to tell)\r\n";
 
 //   wav2romの動作:ﾃﾞﾊﾞｲｽから読む (結果はﾃﾞﾊﾞｲｽが返すﾊﾞｲﾄ次第で、待ち続けることもある)\n  (what wav2rom does with a device, which romplan does not read)
 //   What wav2rom does: it reads from the device (what comes of it depends on the bytes the device returns; it may wait for ever)\n
@@ -527,10 +527,10 @@ const char msg_plan_word_ansi_utf8[] = "ANSI\357\275\272\357\275\260\357\276\204
 const char msg_plan_word_ansi_en[] = "the ANSI code page (%u)";
 
 //   対策:soxで読める音声ではないので変換ｺﾏﾝﾄﾞは無い\n  (no sox command can help)
-//   Fix: none by command, as this is no sound that sox can read\n
+//   Fix: no conversion command, as this is not sound that sox can read\n
 const char msg_plan_fix_none_cp932[] = "  \221\316\215\364:sox\202\305\223\307\202\337\202\351\211\271\220\272\202\305\202\315\202\310\202\242\202\314\202\305\225\317\212\267\272\317\335\304\336\202\315\226\263\202\242\r\n";
 const char msg_plan_fix_none_utf8[] = "  \345\257\276\347\255\226:sox\343\201\247\350\252\255\343\202\201\343\202\213\351\237\263\345\243\260\343\201\247\343\201\257\343\201\252\343\201\204\343\201\256\343\201\247\345\244\211\346\217\233\357\275\272\357\276\217\357\276\235\357\276\204\357\276\236\343\201\257\347\204\241\343\201\204\r\n";
-const char msg_plan_fix_none_en[] = "  Fix: none by command, as this is no sound that sox can read\r\n";
+const char msg_plan_fix_none_en[] = "  Fix: no conversion command, as this is not sound that sox can read\r\n";
 
 //   対策:上の名前(ｶﾚﾝﾄﾌｫﾙﾀﾞからの相対ﾊﾟｽ)を確認する\n  (the file cannot be opened: check the name)
 //   Fix: check the name above (a path relative to the current folder)\n
