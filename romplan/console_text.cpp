@@ -8,6 +8,7 @@
 #include "../names/shown_name.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romplan_messages.hpp"
+#include "converter_meaning.hpp"
 #include "held_report.hpp"
 #include "state.hpp"
 
@@ -19,6 +20,7 @@ names::NameCoding list_coding = names::NameCoding::utf8;
 namespace {
 
 names::NameCodings list_codings;  // what the names so far allow
+bool console_english = false;     // romplan speaks English: the converter's messages get their meaning
 
 // The list's name as given on the command line, read alone.
 std::string shown_argument(const char* name) {
@@ -26,7 +28,8 @@ std::string shown_argument(const char* name) {
 }
 
 // A failure of the converter's steps, in its code page 932 text, on the
-// console; it names the list, or the listed file being read.
+// console, and in English with its meaning; it names the list, or the listed
+// file being read.
 [[noreturn]] void print_failure(const char* message) {
     std::string line = message;
     bool names_list = line.find(std::string(" fname:") + plan_fname) != std::string::npos;
@@ -37,6 +40,7 @@ std::string shown_argument(const char* name) {
     }
     release_report();
     std::fputs(line.c_str(), stdout);
+    std::fputs(converter_meaning(message), stdout);
     shell::console_close();
     std::exit(shell::status_failure);
 }
@@ -45,7 +49,8 @@ std::string shown_argument(const char* name) {
 
 void take_console(const shell::ConsoleChoice& choice) {
     console_utf8 = choice.coding == shell::ConsoleCoding::utf8;
-    use_texts_romplan_messages(console_utf8, choice.language == shell::Language::english);
+    console_english = choice.language == shell::Language::english;
+    use_texts_romplan_messages(console_utf8, console_english);
 }
 
 void print_converter_failures() { shell::set_failure_handler(print_failure); }

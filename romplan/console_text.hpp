@@ -21,7 +21,8 @@ void take_console(const shell::ConsoleChoice& choice);
 
 // From here on a failure that ends the run is the converter's code page 932
 // text: a handler puts the name it holds in the console's encoding, as the
-// name line shows it, and on a UTF-8 console turns the rest to UTF-8.
+// name line shows it, on a UTF-8 console turns the rest to UTF-8, and in
+// English puts its meaning after it.
 void print_converter_failures();
 
 // Takes one more name of the list into list_coding.

@@ -8,6 +8,7 @@
 #include "../shell/failure.hpp"
 #include "../text/romplan_messages.hpp"
 #include "clip_open.hpp"
+#include "converter_meaning.hpp"
 #include "file_kind.hpp"
 #include "console_text.hpp"
 #include "held_report.hpp"
@@ -71,6 +72,7 @@ void put_verdict() {
         report_text(verdict.message.c_str());
     } else {
         report_text(console_line(verdict.message, " fname:", clip_fname, shown_name).c_str());
+        report_text(converter_meaning(verdict.message));
     }
     if (verdict.message.empty()) {
         report_text(msg_plan_verdict_ok);

@@ -11,7 +11,8 @@ namespace romplan {
 void find_verdict();
 
 // Prints the script line and the message, byte for byte as wav2rom shows
-// them, then what the verdict means for the run.
+// them, the message's meaning in English, then what the verdict means for
+// the run.
 void put_verdict();
 
 }  // namespace romplan

@@ -15,7 +15,7 @@ struct Wording {
 };
 
 struct ToolWording {
-    const char* tool;
+    const char* tool;           // "TOOL", or "TOOL English" for the English of its texts
     std::vector<Wording> rows;  // wav2rom's every text; of the others, those the tests expect
 };
 
