@@ -226,32 +226,28 @@ const char msg_scriptin_width_en_cp932[] = "\223\374\227\315\314\247\262\331(vos
 const char msg_scriptin_width_en_utf8[] = "\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(vos_mac\357\275\275\357\275\270\357\276\230\357\276\214\357\276\237\357\276\204)\343\201\256\346\263\242\345\275\242\357\276\203\357\276\236\357\275\260\357\276\200\343\201\256\344\270\246\343\201\263\343\201\214\351\207\217\345\255\220\345\214\226\357\276\213\357\276\236\357\275\257\357\276\204\346\225\260%u\343\201\250\345\220\210\343\202\217\343\201\252\343\201\204(%u\343\201\252\343\202\211\345\220\210\343\201\206) fname:%s line:%u\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_fopen)
-// 出力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:%s errno:%d\n
+// Output file (WAV) cannot be created: fopen() error fname:%s errno:%d\n
 const char msg_wavout_fopen_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_wavout_fopen_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fopen()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_wavout_fopen_en_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_wavout_fopen_en_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fopen()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_wavout_fopen_en[] = "Output file (WAV) cannot be created: fopen() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のfwrite()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_fwrite)
-// 出力ﾌｧｲﾙ(WAV)のfwrite()ｴﾗｰ fname:%s errno:%d\n
+// Output file (WAV) cannot be written: fwrite() error fname:%s errno:%d\n
 const char msg_wavout_fwrite_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fwrite()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_wavout_fwrite_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fwrite()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_wavout_fwrite_en_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fwrite()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_wavout_fwrite_en_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fwrite()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_wavout_fwrite_en[] = "Output file (WAV) cannot be written: fwrite() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のclose()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_close)
-// 出力ﾌｧｲﾙ(WAV)のclose()ｴﾗｰ fname:%s errno:%d\n
+// Output file (WAV) cannot be closed: close() error fname:%s errno:%d\n
 const char msg_wavout_close_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314close()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_wavout_close_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256close()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_wavout_close_en_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314close()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_wavout_close_en_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256close()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_wavout_close_en[] = "Output file (WAV) cannot be closed: close() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:%s errno:%d\n  (the finished file could not take its name; shared: wavout_rename)
-// 出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:%s errno:%d\n
+// Output file (WAV) cannot take its name: rename() error fname:%s errno:%d\n
 const char msg_wavout_rename_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314rename()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_wavout_rename_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256rename()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_wavout_rename_en_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314rename()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_wavout_rename_en_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256rename()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_wavout_rename_en[] = "Output file (WAV) cannot take its name: rename() error fname:%s errno:%d\r\n";
 
 // ﾒﾓﾘ確保ｴﾗｰ fname:%s\n  (the memory the run needs was refused; the file being written then)
 // ﾒﾓﾘ確保ｴﾗｰ fname:%s\n
@@ -275,11 +271,10 @@ const char msg_rom_done_en_cp932[] = "WAV\314\247\262\331\202\360%u\214\302\217o
 const char msg_rom_done_en_utf8[] = "WAV\357\276\214\357\275\247\357\275\262\357\276\231\343\202\222%u\345\200\213\345\207\272\345\212\233\343\201\227\343\201\276\343\201\227\343\201\237 \345\220\210\350\250\210\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231\346\225\260:%llu \345\220\210\350\250\210\346\231\202\351\226\223:%llu.%03u\347\247\222\r\n";
 
 // ｺﾝｿｰﾙ出力(UTF-8)への変換ｴﾗｰ errno:%d\n  (the converter from code page 932 to the UTF-8 console failed; errno (on Windows GetLastError()); shared: console_coding)
-// ｺﾝｿｰﾙ出力(UTF-8)への変換ｴﾗｰ errno:%d\n
+// Console output (UTF-8) cannot be converted: conversion error errno:%d\n
 const char msg_rom_console_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\202\326\202\314\225\317\212\267\264\327\260 errno:%d\r\n";
 const char msg_rom_console_utf8[] = "\357\275\272\357\276\235\357\275\277\357\275\260\357\276\231\345\207\272\345\212\233(UTF-8)\343\201\270\343\201\256\345\244\211\346\217\233\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
-const char msg_rom_console_en_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\202\326\202\314\225\317\212\267\264\327\260 errno:%d\r\n";
-const char msg_rom_console_en_utf8[] = "\357\275\272\357\276\235\357\275\277\357\275\260\357\276\231\345\207\272\345\212\233(UTF-8)\343\201\270\343\201\256\345\244\211\346\217\233\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
+const char msg_rom_console_en[] = "Console output (UTF-8) cannot be converted: conversion error errno:%d\r\n";
 
 }  // namespace
 
@@ -352,14 +347,14 @@ void use_texts_rom2wav_messages(bool utf8, bool english) {
         msg_scriptin_fseek = msg_scriptin_fseek_en_utf8;
         msg_scriptin_layout = msg_scriptin_layout_en_utf8;
         msg_scriptin_width = msg_scriptin_width_en_utf8;
-        msg_wavout_fopen = msg_wavout_fopen_en_utf8;
-        msg_wavout_fwrite = msg_wavout_fwrite_en_utf8;
-        msg_wavout_close = msg_wavout_close_en_utf8;
-        msg_wavout_rename = msg_wavout_rename_en_utf8;
+        msg_wavout_fopen = msg_wavout_fopen_en;
+        msg_wavout_fwrite = msg_wavout_fwrite_en;
+        msg_wavout_close = msg_wavout_close_en;
+        msg_wavout_rename = msg_wavout_rename_en;
         msg_rom_memory = msg_rom_memory_en_utf8;
         msg_clip = msg_clip_en_utf8;
         msg_rom_done = msg_rom_done_en_utf8;
-        msg_rom_console = msg_rom_console_en_utf8;
+        msg_rom_console = msg_rom_console_en;
     } else if (english) {
         rom_usage = rom_usage_en_cp932;
         rom_synopsis = rom_synopsis_en;
@@ -390,14 +385,14 @@ void use_texts_rom2wav_messages(bool utf8, bool english) {
         msg_scriptin_fseek = msg_scriptin_fseek_en_cp932;
         msg_scriptin_layout = msg_scriptin_layout_en_cp932;
         msg_scriptin_width = msg_scriptin_width_en_cp932;
-        msg_wavout_fopen = msg_wavout_fopen_en_cp932;
-        msg_wavout_fwrite = msg_wavout_fwrite_en_cp932;
-        msg_wavout_close = msg_wavout_close_en_cp932;
-        msg_wavout_rename = msg_wavout_rename_en_cp932;
+        msg_wavout_fopen = msg_wavout_fopen_en;
+        msg_wavout_fwrite = msg_wavout_fwrite_en;
+        msg_wavout_close = msg_wavout_close_en;
+        msg_wavout_rename = msg_wavout_rename_en;
         msg_rom_memory = msg_rom_memory_en_cp932;
         msg_clip = msg_clip_en_cp932;
         msg_rom_done = msg_rom_done_en_cp932;
-        msg_rom_console = msg_rom_console_en_cp932;
+        msg_rom_console = msg_rom_console_en;
     } else {
         rom_usage = utf8 ? rom_usage_utf8 : rom_usage_cp932;
         rom_synopsis = utf8 ? rom_synopsis_utf8 : rom_synopsis_cp932;

@@ -33,11 +33,10 @@ const char plan_synopsis_utf8[] = "list-file rate bits";
 const char plan_synopsis_en[] = "list-file rate bits";
 
 // [%03u] 名前:%s\n  (a name as wav2rom will use it, unseen bytes shown as <BOM>, <SP>, <TAB>, <CR>, <0xNN>; shared: clip_name)
-// [%03u] 名前:%s\n
+// [%03u] name:%s\n
 const char msg_plan_clip_cp932[] = "[%03u] \226\274\221O:%s\r\n";
 const char msg_plan_clip_utf8[] = "[%03u] \345\220\215\345\211\215:%s\r\n";
-const char msg_plan_clip_en_cp932[] = "[%03u] \226\274\221O:%s\r\n";
-const char msg_plan_clip_en_utf8[] = "[%03u] \345\220\215\345\211\215:%s\r\n";
+const char msg_plan_clip_en[] = "[%03u] name:%s\r\n";
 
 //   注意:名前の先頭にBOM(EF BB BF)がある: ﾒﾓ帳のUTF-8保存で付き、wav2romは名前の一部として開く\n  (the list starts with a byte order mark)
 //   注意:名前の先頭にBOM(EF BB BF)がある: ﾒﾓ帳のUTF-8保存で付き、wav2romは名前の一部として開く\n
@@ -716,11 +715,10 @@ const char msg_plan_result_stop_en_cp932[] = "\214\213\211\312:wav2rom\202\315[%
 const char msg_plan_result_stop_en_utf8[] = "\347\265\220\346\236\234:wav2rom\343\201\257[%03u]\343\201\247\345\201\234\346\255\242\343\201\231\343\202\213 \345\201\234\346\255\242\343\201\256\345\216\237\345\233\240\343\201\253\343\201\252\343\202\213\357\275\270\357\276\230\357\275\257\357\276\214\357\276\237:%u\345\200\213\r\n";
 
 // ｺﾝｿｰﾙ出力(UTF-8)への変換ｴﾗｰ errno:%d\n  (the converter from code page 932 to the UTF-8 console failed; errno (on Windows GetLastError()); shared: console_coding)
-// ｺﾝｿｰﾙ出力(UTF-8)への変換ｴﾗｰ errno:%d\n
+// Console output (UTF-8) cannot be converted: conversion error errno:%d\n
 const char msg_plan_console_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\202\326\202\314\225\317\212\267\264\327\260 errno:%d\r\n";
 const char msg_plan_console_utf8[] = "\357\275\272\357\276\235\357\275\277\357\275\260\357\276\231\345\207\272\345\212\233(UTF-8)\343\201\270\343\201\256\345\244\211\346\217\233\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
-const char msg_plan_console_en_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\202\326\202\314\225\317\212\267\264\327\260 errno:%d\r\n";
-const char msg_plan_console_en_utf8[] = "\357\275\272\357\276\235\357\275\277\357\275\260\357\276\231\345\207\272\345\212\233(UTF-8)\343\201\270\343\201\256\345\244\211\346\217\233\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
+const char msg_plan_console_en[] = "Console output (UTF-8) cannot be converted: conversion error errno:%d\r\n";
 
 }  // namespace
 
@@ -830,7 +828,7 @@ void use_texts_romplan_messages(bool utf8, bool english) {
     if (english && utf8) {
         plan_usage = plan_usage_en_utf8;
         plan_synopsis = plan_synopsis_en;
-        msg_plan_clip = msg_plan_clip_en_utf8;
+        msg_plan_clip = msg_plan_clip_en;
         msg_plan_note_bom = msg_plan_note_bom_en_utf8;
         msg_plan_note_lead_blank = msg_plan_note_lead_blank_en_utf8;
         msg_plan_note_trail_blank = msg_plan_note_trail_blank_en_utf8;
@@ -928,11 +926,11 @@ void use_texts_romplan_messages(bool utf8, bool english) {
         msg_plan_warned_clips = msg_plan_warned_clips_en_utf8;
         msg_plan_result_ok = msg_plan_result_ok_en_utf8;
         msg_plan_result_stop = msg_plan_result_stop_en_utf8;
-        msg_plan_console = msg_plan_console_en_utf8;
+        msg_plan_console = msg_plan_console_en;
     } else if (english) {
         plan_usage = plan_usage_en_cp932;
         plan_synopsis = plan_synopsis_en;
-        msg_plan_clip = msg_plan_clip_en_cp932;
+        msg_plan_clip = msg_plan_clip_en;
         msg_plan_note_bom = msg_plan_note_bom_en_cp932;
         msg_plan_note_lead_blank = msg_plan_note_lead_blank_en_cp932;
         msg_plan_note_trail_blank = msg_plan_note_trail_blank_en_cp932;
@@ -1030,7 +1028,7 @@ void use_texts_romplan_messages(bool utf8, bool english) {
         msg_plan_warned_clips = msg_plan_warned_clips_en_cp932;
         msg_plan_result_ok = msg_plan_result_ok_en_cp932;
         msg_plan_result_stop = msg_plan_result_stop_en_cp932;
-        msg_plan_console = msg_plan_console_en_cp932;
+        msg_plan_console = msg_plan_console_en;
     } else {
         plan_usage = utf8 ? plan_usage_utf8 : plan_usage_cp932;
         plan_synopsis = utf8 ? plan_synopsis_utf8 : plan_synopsis_cp932;
