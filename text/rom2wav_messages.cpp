@@ -226,28 +226,28 @@ const char msg_scriptin_width_en_cp932[] = "\223\374\227\315\314\247\262\331(vos
 const char msg_scriptin_width_en_utf8[] = "\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(vos_mac\357\275\275\357\275\270\357\276\230\357\276\214\357\276\237\357\276\204)\343\201\256\346\263\242\345\275\242\357\276\203\357\276\236\357\275\260\357\276\200\343\201\256\344\270\246\343\201\263\343\201\214\351\207\217\345\255\220\345\214\226\357\276\213\357\276\236\357\275\257\357\276\204\346\225\260%u\343\201\250\345\220\210\343\202\217\343\201\252\343\201\204(%u\343\201\252\343\202\211\345\220\210\343\201\206) fname:%s line:%u\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_fopen)
-// Output file (WAV) cannot be created: fopen() error fname:%s errno:%d\n
+// Output file (WAV): fopen() error fname:%s errno:%d\n
 const char msg_wavout_fopen_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_wavout_fopen_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fopen()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_wavout_fopen_en[] = "Output file (WAV) cannot be created: fopen() error fname:%s errno:%d\r\n";
+const char msg_wavout_fopen_en[] = "Output file (WAV): fopen() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のfwrite()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_fwrite)
-// Output file (WAV) cannot be written: fwrite() error fname:%s errno:%d\n
+// Output file (WAV): fwrite() error fname:%s errno:%d\n
 const char msg_wavout_fwrite_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fwrite()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_wavout_fwrite_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fwrite()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_wavout_fwrite_en[] = "Output file (WAV) cannot be written: fwrite() error fname:%s errno:%d\r\n";
+const char msg_wavout_fwrite_en[] = "Output file (WAV): fwrite() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のclose()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_close)
-// Output file (WAV) cannot be closed: close() error fname:%s errno:%d\n
+// Output file (WAV): close() error fname:%s errno:%d\n
 const char msg_wavout_close_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314close()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_wavout_close_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256close()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_wavout_close_en[] = "Output file (WAV) cannot be closed: close() error fname:%s errno:%d\r\n";
+const char msg_wavout_close_en[] = "Output file (WAV): close() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:%s errno:%d\n  (the finished file could not take its name; shared: wavout_rename)
-// Output file (WAV) cannot take its name: rename() error fname:%s errno:%d\n
+// Output file (WAV): rename() error fname:%s errno:%d\n
 const char msg_wavout_rename_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314rename()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_wavout_rename_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256rename()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_wavout_rename_en[] = "Output file (WAV) cannot take its name: rename() error fname:%s errno:%d\r\n";
+const char msg_wavout_rename_en[] = "Output file (WAV): rename() error fname:%s errno:%d\r\n";
 
 // ﾒﾓﾘ確保ｴﾗｰ fname:%s\n  (the memory the run needs was refused; the file being written then)
 // ﾒﾓﾘ確保ｴﾗｰ fname:%s\n

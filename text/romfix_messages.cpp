@@ -33,22 +33,22 @@ const char fix_synopsis_utf8[] = "list-file rate out-folder";
 const char fix_synopsis_en[] = "list-file rate out-folder";
 
 // 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n  (shared: list_fopen)
-// Input file (the list of WAV file paths) cannot be opened: fopen() error fname:%s errno:%d\n
+// Input file (list of WAV file paths): fopen() error fname:%s errno:%d\n
 const char msg_fix_list_fopen_cp932[] = "\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_list_fopen_utf8[] = "\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV\357\276\214\357\275\247\357\275\262\357\276\231\357\276\212\357\276\237\357\275\275\345\220\215\357\276\230\357\275\275\357\276\204)\343\201\256fopen()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_fix_list_fopen_en[] = "Input file (the list of WAV file paths) cannot be opened: fopen() error fname:%s errno:%d\r\n";
+const char msg_fix_list_fopen_en[] = "Input file (list of WAV file paths): fopen() error fname:%s errno:%d\r\n";
 
 // 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:%s errno:%d\n  (shared: list_fgets)
-// Input file (the list of WAV file paths) cannot be read: fgets() error fname:%s errno:%d\n
+// Input file (list of WAV file paths): fgets() error fname:%s errno:%d\n
 const char msg_fix_list_fgets_cp932[] = "\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\314fgets()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_list_fgets_utf8[] = "\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV\357\276\214\357\275\247\357\275\262\357\276\231\357\276\212\357\276\237\357\275\275\345\220\215\357\276\230\357\275\275\357\276\204)\343\201\256fgets()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_fix_list_fgets_en[] = "Input file (the list of WAV file paths) cannot be read: fgets() error fname:%s errno:%d\r\n";
+const char msg_fix_list_fgets_en[] = "Input file (list of WAV file paths): fgets() error fname:%s errno:%d\r\n";
 
 // 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のclose()ｴﾗｰ fname:%s errno:%d\n  (shared: list_close)
-// Input file (the list of WAV file paths) cannot be closed: close() error fname:%s errno:%d\n
+// Input file (list of WAV file paths): close() error fname:%s errno:%d\n
 const char msg_fix_list_close_cp932[] = "\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\314close()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_list_close_utf8[] = "\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV\357\276\214\357\275\247\357\275\262\357\276\231\357\276\212\357\276\237\357\275\275\345\220\215\357\276\230\357\275\275\357\276\204)\343\201\256close()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_fix_list_close_en[] = "Input file (the list of WAV file paths) cannot be closed: close() error fname:%s errno:%d\r\n";
+const char msg_fix_list_close_en[] = "Input file (list of WAV file paths): close() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｫﾙﾀﾞのmkdir()ｴﾗｰ fname:%s errno:%d\n  (P3 neither exists nor can be made (its parent is missing, or no folder))
 // 出力ﾌｫﾙﾀﾞのmkdir()ｴﾗｰ fname:%s errno:%d\n
@@ -121,10 +121,10 @@ const char msg_fix_path_line_end_en_cp932[] = "\217o\227\315\314\253\331\300\336
 const char msg_fix_path_line_end_en_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236\343\201\256\357\276\212\357\276\237\357\275\275\345\220\215\343\201\253CR\343\201\213LF\343\201\214\343\201\202\343\202\212\343\200\201\346\226\260\343\201\227\343\201\204\357\276\230\357\275\275\357\276\204\343\201\256\350\241\214\343\201\253\343\201\247\343\201\215\343\201\252\343\201\204 fname:%s\r\n";
 
 // [%03u] 名前:%s\n  (a clip's number and its name as the list gives it; shared: clip_name)
-// [%03u] name:%s\n
+// [%03u] Name: %s\n
 const char msg_fix_clip_cp932[] = "[%03u] \226\274\221O:%s\r\n";
 const char msg_fix_clip_utf8[] = "[%03u] \345\220\215\345\211\215:%s\r\n";
-const char msg_fix_clip_en[] = "[%03u] name:%s\r\n";
+const char msg_fix_clip_en[] = "[%03u] Name: %s\r\n";
 
 //   形式:%s / %s %uHz %uﾁｬﾝﾈﾙ\n  (the format libsndfile reads: its container, its encoding, rate and channels)
 //   形式:%s / %s %uHz %uﾁｬﾝﾈﾙ\n
@@ -288,28 +288,28 @@ const char msg_fix_copy_read_en_cp932[] = "  \264\327\260:\223\374\227\315\314\2
 const char msg_fix_copy_read_en_utf8[] = "  \357\275\264\357\276\227\357\275\260:\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231\343\201\256read()\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_fopen)
-// Output file (WAV) cannot be created: fopen() error fname:%s errno:%d\n
+// Output file (WAV): fopen() error fname:%s errno:%d\n
 const char msg_fix_wavout_fopen_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_wavout_fopen_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fopen()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_fix_wavout_fopen_en[] = "Output file (WAV) cannot be created: fopen() error fname:%s errno:%d\r\n";
+const char msg_fix_wavout_fopen_en[] = "Output file (WAV): fopen() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のfwrite()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_fwrite)
-// Output file (WAV) cannot be written: fwrite() error fname:%s errno:%d\n
+// Output file (WAV): fwrite() error fname:%s errno:%d\n
 const char msg_fix_wavout_fwrite_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fwrite()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_wavout_fwrite_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fwrite()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_fix_wavout_fwrite_en[] = "Output file (WAV) cannot be written: fwrite() error fname:%s errno:%d\r\n";
+const char msg_fix_wavout_fwrite_en[] = "Output file (WAV): fwrite() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のclose()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_close)
-// Output file (WAV) cannot be closed: close() error fname:%s errno:%d\n
+// Output file (WAV): close() error fname:%s errno:%d\n
 const char msg_fix_wavout_close_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314close()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_wavout_close_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256close()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_fix_wavout_close_en[] = "Output file (WAV) cannot be closed: close() error fname:%s errno:%d\r\n";
+const char msg_fix_wavout_close_en[] = "Output file (WAV): close() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:%s errno:%d\n  (the finished file could not take its name; shared: wavout_rename)
-// Output file (WAV) cannot take its name: rename() error fname:%s errno:%d\n
+// Output file (WAV): rename() error fname:%s errno:%d\n
 const char msg_fix_wavout_rename_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314rename()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_wavout_rename_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256rename()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_fix_wavout_rename_en[] = "Output file (WAV) cannot take its name: rename() error fname:%s errno:%d\r\n";
+const char msg_fix_wavout_rename_en[] = "Output file (WAV): rename() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n
 // 出力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n

@@ -33,10 +33,10 @@ const char plan_synopsis_utf8[] = "list-file rate bits";
 const char plan_synopsis_en[] = "list-file rate bits";
 
 // [%03u] 名前:%s\n  (a name as wav2rom will use it, unseen bytes shown as <BOM>, <SP>, <TAB>, <CR>, <0xNN>; shared: clip_name)
-// [%03u] name:%s\n
+// [%03u] Name: %s\n
 const char msg_plan_clip_cp932[] = "[%03u] \226\274\221O:%s\r\n";
 const char msg_plan_clip_utf8[] = "[%03u] \345\220\215\345\211\215:%s\r\n";
-const char msg_plan_clip_en[] = "[%03u] name:%s\r\n";
+const char msg_plan_clip_en[] = "[%03u] Name: %s\r\n";
 
 //   注意:名前の先頭にBOM(EF BB BF)がある: ﾒﾓ帳のUTF-8保存で付き、wav2romは名前の一部として開く\n  (the list starts with a byte order mark)
 //   注意:名前の先頭にBOM(EF BB BF)がある: ﾒﾓ帳のUTF-8保存で付き、wav2romは名前の一部として開く\n
