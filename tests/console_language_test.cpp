@@ -15,9 +15,8 @@
 
 namespace {
 
-// The shell's texts, written here apart from text/shell.texts: the Japanese
-// as the other tests spell it, the English beside it.
-const char usage_more_ja[] = "--help(-h):この表示 --version:ﾊﾞｰｼﾞｮﾝ 詳しくはman %s\n";
+// The shell's English, written here apart from text/shell.texts; its
+// Japanese is what the other tests pin.
 const char usage_more_en[] = "--help (-h): this usage  --version: the version  more: man %s\n";
 const char rate_range_en[] = "Sampling rate after conversion [sps] is not in the range 1000 to 44100 P%u:%u\n";
 const char bits_value_en[] = "Bits per sample after conversion are not one of 8, 12 or 16 P%u:%u\n";
@@ -76,10 +75,15 @@ struct Refusal {
 };
 
 // The tool's usage ends in the shell's line, and each refusal is the shell's
-// text alone, in the language and encoding asked.
+// text alone, in the language and encoding asked. The Japanese line is the
+// one the runner's own run prints, which the usage's tests pin.
 void expect_shell_texts(const std::string& name, const std::string& path, const std::vector<Refusal>& refusals) {
     ASSERT_FALSE(path.empty()) << name << " is not built beside romplan";
     TempDir dir;
+    std::vector<std::string> pinned = console_lines(run_tool(path, {}, dir.path()).out);
+    ASSERT_FALSE(pinned.empty());
+    ASSERT_NE(utf8_of_cp932(pinned.back()), pinned.back()) << "the runner's usage line is not Japanese";
+    const std::string usage_more_ja = utf8_of_cp932(pinned.back()) + "\n";
     for (const Asked& a : asked) {
         if (!applies(a)) continue;
         SCOPED_TRACE(name + " with " + a.label);
@@ -88,7 +92,7 @@ void expect_shell_texts(const std::string& name, const std::string& path, const 
         EXPECT_EQ(usage.status, 9);
         std::vector<std::string> lines = console_lines(usage.out);
         ASSERT_GE(lines.size(), 2u) << usage.out;
-        EXPECT_EQ(lines.back() + "\r\n", shown(a, filled(english ? usage_more_en : usage_more_ja, name.c_str())));
+        EXPECT_EQ(lines.back() + "\r\n", shown(a, english ? filled(usage_more_en, name.c_str()) : usage_more_ja));
         EXPECT_EQ(usage.err, "");
         for (const Refusal& r : refusals) {
             ToolResult run = run_tool_through(runner(a), path, r.args, dir.path());
