@@ -1,5 +1,6 @@
 // Each tool's man page: clean under mandoc's lint and under groff, and listing
-// every console text the tool can print, in UTF-8 with its printf fields.
+// every console text the tool can print, in UTF-8 with its printf fields, in
+// Japanese and in English.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +71,42 @@ TEST_P(ManPage, ListsEveryConsoleText) {
                 << GetParam().tool << ".1 does not list " << text.name << ": " << line;
         }
     }
+}
+
+// A character of Japanese script in UTF-8: kana, kanji, and the full-width
+// and half-width forms (ﾌｧｲﾙ, ～), all of them three bytes long.
+bool holds_japanese(const std::string& utf8) {
+    for (std::size_t at = 0; at + 2 < utf8.size(); ++at) {
+        auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[at + k]); };
+        if ((byte(0) & 0xF0) != 0xE0) continue;
+        unsigned code = (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
+        if ((code >= 0x3000 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF) ||
+            (code >= 0xFF00 && code <= 0xFFEF)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Each text the tool speaks in English too is listed in English beside its
+// Japanese; a text whose source has no English line yet is made as its
+// Japanese, which counts as no English.
+TEST_P(ManPage, ListsEveryConsoleTextInEnglishToo) {
+    REQUIRE_TOOL("mandoc");
+    std::string page = rendered_page(GetParam().tool);
+    unsigned in_english = 0;
+    for (const ToolText& text : GetParam().texts) {
+        if (!text.english) continue;
+        ++in_english;
+        std::string japanese = utf8_of_cp932(text.bytes);
+        EXPECT_FALSE(holds_japanese(japanese) && text.english == japanese)
+            << text.name << " has no English in text/: " << japanese;
+        for (const std::string& line : console_lines(text.english)) {
+            EXPECT_NE(page.find(line), std::string::npos)
+                << GetParam().tool << ".1 does not list " << text.name << " in English: " << line;
+        }
+    }
+    EXPECT_GT(in_english, 0u) << GetParam().tool << " speaks no text in English";
 }
 
 TEST_P(ManPage, ShowsTheVersion) {

@@ -173,7 +173,9 @@ TEST_F(TextSpread, EveryTextIsWrittenOnceAndEverySharedTextTakenTwice) {
     }
     for (const Text& text : texts) {
         if (text.encoding == "shared") {
-            EXPECT_GE(taken[text.name], 2u) << text.name << " of " << text.source << " is not taken by two sections";
+            // A shared text's English is taken with it.
+            std::string shared = text.name.substr(0, text.name.find(" (English)"));
+            EXPECT_GE(taken[shared], 2u) << text.name << " of " << text.source << " is not taken by two sections";
         } else if (text.encoding == "man") {
             unsigned pages = 0;
             for (const auto& [file, bytes] : files) {

@@ -6,7 +6,8 @@
 
 struct ToolText {
     const char* name;
-    const char* bytes;  // code page 932, lines ending in CR LF
+    const char* bytes;    // Japanese, code page 932, lines ending in CR LF
+    const char* english;  // UTF-8, lines ending in CR LF; null for a fixed text, which has none
 };
 
 struct ToolTexts {

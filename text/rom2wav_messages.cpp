@@ -193,32 +193,28 @@ const char msg_scriptin_width_utf8[] = "\345\205\245\345\212\233\357\276\214\357
 const char msg_scriptin_width_en[] = "Input file (vos_mac script): the clips do not fit %u bits per sample (they fit %u: give that as P3) fname:%s line:%u\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_fopen)
-// 出力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:%s errno:%d\n
+// Output file (WAV): fopen() error fname:%s errno:%d\n
 const char msg_wavout_fopen_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_wavout_fopen_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fopen()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_wavout_fopen_en_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_wavout_fopen_en_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fopen()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_wavout_fopen_en[] = "Output file (WAV): fopen() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のfwrite()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_fwrite)
-// 出力ﾌｧｲﾙ(WAV)のfwrite()ｴﾗｰ fname:%s errno:%d\n
+// Output file (WAV): fwrite() error fname:%s errno:%d\n
 const char msg_wavout_fwrite_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fwrite()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_wavout_fwrite_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fwrite()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_wavout_fwrite_en_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fwrite()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_wavout_fwrite_en_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fwrite()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_wavout_fwrite_en[] = "Output file (WAV): fwrite() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のclose()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_close)
-// 出力ﾌｧｲﾙ(WAV)のclose()ｴﾗｰ fname:%s errno:%d\n
+// Output file (WAV): close() error fname:%s errno:%d\n
 const char msg_wavout_close_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314close()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_wavout_close_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256close()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_wavout_close_en_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314close()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_wavout_close_en_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256close()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_wavout_close_en[] = "Output file (WAV): close() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:%s errno:%d\n  (the finished file could not take its name; shared: wavout_rename)
-// 出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:%s errno:%d\n
+// Output file (WAV): rename() error fname:%s errno:%d\n
 const char msg_wavout_rename_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314rename()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_wavout_rename_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256rename()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_wavout_rename_en_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314rename()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_wavout_rename_en_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256rename()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_wavout_rename_en[] = "Output file (WAV): rename() error fname:%s errno:%d\r\n";
 
 // ﾒﾓﾘ確保ｴﾗｰ fname:%s\n  (the memory the run needs was refused; the file being written then)
 // Out of memory fname:%s\n
@@ -239,11 +235,10 @@ const char msg_rom_done_utf8[] = "WAV\357\276\214\357\275\247\357\275\262\357\27
 const char msg_rom_done_en[] = "WAV files written:%u total samples:%llu total time:%llu.%03us\r\n";
 
 // ｺﾝｿｰﾙ出力(UTF-8)への変換ｴﾗｰ errno:%d\n  (the converter from code page 932 to the UTF-8 console failed; errno (on Windows GetLastError()); shared: console_coding)
-// ｺﾝｿｰﾙ出力(UTF-8)への変換ｴﾗｰ errno:%d\n
+// Console output (UTF-8) cannot be converted: conversion error errno:%d\n
 const char msg_rom_console_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\202\326\202\314\225\317\212\267\264\327\260 errno:%d\r\n";
 const char msg_rom_console_utf8[] = "\357\275\272\357\276\235\357\275\277\357\275\260\357\276\231\345\207\272\345\212\233(UTF-8)\343\201\270\343\201\256\345\244\211\346\217\233\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
-const char msg_rom_console_en_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\202\326\202\314\225\317\212\267\264\327\260 errno:%d\r\n";
-const char msg_rom_console_en_utf8[] = "\357\275\272\357\276\235\357\275\277\357\275\260\357\276\231\345\207\272\345\212\233(UTF-8)\343\201\270\343\201\256\345\244\211\346\217\233\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
+const char msg_rom_console_en[] = "Console output (UTF-8) cannot be converted: conversion error errno:%d\r\n";
 
 }  // namespace
 
@@ -316,14 +311,14 @@ void use_texts_rom2wav_messages(bool utf8, bool english) {
         msg_scriptin_fseek = msg_scriptin_fseek_en;
         msg_scriptin_layout = msg_scriptin_layout_en;
         msg_scriptin_width = msg_scriptin_width_en;
-        msg_wavout_fopen = msg_wavout_fopen_en_utf8;
-        msg_wavout_fwrite = msg_wavout_fwrite_en_utf8;
-        msg_wavout_close = msg_wavout_close_en_utf8;
-        msg_wavout_rename = msg_wavout_rename_en_utf8;
+        msg_wavout_fopen = msg_wavout_fopen_en;
+        msg_wavout_fwrite = msg_wavout_fwrite_en;
+        msg_wavout_close = msg_wavout_close_en;
+        msg_wavout_rename = msg_wavout_rename_en;
         msg_rom_memory = msg_rom_memory_en;
         msg_clip = msg_clip_en;
         msg_rom_done = msg_rom_done_en;
-        msg_rom_console = msg_rom_console_en_utf8;
+        msg_rom_console = msg_rom_console_en;
     } else if (english) {
         rom_usage = rom_usage_en;
         rom_synopsis = rom_synopsis_en;
@@ -354,14 +349,14 @@ void use_texts_rom2wav_messages(bool utf8, bool english) {
         msg_scriptin_fseek = msg_scriptin_fseek_en;
         msg_scriptin_layout = msg_scriptin_layout_en;
         msg_scriptin_width = msg_scriptin_width_en;
-        msg_wavout_fopen = msg_wavout_fopen_en_cp932;
-        msg_wavout_fwrite = msg_wavout_fwrite_en_cp932;
-        msg_wavout_close = msg_wavout_close_en_cp932;
-        msg_wavout_rename = msg_wavout_rename_en_cp932;
+        msg_wavout_fopen = msg_wavout_fopen_en;
+        msg_wavout_fwrite = msg_wavout_fwrite_en;
+        msg_wavout_close = msg_wavout_close_en;
+        msg_wavout_rename = msg_wavout_rename_en;
         msg_rom_memory = msg_rom_memory_en;
         msg_clip = msg_clip_en;
         msg_rom_done = msg_rom_done_en;
-        msg_rom_console = msg_rom_console_en_cp932;
+        msg_rom_console = msg_rom_console_en;
     } else {
         rom_usage = utf8 ? rom_usage_utf8 : rom_usage_cp932;
         rom_synopsis = utf8 ? rom_synopsis_utf8 : rom_synopsis_cp932;

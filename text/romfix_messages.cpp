@@ -28,25 +28,22 @@ const char fix_synopsis_utf8[] = "list-file rate out-folder";
 const char fix_synopsis_en[] = "list-file rate out-folder";
 
 // 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n  (shared: list_fopen)
-// 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n
+// Input file (list of WAV file paths): fopen() error fname:%s errno:%d\n
 const char msg_fix_list_fopen_cp932[] = "\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_list_fopen_utf8[] = "\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV\357\276\214\357\275\247\357\275\262\357\276\231\357\276\212\357\276\237\357\275\275\345\220\215\357\276\230\357\275\275\357\276\204)\343\201\256fopen()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_fix_list_fopen_en_cp932[] = "\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_fix_list_fopen_en_utf8[] = "\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV\357\276\214\357\275\247\357\275\262\357\276\231\357\276\212\357\276\237\357\275\275\345\220\215\357\276\230\357\275\275\357\276\204)\343\201\256fopen()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_fix_list_fopen_en[] = "Input file (list of WAV file paths): fopen() error fname:%s errno:%d\r\n";
 
 // 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:%s errno:%d\n  (shared: list_fgets)
-// 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfgets()ｴﾗｰ fname:%s errno:%d\n
+// Input file (list of WAV file paths): fgets() error fname:%s errno:%d\n
 const char msg_fix_list_fgets_cp932[] = "\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\314fgets()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_list_fgets_utf8[] = "\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV\357\276\214\357\275\247\357\275\262\357\276\231\357\276\212\357\276\237\357\275\275\345\220\215\357\276\230\357\275\275\357\276\204)\343\201\256fgets()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_fix_list_fgets_en_cp932[] = "\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\314fgets()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_fix_list_fgets_en_utf8[] = "\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV\357\276\214\357\275\247\357\275\262\357\276\231\357\276\212\357\276\237\357\275\275\345\220\215\357\276\230\357\275\275\357\276\204)\343\201\256fgets()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_fix_list_fgets_en[] = "Input file (list of WAV file paths): fgets() error fname:%s errno:%d\r\n";
 
 // 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のclose()ｴﾗｰ fname:%s errno:%d\n  (shared: list_close)
-// 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のclose()ｴﾗｰ fname:%s errno:%d\n
+// Input file (list of WAV file paths): close() error fname:%s errno:%d\n
 const char msg_fix_list_close_cp932[] = "\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\314close()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_list_close_utf8[] = "\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV\357\276\214\357\275\247\357\275\262\357\276\231\357\276\212\357\276\237\357\275\275\345\220\215\357\276\230\357\275\275\357\276\204)\343\201\256close()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_fix_list_close_en_cp932[] = "\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\314close()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_fix_list_close_en_utf8[] = "\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV\357\276\214\357\275\247\357\275\262\357\276\231\357\276\212\357\276\237\357\275\275\345\220\215\357\276\230\357\275\275\357\276\204)\343\201\256close()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_fix_list_close_en[] = "Input file (list of WAV file paths): close() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｫﾙﾀﾞのmkdir()ｴﾗｰ fname:%s errno:%d\n  (P3 neither exists nor can be made (its parent is missing, or no folder))
 // Output folder: mkdir() error (does its parent folder exist?) fname:%s errno:%d\n
@@ -253,32 +250,28 @@ const char msg_fix_copy_read_utf8[] = "  \357\275\264\357\276\227\357\275\260:\3
 const char msg_fix_copy_read_en[] = "  Error: input file: read() error errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_fopen)
-// 出力ﾌｧｲﾙ(WAV)のfopen()ｴﾗｰ fname:%s errno:%d\n
+// Output file (WAV): fopen() error fname:%s errno:%d\n
 const char msg_fix_wavout_fopen_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_wavout_fopen_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fopen()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_fix_wavout_fopen_en_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fopen()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_fix_wavout_fopen_en_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fopen()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_fix_wavout_fopen_en[] = "Output file (WAV): fopen() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のfwrite()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_fwrite)
-// 出力ﾌｧｲﾙ(WAV)のfwrite()ｴﾗｰ fname:%s errno:%d\n
+// Output file (WAV): fwrite() error fname:%s errno:%d\n
 const char msg_fix_wavout_fwrite_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fwrite()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_wavout_fwrite_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fwrite()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_fix_wavout_fwrite_en_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314fwrite()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_fix_wavout_fwrite_en_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256fwrite()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_fix_wavout_fwrite_en[] = "Output file (WAV): fwrite() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のclose()ｴﾗｰ fname:%s errno:%d\n  (shared: wavout_close)
-// 出力ﾌｧｲﾙ(WAV)のclose()ｴﾗｰ fname:%s errno:%d\n
+// Output file (WAV): close() error fname:%s errno:%d\n
 const char msg_fix_wavout_close_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314close()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_wavout_close_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256close()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_fix_wavout_close_en_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314close()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_fix_wavout_close_en_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256close()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_fix_wavout_close_en[] = "Output file (WAV): close() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:%s errno:%d\n  (the finished file could not take its name; shared: wavout_rename)
-// 出力ﾌｧｲﾙ(WAV)のrename()ｴﾗｰ fname:%s errno:%d\n
+// Output file (WAV): rename() error fname:%s errno:%d\n
 const char msg_fix_wavout_rename_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314rename()\264\327\260 fname:%s errno:%d\r\n";
 const char msg_fix_wavout_rename_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256rename()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
-const char msg_fix_wavout_rename_en_cp932[] = "\217o\227\315\314\247\262\331(WAV)\202\314rename()\264\327\260 fname:%s errno:%d\r\n";
-const char msg_fix_wavout_rename_en_utf8[] = "\345\207\272\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV)\343\201\256rename()\357\275\264\357\276\227\357\275\260 fname:%s errno:%d\r\n";
+const char msg_fix_wavout_rename_en[] = "Output file (WAV): rename() error fname:%s errno:%d\r\n";
 
 // 出力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n
 // Output file (list of WAV file paths): fopen() error fname:%s errno:%d\n
@@ -344,11 +337,10 @@ const char msg_fix_no_list_utf8[] = "\345\244\261\346\225\227\343\201\227\343\20
 const char msg_fix_no_list_en[] = "Some clips failed, so the new list (%s) is not written: fix or remove them (see Error: above) and run romfix again\r\n";
 
 // ｺﾝｿｰﾙ出力(UTF-8)への変換ｴﾗｰ errno:%d\n  (the converter from code page 932 to UTF-8, or back, for a name on the console failed; errno (on Windows GetLastError()); shared: console_coding)
-// ｺﾝｿｰﾙ出力(UTF-8)への変換ｴﾗｰ errno:%d\n
+// Console output (UTF-8) cannot be converted: conversion error errno:%d\n
 const char msg_fix_console_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\202\326\202\314\225\317\212\267\264\327\260 errno:%d\r\n";
 const char msg_fix_console_utf8[] = "\357\275\272\357\276\235\357\275\277\357\275\260\357\276\231\345\207\272\345\212\233(UTF-8)\343\201\270\343\201\256\345\244\211\346\217\233\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
-const char msg_fix_console_en_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\202\326\202\314\225\317\212\267\264\327\260 errno:%d\r\n";
-const char msg_fix_console_en_utf8[] = "\357\275\272\357\276\235\357\275\277\357\275\260\357\276\231\345\207\272\345\212\233(UTF-8)\343\201\270\343\201\256\345\244\211\346\217\233\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
+const char msg_fix_console_en[] = "Console output (UTF-8) cannot be converted: conversion error errno:%d\r\n";
 
 }  // namespace
 
@@ -409,9 +401,9 @@ void use_texts_romfix_messages(bool utf8, bool english) {
     if (english && utf8) {
         fix_usage = fix_usage_en;
         fix_synopsis = fix_synopsis_en;
-        msg_fix_list_fopen = msg_fix_list_fopen_en_utf8;
-        msg_fix_list_fgets = msg_fix_list_fgets_en_utf8;
-        msg_fix_list_close = msg_fix_list_close_en_utf8;
+        msg_fix_list_fopen = msg_fix_list_fopen_en;
+        msg_fix_list_fgets = msg_fix_list_fgets_en;
+        msg_fix_list_close = msg_fix_list_close_en;
         msg_fix_folder_make = msg_fix_folder_make_en;
         msg_fix_folder = msg_fix_folder_en;
         msg_fix_not_folder = msg_fix_not_folder_en;
@@ -446,10 +438,10 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_too_long = msg_fix_too_long_en;
         msg_fix_resampler = msg_fix_resampler_en;
         msg_fix_copy_read = msg_fix_copy_read_en;
-        msg_fix_wavout_fopen = msg_fix_wavout_fopen_en_utf8;
-        msg_fix_wavout_fwrite = msg_fix_wavout_fwrite_en_utf8;
-        msg_fix_wavout_close = msg_fix_wavout_close_en_utf8;
-        msg_fix_wavout_rename = msg_fix_wavout_rename_en_utf8;
+        msg_fix_wavout_fopen = msg_fix_wavout_fopen_en;
+        msg_fix_wavout_fwrite = msg_fix_wavout_fwrite_en;
+        msg_fix_wavout_close = msg_fix_wavout_close_en;
+        msg_fix_wavout_rename = msg_fix_wavout_rename_en;
         msg_fix_listout_fopen = msg_fix_listout_fopen_en;
         msg_fix_listout_fwrite = msg_fix_listout_fwrite_en;
         msg_fix_listout_close = msg_fix_listout_close_en;
@@ -458,13 +450,13 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_list_written = msg_fix_list_written_en;
         msg_fix_list_no_command = msg_fix_list_no_command_en;
         msg_fix_no_list = msg_fix_no_list_en;
-        msg_fix_console = msg_fix_console_en_utf8;
+        msg_fix_console = msg_fix_console_en;
     } else if (english) {
         fix_usage = fix_usage_en;
         fix_synopsis = fix_synopsis_en;
-        msg_fix_list_fopen = msg_fix_list_fopen_en_cp932;
-        msg_fix_list_fgets = msg_fix_list_fgets_en_cp932;
-        msg_fix_list_close = msg_fix_list_close_en_cp932;
+        msg_fix_list_fopen = msg_fix_list_fopen_en;
+        msg_fix_list_fgets = msg_fix_list_fgets_en;
+        msg_fix_list_close = msg_fix_list_close_en;
         msg_fix_folder_make = msg_fix_folder_make_en;
         msg_fix_folder = msg_fix_folder_en;
         msg_fix_not_folder = msg_fix_not_folder_en;
@@ -499,10 +491,10 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_too_long = msg_fix_too_long_en;
         msg_fix_resampler = msg_fix_resampler_en;
         msg_fix_copy_read = msg_fix_copy_read_en;
-        msg_fix_wavout_fopen = msg_fix_wavout_fopen_en_cp932;
-        msg_fix_wavout_fwrite = msg_fix_wavout_fwrite_en_cp932;
-        msg_fix_wavout_close = msg_fix_wavout_close_en_cp932;
-        msg_fix_wavout_rename = msg_fix_wavout_rename_en_cp932;
+        msg_fix_wavout_fopen = msg_fix_wavout_fopen_en;
+        msg_fix_wavout_fwrite = msg_fix_wavout_fwrite_en;
+        msg_fix_wavout_close = msg_fix_wavout_close_en;
+        msg_fix_wavout_rename = msg_fix_wavout_rename_en;
         msg_fix_listout_fopen = msg_fix_listout_fopen_en;
         msg_fix_listout_fwrite = msg_fix_listout_fwrite_en;
         msg_fix_listout_close = msg_fix_listout_close_en;
@@ -511,7 +503,7 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_list_written = msg_fix_list_written_en;
         msg_fix_list_no_command = msg_fix_list_no_command_en;
         msg_fix_no_list = msg_fix_no_list_en;
-        msg_fix_console = msg_fix_console_en_cp932;
+        msg_fix_console = msg_fix_console_en;
     } else {
         fix_usage = utf8 ? fix_usage_utf8 : fix_usage_cp932;
         fix_synopsis = utf8 ? fix_synopsis_utf8 : fix_synopsis_cp932;
