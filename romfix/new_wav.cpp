@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -24,6 +25,7 @@ constexpr std::uint16_t bytes_per_sample = rules::mono16_sample_bytes;
 constexpr std::size_t block_samples = 8192;
 
 std::uint8_t out_block[block_samples * bytes_per_sample];
+float float_block[block_samples];
 
 const safe_output::OutputTexts wav_texts = {&msg_fix_wavout_fopen, &msg_fix_wavout_fwrite, &msg_fix_wavout_close,
                                &msg_fix_wavout_rename};
@@ -31,32 +33,57 @@ const safe_output::OutputTexts wav_texts = {&msg_fix_wavout_fopen, &msg_fix_wavo
 void put_header(std::uint32_t samples) {
     std::uint8_t h[rules::mono16_header_size];
     rules::put_mono16_header(h, fix_rate, samples);
+    safe_output::seek_output(0);
     safe_output::write_output(h, rules::mono16_header_size);
 }
 
-// Digital silence stays silent: dither on it would be all wav2rom's level
-// stretch has to stretch, into full-scale noise.
-void put_samples(const std::vector<float>& samples, double gain) {
-    Dither dither;
-    double scale = gain * 32768.0;
-    bool silent = std::all_of(samples.begin(), samples.end(), [](float v) { return v == 0.0f; });
-    for (std::size_t i = 0; i < samples.size();) {
-        std::size_t n = 0;
-        for (; n < block_samples && i < samples.size(); ++n, ++i) {
-            std::int16_t s = silent ? 0 : dither.reduce(samples[i] * scale);
-            rules::put_le16(out_block + n * bytes_per_sample, static_cast<std::uint16_t>(s));
-        }
-        safe_output::write_output(out_block, n * bytes_per_sample);
-    }
+long float_at(std::uint64_t sample) {
+    return static_cast<long>(rules::mono16_header_size + sample * sizeof(float));
+}
+
+long pcm_at(std::uint64_t sample) {
+    return static_cast<long>(rules::mono16_header_size + sample * bytes_per_sample);
 }
 
 }  // namespace
 
-void write_fixed(const std::string& name, const std::vector<float>& samples, double gain) {
+FixedWav::FixedWav(const std::string& name) {
     safe_output::name_output(name.c_str());
     safe_output::open_output(wav_texts);
-    put_header(static_cast<std::uint32_t>(samples.size()));
-    put_samples(samples, gain);
+    std::uint8_t room[rules::mono16_header_size] = {};
+    safe_output::write_output(room, sizeof room);
+}
+
+void FixedWav::take(const float* samples, std::size_t n) {
+    float peak = peak_;
+    for (std::size_t k = 0; k < n; ++k) peak = std::max(peak, std::fabs(samples[k]));
+    peak_ = peak;
+    safe_output::write_output(samples, n * sizeof(float));
+    samples_ += n;
+}
+
+// Each block of 16-bit samples lands before the floats not yet read, as it
+// takes half their bytes. Digital silence stays silent: dither on it would
+// be all wav2rom's level stretch has to stretch, into full-scale noise.
+void FixedWav::finish(double gain, bool silent) {
+    Dither dither;
+    double scale = gain * 32768.0;
+    for (std::uint64_t i = 0; i < samples_;) {
+        std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(block_samples, samples_ - i));
+        if (!silent) {
+            safe_output::seek_output(float_at(i));
+            safe_output::read_output(float_block, n * sizeof(float));
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            std::int16_t s = silent ? 0 : dither.reduce(float_block[k] * scale);
+            rules::put_le16(out_block + k * bytes_per_sample, static_cast<std::uint16_t>(s));
+        }
+        safe_output::seek_output(pcm_at(i));
+        safe_output::write_output(out_block, n * bytes_per_sample);
+        i += n;
+    }
+    put_header(static_cast<std::uint32_t>(samples_));
+    safe_output::cut_output(pcm_at(samples_));
     safe_output::commit_output();
 }
 

@@ -12,8 +12,9 @@ using shell::fail;
 
 namespace {
 
-// Interleaved frames of one read: up to this many samples of all channels.
-constexpr std::size_t read_samples = 0x10000;
+// Interleaved frames of one read: up to this many samples of all channels,
+// small enough to stay in the cache while they are mixed and resampled.
+constexpr std::size_t read_samples = 0x2000;
 float interleaved[read_samples];
 
 // Past these the rate is no recording's: an AIFF of rate 0 reads as 1 Hz, and
@@ -43,8 +44,37 @@ std::string format_name(int format) {
 }
 
 // A float file may hold infinities and NaNs: silence in their place keeps the
-// peak and the filter finite.
-float finite_or_zero(double v) { return std::isfinite(v) ? static_cast<float>(v) : 0.0f; }
+// peak and the filter finite. One test on the block's sum finds them, as any
+// infinity or NaN makes the sum one; so does an overflow of the sum, rarely.
+void keep_finite(float* samples, std::size_t n) {
+    float sum = 0.0f;
+    for (std::size_t k = 0; k < n; ++k) sum += samples[k];
+    if (std::isfinite(sum)) return;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!std::isfinite(samples[k])) samples[k] = 0.0f;
+    }
+}
+
+float block_peak(const float* samples, std::size_t n) {
+    float peak = 0.0f;
+    for (std::size_t k = 0; k < n; ++k) peak = std::fmax(peak, std::fabs(samples[k]));
+    return peak;
+}
+
+// The mean of the channels, each scaled before the sum so that no sum of
+// finite samples overflows.
+void mix(const float* frames, std::size_t n, std::size_t ch, float* mono) {
+    const float share = 1.0f / static_cast<float>(ch);
+    if (ch == 2) {
+        for (std::size_t f = 0; f < n; ++f) mono[f] = frames[2 * f] * share + frames[2 * f + 1] * share;
+        return;
+    }
+    for (std::size_t f = 0; f < n; ++f) {
+        float sum = 0.0f;
+        for (std::size_t c = 0; c < ch; ++c) sum += frames[f * ch + c] * share;
+        mono[f] = sum;
+    }
+}
 
 }  // namespace
 
@@ -100,23 +130,20 @@ double SoundSource::step() const {
     }
 }
 
+// A mono file is read straight into mono.
 std::size_t SoundSource::read_mono(float* mono, std::size_t n) {
     std::size_t ch = channels();
     std::size_t room = read_samples / ch;
     if (room == 0) fail(msg_fix_refused, "channels");
     std::size_t want = n < room ? n : room;
-    sf_count_t got = sf_readf_float(file_, interleaved, static_cast<sf_count_t>(want));
+    float* read = ch == 1 ? mono : interleaved;
+    sf_count_t got = sf_readf_float(file_, read, static_cast<sf_count_t>(want));
     if (got < 0 || sf_error(file_) != SF_ERR_NO_ERROR) fail(msg_fix_read, sf_strerror(file_));
-    for (sf_count_t f = 0; f < got; ++f) {
-        double sum = 0;
-        for (std::size_t c = 0; c < ch; ++c) {
-            double v = finite_or_zero(interleaved[f * ch + c]);
-            peak_ = std::fmax(peak_, std::fabs(v));
-            sum += v;
-        }
-        mono[f] = finite_or_zero(sum / static_cast<double>(ch));
-    }
-    return static_cast<std::size_t>(got);
+    auto frames = static_cast<std::size_t>(got);
+    keep_finite(read, frames * ch);
+    peak_ = std::fmax(peak_, static_cast<double>(block_peak(read, frames * ch)));
+    if (ch > 1) mix(interleaved, frames, ch, mono);
+    return frames;
 }
 
 }  // namespace romfix

@@ -55,9 +55,10 @@ TEST(RomfixConsole, EveryLineOfAFailedRunIsInTheConsolesEncoding) {
 TEST(RomfixParameters, FewerThanThreeGiveTheUsageWithStatus9) {
     TempDir dir;
     const std::string usage = cp932(
-        "romfix list-file rate out-folder\n"
+        "romfix [--phase minimum|intermediate|linear] list-file rate out-folder\n"
         "【ﾊﾟﾗﾒｰﾀ】\nP1:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名(wav2romのP3)\n"
         "P2:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)(wav2romのP4)\nP3:出力ﾌｫﾙﾀﾞのﾊﾟｽ名(無ければ作る。親ﾌｫﾙﾀﾞは必要)\n"
+        "--phase:ﾘｻﾝﾌﾟﾙのﾌｨﾙﾀの位相 minimum(既定)、intermediate、linear\n"
         "--help(-h):この表示 --version:ﾊﾞｰｼﾞｮﾝ 詳しくはman romfix\n");
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {"list.txt"}, {"list.txt", "8000"}}) {
@@ -392,8 +393,9 @@ INSTANTIATE_TEST_SUITE_P(Table, RomfixCopy,
                                          CopyCase{"StereoAtTheRate", stereo_wav(), false}));
 
 // A full-scale square wave overshoots once its harmonics above the new
-// Nyquist go: scaled down just enough, with the change in the report.
-TEST(RomfixLevel, NoSampleIsClippedAndTheScalingIsReported) {
+// Nyquist go, and a quiet tone lies far below full scale: each is scaled so
+// that its peak lands just under full scale, with the change in the report.
+TEST(RomfixLevel, EveryPeakLandsJustUnderFullScaleAndTheGainIsReported) {
     TempDir dir;
     std::vector<std::int16_t> square;
     for (unsigned i = 0; i < 44100; ++i) square.push_back((i / 50) % 2 ? 32767 : -32768);
@@ -404,20 +406,18 @@ TEST(RomfixLevel, NoSampleIsClippedAndTheScalingIsReported) {
     ASSERT_EQ(r.status, 0) << r.out;
     std::vector<std::string> gains = report_lines(r.out, "  音量:");
     ASSERT_EQ(gains.size(), 2u);
-    EXPECT_EQ(gains[1], cp932("  音量:0.0dB"));
+    EXPECT_EQ(gains[1], cp932("  音量:+12.0dB")) << "20 log10 of 32766/32768 over 0.25";
     std::string db = gains[0].substr(cp932("  音量:").size());
     double scaling = std::stod(db);
     EXPECT_LT(scaling, -0.5) << db;
     EXPECT_GT(scaling, -6.0) << db;
-    std::vector<std::int16_t> out = fixed_samples(dir.read("out/sq_8000.wav"), 8000);
-    int peak = 0;
-    for (std::int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    EXPECT_LE(peak, 32767);
-    EXPECT_GE(peak, 32000) << "scaled down further than the peak needs";
-    std::vector<std::int16_t> quiet = fixed_samples(dir.read("out/quiet_8000.wav"), 8000);
-    int quiet_peak = 0;
-    for (std::int16_t s : quiet) quiet_peak = std::max(quiet_peak, std::abs(static_cast<int>(s)));
-    EXPECT_NEAR(quiet_peak, 0.25 * 32767, 0.25 * 32767 * 0.02) << "a clip within full scale keeps its level";
+    for (const char* made : {"out/sq_8000.wav", "out/quiet_8000.wav"}) {
+        std::vector<std::int16_t> out = fixed_samples(dir.read(made), 8000);
+        int peak = 0;
+        for (std::int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_LE(peak, 32767) << made;
+        EXPECT_GE(peak, 32765) << made << ": the peak, 32766 steps, moves by the dither's one step at most";
+    }
 }
 
 // Digital silence takes no dither, which wav2rom's level stretch would make

@@ -1,0 +1,50 @@
+#include "phase.hpp"
+
+#include <cstring>
+
+#include "../shell/failure.hpp"
+#include "../text/romfix_messages.hpp"
+
+namespace romfix {
+
+Phase fix_phase = Phase::minimum;
+
+namespace {
+
+struct PhaseRow {
+    const char* value;  // as typed after --phase
+    Phase phase;
+    double response;  // libsoxr's phase_response: 0 minimum, 50 linear
+    const char* const* words;
+};
+
+const PhaseRow phases[] = {
+    {"linear", Phase::linear, 50, &msg_fix_phase_linear},
+    {"intermediate", Phase::intermediate, 25, &msg_fix_phase_intermediate},
+    {"minimum", Phase::minimum, 0, &msg_fix_phase_minimum},
+};
+
+const PhaseRow& row_of(Phase phase) {
+    for (const PhaseRow& row : phases) {
+        if (row.phase == phase) return row;
+    }
+    return phases[0];
+}
+
+}  // namespace
+
+void take_phase(const char* value) {
+    for (const PhaseRow& row : phases) {
+        if (std::strcmp(value, row.value) == 0) {
+            fix_phase = row.phase;
+            return;
+        }
+    }
+    shell::fail(msg_fix_phase_bad, value);
+}
+
+double phase_response(Phase phase) { return row_of(phase).response; }
+
+const char* phase_words(Phase phase) { return *row_of(phase).words; }
+
+}  // namespace romfix
