@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -13,6 +12,7 @@
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
 #include "dither.hpp"
+#include "sample_blocks.hpp"
 #include "state.hpp"
 
 namespace romfix {
@@ -55,9 +55,7 @@ FixedWav::FixedWav(const std::string& name) {
 }
 
 void FixedWav::take(const float* samples, std::size_t n) {
-    float peak = peak_;
-    for (std::size_t k = 0; k < n; ++k) peak = std::max(peak, std::fabs(samples[k]));
-    peak_ = peak;
+    peak_ = std::max(peak_, block_peak(samples, n));
     safe_output::write_output(samples, n * sizeof(float));
     samples_ += n;
 }

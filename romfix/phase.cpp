@@ -14,14 +14,13 @@ namespace {
 struct PhaseRow {
     const char* value;  // as typed after --phase
     Phase phase;
-    double response;  // libsoxr's phase_response: 0 minimum, 50 linear
     const char* const* words;
 };
 
 const PhaseRow phases[] = {
-    {"linear", Phase::linear, 50, &msg_fix_phase_linear},
-    {"intermediate", Phase::intermediate, 25, &msg_fix_phase_intermediate},
-    {"minimum", Phase::minimum, 0, &msg_fix_phase_minimum},
+    {"linear", Phase::linear, &msg_fix_phase_linear},
+    {"intermediate", Phase::intermediate, &msg_fix_phase_intermediate},
+    {"minimum", Phase::minimum, &msg_fix_phase_minimum},
 };
 
 const PhaseRow& row_of(Phase phase) {
@@ -42,8 +41,6 @@ void take_phase(const char* value) {
     }
     shell::fail(msg_fix_phase_bad, value);
 }
-
-double phase_response(Phase phase) { return row_of(phase).response; }
 
 const char* phase_words(Phase phase) { return *row_of(phase).words; }
 

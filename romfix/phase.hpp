@@ -15,7 +15,10 @@ void take_phase(const char* value);
 
 // libsoxr's phase_response of the phase, set in its quality spec itself: the
 // minimum-phase recipe flag drops the passband asked for.
-double phase_response(Phase phase);
+// (bench/soxr_alone takes it too.)
+constexpr double phase_response(Phase phase) {
+    return phase == Phase::linear ? 50 : phase == Phase::intermediate ? 25 : 0;
+}
 
 // The phase's words in the report of a converted clip.
 const char* phase_words(Phase phase);

@@ -1,9 +1,8 @@
 #include "resampler.hpp"
 
-#include <cmath>
-
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
+#include "sample_blocks.hpp"
 
 namespace romfix {
 
@@ -14,18 +13,6 @@ namespace {
 // Small enough to stay in the first-level cache with the block read.
 constexpr std::size_t out_block = 0x1000;
 float out_samples[out_block];
-
-// Input near the end of the float range can overflow the filter's sums: such
-// a sample is silence, as a non-finite input sample is. One test on the
-// block's sum finds them, as any infinity or NaN makes the sum one.
-void keep_finite(float* samples, std::size_t n) {
-    float sum = 0.0f;
-    for (std::size_t k = 0; k < n; ++k) sum += samples[k];
-    if (std::isfinite(sum)) return;
-    for (std::size_t k = 0; k < n; ++k) {
-        if (!std::isfinite(samples[k])) samples[k] = 0.0f;
-    }
-}
 
 }  // namespace
 
@@ -53,6 +40,7 @@ void Resampler::feed(const float* in, std::size_t n, SampleSink& sink) {
         if (error) fail(msg_fix_resampler, error);
         if (made > most_ - made_) fail(msg_fix_too_long);
         made_ += made;
+        // Input near the end of the float range can overflow the filter's sums.
         keep_finite(out_samples, made);
         sink.take(out_samples, made);
         taken += used;

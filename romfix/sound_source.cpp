@@ -5,6 +5,7 @@
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
+#include "sample_blocks.hpp"
 
 namespace romfix {
 
@@ -41,24 +42,6 @@ std::string format_name(int format) {
         return "?";
     }
     return format_info.name;
-}
-
-// A float file may hold infinities and NaNs: silence in their place keeps the
-// peak and the filter finite. One test on the block's sum finds them, as any
-// infinity or NaN makes the sum one; so does an overflow of the sum, rarely.
-void keep_finite(float* samples, std::size_t n) {
-    float sum = 0.0f;
-    for (std::size_t k = 0; k < n; ++k) sum += samples[k];
-    if (std::isfinite(sum)) return;
-    for (std::size_t k = 0; k < n; ++k) {
-        if (!std::isfinite(samples[k])) samples[k] = 0.0f;
-    }
-}
-
-float block_peak(const float* samples, std::size_t n) {
-    float peak = 0.0f;
-    for (std::size_t k = 0; k < n; ++k) peak = std::fmax(peak, std::fabs(samples[k]));
-    return peak;
 }
 
 // The mean of the channels, each scaled before the sum so that no sum of
@@ -140,8 +123,7 @@ std::size_t SoundSource::read_mono(float* mono, std::size_t n) {
     sf_count_t got = sf_readf_float(file_, read, static_cast<sf_count_t>(want));
     if (got < 0 || sf_error(file_) != SF_ERR_NO_ERROR) fail(msg_fix_read, sf_strerror(file_));
     auto frames = static_cast<std::size_t>(got);
-    keep_finite(read, frames * ch);
-    peak_ = std::fmax(peak_, static_cast<double>(block_peak(read, frames * ch)));
+    peak_ = std::fmax(peak_, static_cast<double>(finite_peak(read, frames * ch)));
     if (ch > 1) mix(interleaved, frames, ch, mono);
     return frames;
 }
