@@ -95,4 +95,63 @@ INSTANTIATE_TEST_SUITE_P(Table, RomfixPhase,
                                          PhaseCase{"minimum", 0.3, 0.45, 0.3}),
                          [](const testing::TestParamInfo<PhaseCase>& info) { return std::string(info.param.phase); });
 
+// What each phase's report says, in both languages; a phase romfix has not
+// is refused before anything is written.
+struct PhaseWords {
+    const char* phase;
+    const char* japanese;
+    const char* english;
+};
+
+class RomfixPhaseWords : public testing::TestWithParam<PhaseWords> {};
+
+TEST_P(RomfixPhaseWords, AreReportedInEitherLanguage) {
+    const PhaseWords& c = GetParam();
+    TempDir dir;
+    dir.write("a.wav", tone_wav(22050, 1, 2205, {{440, 0.3}}));
+    dir.write("list.txt", "a.wav\n");
+    std::vector<std::string> phase;
+    if (*c.phase) phase = {"--phase", c.phase};
+    std::vector<std::string> ja = phase, en = {"env", "WAV2ROM_LANG=en", "WAV2ROM_CONSOLE=utf-8", tool_path("ROMFIX")};
+    ja.insert(ja.end(), {"list.txt", "8000", "ja"});
+    en.insert(en.end(), phase.begin(), phase.end());
+    en.insert(en.end(), {"list.txt", "8000", "en"});
+    ToolResult j = run_romfix(ja, dir.path());
+    ToolResult e = run_limited(en, dir.path());
+    ASSERT_EQ(j.status, 0) << j.out;
+    ASSERT_EQ(e.status, 0) << e.out;
+    EXPECT_EQ(report_lines(j.out, "  処理:"),
+              std::vector<std::string>{cp932(std::string("  処理:ﾓﾉﾗﾙ化、ﾘｻﾝﾌﾟﾙ(libsoxr 高品質 広帯域 ") + c.japanese +
+                                             ")、最大値を全振幅の直下へ、16ﾋﾞｯﾄ化(TPDFﾃﾞｨｻﾞ)")});
+    EXPECT_EQ(report_lines(e.out, "  Done:"),
+              std::vector<std::string>{std::string("  Done: mixed to mono, resampled (libsoxr high quality, wide "
+                                                   "passband, ") +
+                                       c.english +
+                                       "), its peak brought just under full scale, reduced to 16 bits (TPDF dither)"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RomfixPhaseWords,
+                         testing::Values(PhaseWords{"", "最小位相", "minimum phase"},
+                                         PhaseWords{"minimum", "最小位相", "minimum phase"},
+                                         PhaseWords{"intermediate", "中間位相", "intermediate phase"},
+                                         PhaseWords{"linear", "直線位相", "linear phase"}),
+                         [](const testing::TestParamInfo<PhaseWords>& info) {
+                             return std::string(*info.param.phase ? info.param.phase : "Default");
+                         });
+
+TEST(RomfixPhaseOption, AnUnknownPhaseIsRefusedBeforeAnythingIsWritten) {
+    TempDir dir;
+    dir.write("a.wav", tone_wav(22050, 1, 2205, {{440, 0.3}}));
+    dir.write("list.txt", "a.wav\n");
+    ToolResult j = run_romfix({"--phase", "steep", "list.txt", "8000", "out"}, dir.path());
+    EXPECT_EQ(j.status, 1);
+    EXPECT_EQ(j.out, cp932("--phaseの値が不正:steep (minimum、intermediate、linearのどれか)\n"));
+    ToolResult e = run_limited({"env", "WAV2ROM_LANG=en", tool_path("ROMFIX"), "--phase", "Linear", "list.txt", "8000",
+                                "out"},
+                               dir.path());
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.out, "The value of --phase is not valid: Linear (give minimum, intermediate or linear)\r\n");
+    EXPECT_FALSE(dir.exists("out"));
+}
+
 }  // namespace
