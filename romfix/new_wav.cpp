@@ -24,8 +24,14 @@ namespace {
 constexpr std::uint16_t bytes_per_sample = rules::mono16_sample_bytes;
 constexpr std::size_t block_samples = 8192;
 
+// A clip of up to a minute at 8000 is held here, and only a longer one is
+// spilled: a short clip's temporary is written once, and a run's memory stays
+// bounded whatever the clip.
+constexpr std::size_t held_samples = 0x80000;
+
 std::uint8_t out_block[block_samples * bytes_per_sample];
 float float_block[block_samples];
+float held[held_samples];
 
 const safe_output::OutputTexts wav_texts = {&msg_fix_wavout_fopen, &msg_fix_wavout_fwrite, &msg_fix_wavout_close,
                                &msg_fix_wavout_rename};
@@ -50,38 +56,50 @@ long pcm_at(std::uint64_t sample) {
 FixedWav::FixedWav(const std::string& name) {
     safe_output::name_output(name.c_str());
     safe_output::open_output(wav_texts);
-    std::uint8_t room[rules::mono16_header_size] = {};
-    safe_output::write_output(room, sizeof room);
 }
 
+// The held samples go first, behind room for the header, once a block no
+// longer fits beside them.
 void FixedWav::take(const float* samples, std::size_t n) {
     peak_ = std::max(peak_, block_peak(samples, n));
-    safe_output::write_output(samples, n * sizeof(float));
+    if (!spilled_ && samples_ + n <= held_samples) {
+        std::copy(samples, samples + n, held + samples_);
+    } else {
+        if (!spilled_) {
+            std::uint8_t room[rules::mono16_header_size] = {};
+            safe_output::write_output(room, sizeof room);
+            safe_output::write_output(held, static_cast<std::size_t>(samples_) * sizeof(float));
+            spilled_ = true;
+        }
+        safe_output::write_output(samples, n * sizeof(float));
+    }
     samples_ += n;
 }
 
-// Each block of 16-bit samples lands before the floats not yet read, as it
-// takes half their bytes. Digital silence stays silent: dither on it would
-// be all wav2rom's level stretch has to stretch, into full-scale noise.
+// Spilled, each block of 16-bit samples lands before the floats not yet
+// read, as it takes half their bytes. Digital silence stays silent: dither
+// on it would be all wav2rom's level stretch has to stretch, into
+// full-scale noise.
 void FixedWav::finish(double gain, bool silent) {
     Dither dither;
     double scale = gain * 32768.0;
+    put_header(static_cast<std::uint32_t>(samples_));
     for (std::uint64_t i = 0; i < samples_;) {
         std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(block_samples, samples_ - i));
-        if (!silent) {
+        const float* from = spilled_ ? float_block : held + i;
+        if (spilled_ && !silent) {
             safe_output::seek_output(float_at(i));
             safe_output::read_output(float_block, n * sizeof(float));
         }
         for (std::size_t k = 0; k < n; ++k) {
-            std::int16_t s = silent ? 0 : dither.reduce(float_block[k] * scale);
+            std::int16_t s = silent ? 0 : dither.reduce(from[k] * scale);
             rules::put_le16(out_block + k * bytes_per_sample, static_cast<std::uint16_t>(s));
         }
-        safe_output::seek_output(pcm_at(i));
+        if (spilled_) safe_output::seek_output(pcm_at(i));
         safe_output::write_output(out_block, n * bytes_per_sample);
         i += n;
     }
-    put_header(static_cast<std::uint32_t>(samples_));
-    safe_output::cut_output(pcm_at(samples_));
+    if (spilled_) safe_output::cut_output(pcm_at(samples_));
     safe_output::commit_output();
 }
 

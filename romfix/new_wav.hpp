@@ -8,12 +8,13 @@
 
 namespace romfix {
 
-// A converted clip, in two steps within its one temporary file, so that no
-// clip is ever held in memory whole: the resampled samples are spilled there
-// as floats as they come, then read back, dithered to 16 bits and written in
-// place over them, and the file is cut to its mono PCM WAV size (a 16-byte
-// fmt chunk and a data chunk only) at the rate. A failure before finish()
-// removes the temporary, as a signal does.
+// A converted clip, written as a mono 16-bit PCM WAV file (a 16-byte fmt
+// chunk and a data chunk only) at the rate once its peak is known. A short
+// clip is held in memory as floats; a longer one is never held whole: its
+// resampled samples are spilled as floats into its one temporary file as
+// they come, then read back, dithered to 16 bits and written in place over
+// them, and the file is cut to its size. A failure before finish() removes
+// the temporary, as a signal does.
 class FixedWav : public SampleSink {
 public:
     explicit FixedWav(const std::string& name);
@@ -32,6 +33,7 @@ public:
 private:
     std::uint64_t samples_ = 0;
     float peak_ = 0.0f;
+    bool spilled_ = false;
 };
 
 // Copies the file on fd, from its start, byte for byte: exactly the size of

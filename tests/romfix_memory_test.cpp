@@ -99,6 +99,37 @@ TEST_P(RomfixMemory, ATenMinuteClipNeedsAtMost16MiB) {
     EXPECT_EQ(unfinished_in(dir / "out"), std::vector<std::string>{});
 }
 
+// 2^19 samples at 8000 are held in memory, one more spills the clip to its
+// temporary file. Two clips from 16,000 Hz of 2^20 input frames and two
+// frames more, a click louder than anything after it at their start (so that
+// both peak, and so are scaled, alike), come out sample for sample alike
+// but for the last few, where the longer one goes on.
+TEST(RomfixSpill, OneSamplePastWhatIsHeldComesOutAsTheHeldClipDoes) {
+    constexpr std::size_t held = 0x80000;
+    std::vector<std::int16_t> samples(2 * held + 2);
+    std::uint32_t seed = 7;
+    for (std::int16_t& v : samples) {
+        seed ^= seed << 13, seed ^= seed >> 17, seed ^= seed << 5;
+        v = static_cast<std::int16_t>(static_cast<std::int32_t>(seed >> 20) - 2048);
+    }
+    samples[100] = 30000;
+    TempDir dir;
+    dir.write("spilled.wav", mono16(16000, samples));
+    samples.resize(2 * held);
+    dir.write("held.wav", mono16(16000, samples));
+    dir.write("list.txt", "held.wav\nspilled.wav\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<std::int16_t> in_memory = fixed_samples(dir.read("out/held_8000.wav"), 8000);
+    std::vector<std::int16_t> on_disk = fixed_samples(dir.read("out/spilled_8000.wav"), 8000);
+    ASSERT_EQ(in_memory.size(), held);
+    ASSERT_EQ(on_disk.size(), held + 1);
+    std::size_t same = 0;
+    while (same < held && in_memory[same] == on_disk[same]) ++same;
+    EXPECT_GE(same, held - 100) << "the clips part at sample " << same;
+    EXPECT_EQ(unfinished_in(dir / "out"), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Rates, RomfixMemory, testing::Values(8000u, 22050u),
                          [](const testing::TestParamInfo<std::uint32_t>& info) {
                              return "To" + std::to_string(info.param);
