@@ -3,6 +3,7 @@
 // from the same input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -415,8 +416,10 @@ TEST(RomfixLevel, EveryPeakLandsJustUnderFullScaleAndTheGainIsReported) {
         std::vector<std::int16_t> out = fixed_samples(dir.read(made), 8000);
         int peak = 0;
         for (std::int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
-        EXPECT_LE(peak, 32767) << made;
         EXPECT_GE(peak, 32765) << made << ": the peak, 32766 steps, moves by the dither's one step at most";
+        // -32766 less one step is the lowest the dither reaches: -32768 is the
+        // rail, where a peak scaled to full scale itself would be cut.
+        EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{-32768}), 0) << made;
     }
 }
 
