@@ -435,13 +435,42 @@ TEST(RomfixDither, SilenceStaysSilentAndEveryClipStartsFromTheSameSeed) {
     ASSERT_EQ(r.status, 0) << r.out;
     for (std::int16_t s : fixed_samples(dir.read("out/silence_8000.wav"), 8000)) ASSERT_EQ(s, 0);
     EXPECT_EQ(dir.read("out/a_8000.wav"), dir.read("out/b_8000.wav"));
-    std::vector<std::int16_t> a = fixed_samples(dir.read("out/a_8000.wav"), 8000);
-    unsigned odd = 0;
-    for (std::int16_t s : a) odd += (s & 1) != 0;
-    // A tone of 33 steps, undithered, rounds to a few fixed values per period;
-    // dithered, about half of all samples are odd.
-    EXPECT_GT(odd, a.size() / 3);
-    EXPECT_LT(odd, a.size() * 2 / 3);
+}
+
+// A steady level, faded in and out, and the same level below zero: the
+// filter makes of one exactly the other's negative, and both peak alike, so
+// that they are scaled alike to some v and -v steps. Rounded to nearest with
+// a triangular dither of -1 to +1 steps, each spreads over two or three
+// neighbouring steps and keeps its mean, so the two means cancel. Rounded
+// down, they would sum to -1; a dither twice as wide spreads over five steps.
+TEST(RomfixDither, ASteadyLevelKeepsItsMeanAndSpreadsOverAtMostThreeSteps) {
+    TempDir dir;
+    std::vector<std::int16_t> up(16000 * 4, 8000);
+    for (std::size_t i = 0; i < 8000; ++i) {
+        double fade = 0.5 - 0.5 * std::cos(M_PI * static_cast<double>(i) / 8000);
+        up[i] = up[up.size() - 1 - i] = static_cast<std::int16_t>(std::lround(8000 * fade));
+    }
+    std::vector<std::int16_t> down;
+    for (std::int16_t v : up) down.push_back(static_cast<std::int16_t>(-v));
+    dir.write("up.wav", mono16(16000, up));
+    dir.write("down.wav", mono16(16000, down));
+    dir.write("list.txt", "up.wav\ndown.wav\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    double sum = 0;
+    for (const char* name : {"out/up_8000.wav", "out/down_8000.wav"}) {
+        std::vector<std::int16_t> out = fixed_samples(dir.read(name), 8000);
+        ASSERT_EQ(out.size(), 8000u * 4);
+        std::vector<std::int16_t> middle(out.begin() + 12000, out.end() - 12000);  // past the fades
+        double mean = 0;
+        for (std::int16_t s : middle) mean += s / static_cast<double>(middle.size());
+        sum += mean;
+        auto [low, high] = std::minmax_element(middle.begin(), middle.end());
+        EXPECT_GE(*high - *low, 1) << name << ": dithered, a steady level is no one value";
+        EXPECT_LE(*high - *low, 2) << name;
+        EXPECT_GT(std::fabs(mean), 32000) << name << ": its own peak, near full scale";
+    }
+    EXPECT_NEAR(sum, 0.0, 0.03);
 }
 
 }  // namespace
