@@ -4,6 +4,7 @@
 //   tone.wav, hex.list          one 8000 Hz mono 8-bit clip of 16 MiB samples
 //   image.bin                    a 16 MiB image for objcopy
 //   plan001.wav ... plan100.wav  44.1 kHz stereo 16-bit, ten seconds each, and plan.list: romplan's list
+//   long.wav, long.list          44.1 kHz stereo 16-bit, ten minutes: romfix's one long clip
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@ constexpr std::uint32_t clip_data_bytes = 24000000;  // 1,000,000 groups of 6 st
 constexpr std::uint32_t tone_samples = 0x1000000;
 constexpr unsigned plan_clip_count = 100;
 constexpr std::uint32_t plan_clip_bytes = 44100 * 4 * 10;  // ten seconds of stereo 16-bit
+constexpr std::uint32_t long_clip_bytes = plan_clip_bytes * 60;  // ten minutes
 
 std::uint32_t seed;
 unsigned char block[1 << 16];
@@ -117,6 +119,14 @@ void put_plan_clips(const std::string& dir) {
     put_list(dir + "/plan.list", plan_clip_count, "plan%03u.wav\n");
 }
 
+void put_long_clip(const std::string& dir) {
+    std::FILE* fp = create(dir + "/long.wav");
+    put_header(fp, 2, 44100, 16, long_clip_bytes);
+    put_samples(fp, long_clip_bytes, 2);
+    finish(fp);
+    put_list(dir + "/long.list", 1, "long.wav\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,5 +160,6 @@ int main(int argc, char** argv) {
     put_samples(fp, tone_samples, 1);
     finish(fp);
     put_plan_clips(dir);
+    put_long_clip(dir);
     return 0;
 }

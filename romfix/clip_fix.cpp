@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
-#include <vector>
 
 #include "../image/capacity.hpp"
 #include "../image/duration.hpp"
@@ -20,6 +20,7 @@
 #include "mpeg_count.hpp"
 #include "near_silence.hpp"
 #include "new_wav.hpp"
+#include "phase.hpp"
 #include "resampler.hpp"
 #include "riff_sizes.hpp"
 #include "sound_source.hpp"
@@ -35,7 +36,9 @@ constexpr std::uint64_t most_samples = rules::image_capacity;
 // A copy takes the file whole, trailing chunks and all: at most this much
 // after the data chunk, so that a short header on a huge file is not copied.
 constexpr std::uint64_t most_after_data = 0x100000;
-constexpr std::size_t in_block = 8192;
+// Mono input of one step: with the frames it is mixed from, and the
+// resampler's output, well within the cache.
+constexpr std::size_t in_block = 0x1000;
 
 float mono_block[in_block];
 
@@ -92,12 +95,12 @@ std::uint64_t most_frames(std::uint32_t rate) { return most_samples * rate / fix
 
 // One frame past the count declared, or past the most, is read: enough to
 // tell a clip from one that ends there.
-std::uint64_t resample(SoundSource& source, long long declared, std::vector<float>& out) {
+std::uint64_t resample(SoundSource& source, long long declared, SampleSink& out) {
     std::uint64_t most = most_frames(source.rate());
     std::uint64_t limit = declared >= 0 && static_cast<std::uint64_t>(declared) < most
                               ? static_cast<std::uint64_t>(declared) + 1
                               : most + 1;
-    Resampler resampler(source.rate(), fix_rate, most_samples);
+    Resampler resampler(source.rate(), fix_rate, most_samples, fix_phase);
     std::uint64_t frames = 0;
     while (frames < limit) {
         std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(in_block, limit - frames));
@@ -133,21 +136,18 @@ void check_read(long long declared, std::uint64_t frames) {
     if (frames < count) fail(msg_fix_frames_short, count, static_cast<unsigned long long>(frames));
 }
 
-// Down just enough that the dither's step either side stays within 16 bits.
-double gain_for(const std::vector<float>& samples) {
-    double peak = 0;
-    for (float v : samples) peak = std::fmax(peak, std::fabs(static_cast<double>(v)));
+// The peak just under full scale, up or down: the dither's step either side
+// stays within 16 bits, and the dither is as small as it can be beside the
+// clip once wav2rom's level stretch has undone the gain.
+double gain_for(float peak) {
     constexpr double most = 32766.0 / 32768.0;
-    return peak > most ? most / peak : 1.0;
+    return peak > 0.0f ? most / static_cast<double>(peak) : 1.0;
 }
 
 void put_gain(double gain) {
     char db[32];
-    if (gain == 1.0) {
-        std::snprintf(db, sizeof db, "0.0");
-    } else {
-        std::snprintf(db, sizeof db, "%.1f", 20.0 * std::log10(gain));
-    }
+    std::snprintf(db, sizeof db, "%+.1f", 20.0 * std::log10(gain));
+    if (std::strcmp(db + 1, "0.0") == 0) std::snprintf(db, sizeof db, "0.0");
     std::printf(msg_fix_gain, db);
 }
 
@@ -159,18 +159,17 @@ void convert_clip(const ClipEntry& clip, int fd, const ClipStamp& before) {
                 source.channels());
     check_declared_length(source);
     long long declared = declared_frames(header, source);
-    std::vector<float> samples;
-    std::uint64_t frames = resample(source, declared, samples);
+    FixedWav wav(clip.out_name);
+    std::uint64_t frames = resample(source, declared, wav);
     if (!(clip_stamp(fd) == before)) fail(msg_fix_changed);
     check_read(declared, frames);
-    if (samples.empty()) fail(msg_fix_empty);
+    if (wav.samples() == 0) fail(msg_fix_empty);
     bool pause = is_pause(source.peak(), source.step());
-    if (pause) std::fill(samples.begin(), samples.end(), 0.0f);
-    double gain = gain_for(samples);
-    write_fixed(clip.out_name, samples, gain);
-    std::fputs(msg_fix_converted, stdout);
+    double gain = pause ? 1.0 : gain_for(wav.peak());
+    wav.finish(gain, pause || wav.peak() == 0.0f);
+    std::printf(msg_fix_converted, phase_words(fix_phase));
     if (pause) std::fputs(msg_fix_pause, stdout);
-    put_time(frames, source.rate(), samples.size());
+    put_time(frames, source.rate(), wav.samples());
     put_gain(gain);
     ++converted_clips;
 }

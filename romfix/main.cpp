@@ -18,6 +18,7 @@
 #include "list_paths.hpp"
 #include "new_list.hpp"
 #include "out_names.hpp"
+#include "phase.hpp"
 #include "quiet_errors.hpp"
 #include "state.hpp"
 
@@ -33,8 +34,10 @@ namespace {
     fail(msg, shown_path(path).c_str(), err);
 }
 
-const shell::Tool romfix_tool = {
-    "romfix", 3, &fix_synopsis, &fix_usage, take_console, quiet_errors, nullptr, 0};
+const shell::Option romfix_options[] = {{"--phase", take_phase}};
+
+const shell::Tool romfix_tool = {"romfix",     3,           &fix_synopsis,  &fix_usage, take_console,
+                                 quiet_errors, romfix_options, 1};
 
 // RATE is read and checked as wav2rom reads its P4.
 void take_parameters(char** parameters) {

@@ -1,10 +1,13 @@
 #include "sound_source.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
+#include "sample_blocks.hpp"
 
 namespace romfix {
 
@@ -12,9 +15,11 @@ using shell::fail;
 
 namespace {
 
-// Interleaved frames of one read: up to this many samples of all channels.
-constexpr std::size_t read_samples = 0x10000;
+// Interleaved frames of one read: up to this many samples of all channels,
+// small enough to stay in the cache while they are mixed and resampled.
+constexpr std::size_t read_samples = 0x2000;
 float interleaved[read_samples];
+std::int16_t interleaved16[read_samples];
 
 // Past these the rate is no recording's: an AIFF of rate 0 reads as 1 Hz, and
 // a W64 file of 1.68 GHz would be decoded for hours before its length shows.
@@ -42,9 +47,39 @@ std::string format_name(int format) {
     return format_info.name;
 }
 
-// A float file may hold infinities and NaNs: silence in their place keeps the
-// peak and the filter finite.
-float finite_or_zero(double v) { return std::isfinite(v) ? static_cast<float>(v) : 0.0f; }
+// The mean of the channels, each scaled before the sum so that no sum of
+// finite samples overflows.
+void mix(const float* frames, std::size_t n, std::size_t ch, float* mono) {
+    const float share = 1.0f / static_cast<float>(ch);
+    if (ch == 2) {
+        for (std::size_t f = 0; f < n; ++f) mono[f] = frames[2 * f] * share + frames[2 * f + 1] * share;
+        return;
+    }
+    for (std::size_t f = 0; f < n; ++f) {
+        float sum = 0.0f;
+        for (std::size_t c = 0; c < ch; ++c) sum += frames[f * ch + c] * share;
+        mono[f] = sum;
+    }
+}
+
+// 16-bit samples as they are: their magnitude's maximum, and their mean as
+// floats at libsndfile's scale (2^15 to full scale 1), which a sum in
+// integers and one multiplication give exactly for one or two channels.
+void mix16(const std::int16_t* frames, std::size_t n, std::size_t ch, float* mono, int& most) {
+    int peak = most;
+    for (std::size_t k = 0; k < n * ch; ++k) peak = std::max(peak, std::abs(static_cast<int>(frames[k])));
+    most = peak;
+    const float scale = 1.0f / (32768.0f * static_cast<float>(ch));
+    if (ch == 2) {
+        for (std::size_t f = 0; f < n; ++f) mono[f] = static_cast<float>(frames[2 * f] + frames[2 * f + 1]) * scale;
+        return;
+    }
+    for (std::size_t f = 0; f < n; ++f) {
+        int sum = 0;
+        for (std::size_t c = 0; c < ch; ++c) sum += frames[f * ch + c];
+        mono[f] = static_cast<float>(sum) * scale;
+    }
+}
 
 }  // namespace
 
@@ -100,23 +135,41 @@ double SoundSource::step() const {
     }
 }
 
-std::size_t SoundSource::read_mono(float* mono, std::size_t n) {
-    std::size_t ch = channels();
-    std::size_t room = read_samples / ch;
+// The most frames of one read, within the block's room.
+std::size_t SoundSource::frames_to_read(std::size_t n) const {
+    std::size_t room = read_samples / channels();
     if (room == 0) fail(msg_fix_refused, "channels");
-    std::size_t want = n < room ? n : room;
-    sf_count_t got = sf_readf_float(file_, interleaved, static_cast<sf_count_t>(want));
+    return n < room ? n : room;
+}
+
+void SoundSource::check_read(sf_count_t got) {
     if (got < 0 || sf_error(file_) != SF_ERR_NO_ERROR) fail(msg_fix_read, sf_strerror(file_));
-    for (sf_count_t f = 0; f < got; ++f) {
-        double sum = 0;
-        for (std::size_t c = 0; c < ch; ++c) {
-            double v = finite_or_zero(interleaved[f * ch + c]);
-            peak_ = std::fmax(peak_, std::fabs(v));
-            sum += v;
-        }
-        mono[f] = finite_or_zero(sum / static_cast<double>(ch));
-    }
-    return static_cast<std::size_t>(got);
+}
+
+// 16-bit PCM, the most common source by far, is read as it is: libsndfile's
+// conversion to float costs more than the mix.
+std::size_t SoundSource::read_mono16(float* mono, std::size_t n) {
+    sf_count_t got = sf_readf_short(file_, interleaved16, static_cast<sf_count_t>(frames_to_read(n)));
+    check_read(got);
+    auto frames = static_cast<std::size_t>(got);
+    int most = 0;
+    mix16(interleaved16, frames, channels(), mono, most);
+    peak_ = std::fmax(peak_, most / 32768.0);
+    return frames;
+}
+
+// Any other encoding as floats; a mono file is read straight into mono.
+std::size_t SoundSource::read_mono(float* mono, std::size_t n) {
+    if ((info_.format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16) return read_mono16(mono, n);
+    std::size_t ch = channels();
+    std::size_t want = frames_to_read(n);
+    float* read = ch == 1 ? mono : interleaved;
+    sf_count_t got = sf_readf_float(file_, read, static_cast<sf_count_t>(want));
+    check_read(got);
+    auto frames = static_cast<std::size_t>(got);
+    peak_ = std::fmax(peak_, static_cast<double>(finite_peak(read, frames * ch)));
+    if (ch > 1) mix(interleaved, frames, ch, mono);
+    return frames;
 }
 
 }  // namespace romfix

@@ -40,6 +40,10 @@ public:
     std::size_t read_mono(float* mono, std::size_t n);
 
 private:
+    std::size_t frames_to_read(std::size_t n) const;
+    void check_read(sf_count_t got);
+    std::size_t read_mono16(float* mono, std::size_t n);
+
     SNDFILE* file_;
     SF_INFO info_;
     double peak_ = 0;

@@ -93,6 +93,22 @@ void write_output(const void* bytes, std::size_t n) {
     }
 }
 
+void seek_output(long at) {
+    if (std::fseek(out_fp, at, SEEK_SET) != 0) fail_run_errno(*out_texts->write, out_fname);
+}
+
+void read_output(void* bytes, std::size_t n) {
+    if (std::fread(bytes, 1, n, out_fp) != n || std::ferror(out_fp)) {
+        fail_run_errno(*out_texts->write, out_fname);
+    }
+}
+
+void cut_output(long size) {
+    if (std::fflush(out_fp) != 0 || !cut_stream(out_fp, size)) {
+        fail_run_errno(*out_texts->write, out_fname);
+    }
+}
+
 void commit_output() {
     std::FILE* fp = out_fp;
     out_fp = nullptr;

@@ -62,6 +62,14 @@ void open_output(const OutputTexts& texts);
 // Appends the bytes to the open output.
 void write_output(const void* bytes, std::size_t n);
 
+// A file written in two steps (its samples first as floats, then in place as
+// 16 bits) moves within the open output, reads back what it wrote, and cuts
+// it to its final size; offsets below 2 GiB. A failure ends the run, as a
+// failed write does.
+void seek_output(long at);
+void read_output(void* bytes, std::size_t n);
+void cut_output(long size);
+
 // Closes the output and renames it over out_fname, replacing whatever stands there.
 void commit_output();
 

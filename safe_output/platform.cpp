@@ -104,12 +104,12 @@ bool record(HANDLE h, const char* name) {
 
 // The stream on a handle made new; null with errno set, the handle closed.
 std::FILE* stream_of(HANDLE h) {
-    int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
+    int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDWR | _O_BINARY);
     if (fd < 0) {
         CloseHandle(h);
         return nullptr;
     }
-    std::FILE* fp = _fdopen(fd, "wb");
+    std::FILE* fp = _fdopen(fd, "w+b");
     if (!fp) {
         int err = errno;
         _close(fd);
@@ -132,7 +132,7 @@ bool open_folder(const char* folder) {
 std::FILE* create_pending(const char* name) {
     PendingHeld held;
     if (!join(out_tmp_fname, name)) return nullptr;
-    HANDLE h = CreateFileA(out_tmp_fname, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+    HANDLE h = CreateFileA(out_tmp_fname, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
                            nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         errno = errno_of_windows(GetLastError());
@@ -169,6 +169,11 @@ void remove_pending() {
     PendingHeld held;
     if (out_tmp_pending) _unlink(out_tmp_fname);
     out_tmp_pending = 0;
+}
+
+bool cut_stream(std::FILE* fp, long size) {
+    errno = _chsize_s(_fileno(fp), size);
+    return errno == 0;
 }
 
 // Windows has neither SIGHUP, SIGPIPE nor SIGXFSZ; its console's events come to
@@ -329,9 +334,9 @@ std::FILE* create_pending(const char* name) {
         return nullptr;
     }
     std::strcpy(out_tmp_fname, name);
-    int fd = openat(out_dir_fd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int fd = openat(out_dir_fd, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
-    std::FILE* fp = record(fd, name) ? fdopen(fd, "wb") : nullptr;
+    std::FILE* fp = record(fd, name) ? fdopen(fd, "w+b") : nullptr;
     if (!fp) {
         int err = errno;
         close(fd);
@@ -358,6 +363,8 @@ void remove_pending() {
     if (out_tmp_pending) unlinkat(out_dir_fd, out_tmp_fname, 0);
     out_tmp_pending = 0;
 }
+
+bool cut_stream(std::FILE* fp, long size) { return ftruncate(fileno(fp), size) == 0; }
 
 bool guard_signals() {
     struct sigaction ignore = {};

@@ -21,8 +21,8 @@ bool make_folder(const char* folder);
 // before each name again.
 bool open_folder(const char* folder);
 
-// The file name in the folder, created new and opened for binary writing, or null
-// with errno set (EEXIST when anything at all stands there, a link or a FIFO
+// The file name in the folder, created new and opened for binary writing (and
+// reading back), or null with errno set (EEXIST when anything at all stands there, a link or a FIFO
 // included). The permissions are the ones fopen gives: 0666 less the umask.
 // The file is pending from then on, the only one: remove_pending or a signal
 // (guard_signals) removes it, commit_pending gives it its final name. The
@@ -37,6 +37,9 @@ bool commit_pending(const char* to);
 // Removes the pending file, if there is one, once its stream is closed (Windows
 // cannot remove an open file).
 void remove_pending();
+
+// Cuts the file of the stream (flushed) to size bytes; false with errno set.
+bool cut_stream(std::FILE* fp, long size);
 
 // Sets what the signals do, so that no run leaves a pending file or the
 // folder's lock: on Linux every signal whose default action ends the run

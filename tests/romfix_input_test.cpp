@@ -301,13 +301,14 @@ namespace {
 
 // A write past the file size limit fails with EFBIG instead of ending the
 // run by SIGXFSZ: the run stops with the write's message and leaves no
-// temporary file, and no list.
+// temporary file, and no list. The limit (in sh's blocks of 512 bytes) holds
+// the good clip's temporary, its samples as floats before they are 16 bits.
 TEST(RomfixLimits, AFileSizeLimitLeavesNoTemporaryFile) {
     TempDir dir;
     dir.write("good.wav", good_clip());
     dir.write("long.wav", wav16(44100, 2, std::vector<std::int16_t>(44100 * 2, 1000)));
     dir.write("list.txt", "good.wav\nlong.wav\n");
-    ToolResult r = run_limited({"sh", "-c", "ulimit -f 4 && exec \"$0\" list.txt 8000 out", tool_path("ROMFIX")},
+    ToolResult r = run_limited({"sh", "-c", "ulimit -f 8 && exec \"$0\" list.txt 8000 out", tool_path("ROMFIX")},
                                dir.path());
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_EQ(r.err, "");

@@ -55,14 +55,15 @@ std::string time_line(std::uint64_t before, std::uint32_t from, std::uint64_t af
 std::string fixed_clips(const TempDir& dir) {
     std::size_t stereo_after = fixed_samples(dir.read("out/stereo_8000.wav"), 8000).size();
     std::size_t pause_after = fixed_samples(dir.read("out/pause_8000.wav"), 8000).size();
-    std::string converted = english_wording("msg_fix_converted");
+    std::string converted = english_worded("msg_fix_converted", english_wording("msg_fix_phase_minimum").c_str());
     return english_worded("msg_fix_clip", 1u, "copy.wav") +
            english_worded("msg_fix_format", "WAV", "PCM 16 bit", 8000u, 1u) + english_wording("msg_fix_copied") +
            time_line(800, 8000, 800) + english_worded("msg_fix_gain", "0.0") +
            english_worded("msg_fix_output", "out/copy_8000.wav") +
            english_worded("msg_fix_clip", 2u, "stereo.wav") +
            english_worded("msg_fix_format", "WAV (Microsoft)", "Signed 16 bit PCM", 22050u, 2u) + converted +
-           time_line(2205, 22050, stereo_after) + english_worded("msg_fix_gain", "0.0") +
+           // a tone at half scale, brought just under full scale
+           time_line(2205, 22050, stereo_after) + english_worded("msg_fix_gain", "+6.0") +
            english_worded("msg_fix_output", "out/stereo_8000.wav") +
            english_worded("msg_fix_clip", 3u, "pause.wav") +
            english_worded("msg_fix_format", "WAV (Microsoft)", "Signed 16 bit PCM", 16000u, 1u) + converted +
@@ -144,7 +145,7 @@ TEST(RomfixLanguage, TheUsageNamesEachParameterInEnglish) {
         TempDir dir;
         ToolResult r = run_in_console(c, romfix_path(), {}, dir.path());
         EXPECT_EQ(r.status, 9);
-        EXPECT_EQ(r.out.rfind("romfix list-file rate out-folder\r\n" + crlf(english_wording("fix_usage")), 0), 0u)
+        EXPECT_EQ(r.out.rfind("romfix [--phase minimum|intermediate|linear] list-file rate out-folder\r\n" + crlf(english_wording("fix_usage")), 0), 0u)
             << r.out;
         decoded_lines(c, r.out);
     }

@@ -3,6 +3,7 @@
 // from the same input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -55,9 +56,10 @@ TEST(RomfixConsole, EveryLineOfAFailedRunIsInTheConsolesEncoding) {
 TEST(RomfixParameters, FewerThanThreeGiveTheUsageWithStatus9) {
     TempDir dir;
     const std::string usage = cp932(
-        "romfix list-file rate out-folder\n"
+        "romfix [--phase minimum|intermediate|linear] list-file rate out-folder\n"
         "【ﾊﾟﾗﾒｰﾀ】\nP1:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名(wav2romのP3)\n"
         "P2:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)(wav2romのP4)\nP3:出力ﾌｫﾙﾀﾞのﾊﾟｽ名(無ければ作る。親ﾌｫﾙﾀﾞは必要)\n"
+        "--phase:ﾘｻﾝﾌﾟﾙのﾌｨﾙﾀの位相 minimum(既定)、intermediate、linear\n"
         "--help(-h):この表示 --version:ﾊﾞｰｼﾞｮﾝ 詳しくはman romfix\n");
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {"list.txt"}, {"list.txt", "8000"}}) {
@@ -388,8 +390,9 @@ INSTANTIATE_TEST_SUITE_P(Table, RomfixCopy,
                                          CopyCase{"StereoAtTheRate", stereo_wav(), false}));
 
 // A full-scale square wave overshoots once its harmonics above the new
-// Nyquist go: scaled down just enough, with the change in the report.
-TEST(RomfixLevel, NoSampleIsClippedAndTheScalingIsReported) {
+// Nyquist go, and a quiet tone lies far below full scale: each is scaled so
+// that its peak lands just under full scale, with the change in the report.
+TEST(RomfixLevel, EveryPeakLandsJustUnderFullScaleAndTheGainIsReported) {
     TempDir dir;
     std::vector<std::int16_t> square;
     for (unsigned i = 0; i < 44100; ++i) square.push_back((i / 50) % 2 ? 32767 : -32768);
@@ -400,20 +403,20 @@ TEST(RomfixLevel, NoSampleIsClippedAndTheScalingIsReported) {
     ASSERT_EQ(r.status, 0) << r.out;
     std::vector<std::string> gains = report_lines(r.out, "  音量:");
     ASSERT_EQ(gains.size(), 2u);
-    EXPECT_EQ(gains[1], cp932("  音量:0.0dB"));
+    EXPECT_EQ(gains[1], cp932("  音量:+12.0dB")) << "20 log10 of 32766/32768 over 0.25";
     std::string db = gains[0].substr(cp932("  音量:").size());
     double scaling = std::stod(db);
     EXPECT_LT(scaling, -0.5) << db;
     EXPECT_GT(scaling, -6.0) << db;
-    std::vector<std::int16_t> out = fixed_samples(dir.read("out/sq_8000.wav"), 8000);
-    int peak = 0;
-    for (std::int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    EXPECT_LE(peak, 32767);
-    EXPECT_GE(peak, 32000) << "scaled down further than the peak needs";
-    std::vector<std::int16_t> quiet = fixed_samples(dir.read("out/quiet_8000.wav"), 8000);
-    int quiet_peak = 0;
-    for (std::int16_t s : quiet) quiet_peak = std::max(quiet_peak, std::abs(static_cast<int>(s)));
-    EXPECT_NEAR(quiet_peak, 0.25 * 32767, 0.25 * 32767 * 0.02) << "a clip within full scale keeps its level";
+    for (const char* made : {"out/sq_8000.wav", "out/quiet_8000.wav"}) {
+        std::vector<std::int16_t> out = fixed_samples(dir.read(made), 8000);
+        int peak = 0;
+        for (std::int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_GE(peak, 32765) << made << ": the peak, 32766 steps, moves by the dither's one step at most";
+        // -32766 less one step is the lowest the dither reaches: -32768 is the
+        // rail, where a peak scaled to full scale itself would be cut.
+        EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{-32768}), 0) << made;
+    }
 }
 
 // Digital silence takes no dither, which wav2rom's level stretch would make
@@ -428,13 +431,42 @@ TEST(RomfixDither, SilenceStaysSilentAndEveryClipStartsFromTheSameSeed) {
     ASSERT_EQ(r.status, 0) << r.out;
     for (std::int16_t s : fixed_samples(dir.read("out/silence_8000.wav"), 8000)) ASSERT_EQ(s, 0);
     EXPECT_EQ(dir.read("out/a_8000.wav"), dir.read("out/b_8000.wav"));
-    std::vector<std::int16_t> a = fixed_samples(dir.read("out/a_8000.wav"), 8000);
-    unsigned odd = 0;
-    for (std::int16_t s : a) odd += (s & 1) != 0;
-    // A tone of 33 steps, undithered, rounds to a few fixed values per period;
-    // dithered, about half of all samples are odd.
-    EXPECT_GT(odd, a.size() / 3);
-    EXPECT_LT(odd, a.size() * 2 / 3);
+}
+
+// A steady level, faded in and out, and the same level below zero: the
+// filter makes of one exactly the other's negative, and both peak alike, so
+// that they are scaled alike to some v and -v steps. Rounded to nearest with
+// a triangular dither of -1 to +1 steps, each spreads over two or three
+// neighbouring steps and keeps its mean, so the two means cancel. Rounded
+// down, they would sum to -1; a dither twice as wide spreads over five steps.
+TEST(RomfixDither, ASteadyLevelKeepsItsMeanAndSpreadsOverAtMostThreeSteps) {
+    TempDir dir;
+    std::vector<std::int16_t> up(16000 * 4, 8000);
+    for (std::size_t i = 0; i < 8000; ++i) {
+        double fade = 0.5 - 0.5 * std::cos(M_PI * static_cast<double>(i) / 8000);
+        up[i] = up[up.size() - 1 - i] = static_cast<std::int16_t>(std::lround(8000 * fade));
+    }
+    std::vector<std::int16_t> down;
+    for (std::int16_t v : up) down.push_back(static_cast<std::int16_t>(-v));
+    dir.write("up.wav", mono16(16000, up));
+    dir.write("down.wav", mono16(16000, down));
+    dir.write("list.txt", "up.wav\ndown.wav\n");
+    ToolResult r = run_romfix({"list.txt", "8000", "out"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.out;
+    double sum = 0;
+    for (const char* name : {"out/up_8000.wav", "out/down_8000.wav"}) {
+        std::vector<std::int16_t> out = fixed_samples(dir.read(name), 8000);
+        ASSERT_EQ(out.size(), 8000u * 4);
+        std::vector<std::int16_t> middle(out.begin() + 12000, out.end() - 12000);  // past the fades
+        double mean = 0;
+        for (std::int16_t s : middle) mean += s / static_cast<double>(middle.size());
+        sum += mean;
+        auto [low, high] = std::minmax_element(middle.begin(), middle.end());
+        EXPECT_GE(*high - *low, 1) << name << ": dithered, a steady level is no one value";
+        EXPECT_LE(*high - *low, 2) << name;
+        EXPECT_GT(std::fabs(mean), 32000) << name << ": its own peak, near full scale";
+    }
+    EXPECT_NEAR(sum, 0.0, 0.03);
 }
 
 }  // namespace

@@ -3,29 +3,32 @@
 
 namespace {
 
-// 【ﾊﾟﾗﾒｰﾀ】\nP1:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名(wav2romのP3)\nP2:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)(wav2romのP4)\nP3:出力ﾌｫﾙﾀﾞのﾊﾟｽ名(無ければ作る。親ﾌｫﾙﾀﾞは必要)\n  (usage text when fewer than three parameters are given)
-// [Parameters]\nP1: path of the input file (the list of WAV file paths: wav2rom's P3)\nP2: sampling rate after conversion [sps] (1000 to 44100: wav2rom's P4)\nP3: path of the output folder (made if missing; its parent must exist)\n
+// 【ﾊﾟﾗﾒｰﾀ】\nP1:入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のﾊﾟｽ名(wav2romのP3)\nP2:変換後のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ[sps](1000～44100)(wav2romのP4)\nP3:出力ﾌｫﾙﾀﾞのﾊﾟｽ名(無ければ作る。親ﾌｫﾙﾀﾞは必要)\n--phase:ﾘｻﾝﾌﾟﾙのﾌｨﾙﾀの位相 minimum(既定)、intermediate、linear\n  (usage text when fewer than three parameters are given)
+// [Parameters]\nP1: the path of the input file (the list of WAV file paths; wav2rom's P3)\nP2: the sample rate after conversion [sps] (1000 to 44100) (wav2rom's P4)\nP3: the path of the output folder (made when missing; its parent must exist)\n--phase: the phase of the resampling filter: minimum (the default), intermediate or linear\n
 const char fix_usage_cp932[] =
     "\201y\312\337\327\322\260\300\201z\r\n"
     "P1:\223\374\227\315\314\247\262\331(WAV\314\247\262\331\312\337\275\226\274\330\275\304)\202\314\312\337\275\226\274(wav2rom\202\314P3)\r\n"
     "P2:\225\317\212\267\214\343\202\314\273\335\314\337\330\335\270\336\332\260\304[sps](1000\201`44100)(wav2rom\202\314P4)\r\n"
-    "P3:\217o\227\315\314\253\331\300\336\202\314\312\337\275\226\274(\226\263\202\257\202\352\202\316\215\354\202\351\201B\220e\314\253\331\300\336\202\315\225K\227v)\r\n";
+    "P3:\217o\227\315\314\253\331\300\336\202\314\312\337\275\226\274(\226\263\202\257\202\352\202\316\215\354\202\351\201B\220e\314\253\331\300\336\202\315\225K\227v)\r\n"
+    "--phase:\330\273\335\314\337\331\202\314\314\250\331\300\202\314\210\312\221\212 minimum(\212\371\222\350)\201Aintermediate\201Alinear\r\n";
 const char fix_usage_utf8[] =
     "\343\200\220\357\276\212\357\276\237\357\276\227\357\276\222\357\275\260\357\276\200\343\200\221\r\n"
     "P1:\345\205\245\345\212\233\357\276\214\357\275\247\357\275\262\357\276\231(WAV\357\276\214\357\275\247\357\275\262\357\276\231\357\276\212\357\276\237\357\275\275\345\220\215\357\276\230\357\275\275\357\276\204)\343\201\256\357\276\212\357\276\237\357\275\275\345\220\215(wav2rom\343\201\256P3)\r\n"
     "P2:\345\244\211\346\217\233\345\276\214\343\201\256\357\275\273\357\276\235\357\276\214\357\276\237\357\276\230\357\276\235\357\275\270\357\276\236\357\276\232\357\275\260\357\276\204[sps](1000\357\275\23644100)(wav2rom\343\201\256P4)\r\n"
-    "P3:\345\207\272\345\212\233\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236\343\201\256\357\276\212\357\276\237\357\275\275\345\220\215(\347\204\241\343\201\221\343\202\214\343\201\260\344\275\234\343\202\213\343\200\202\350\246\252\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236\343\201\257\345\277\205\350\246\201)\r\n";
+    "P3:\345\207\272\345\212\233\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236\343\201\256\357\276\212\357\276\237\357\275\275\345\220\215(\347\204\241\343\201\221\343\202\214\343\201\260\344\275\234\343\202\213\343\200\202\350\246\252\357\276\214\357\275\253\357\276\231\357\276\200\357\276\236\343\201\257\345\277\205\350\246\201)\r\n"
+    "--phase:\357\276\230\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231\343\201\256\357\276\214\357\275\250\357\276\231\357\276\200\343\201\256\344\275\215\347\233\270 minimum(\346\227\242\345\256\232)\343\200\201intermediate\343\200\201linear\r\n";
 const char fix_usage_en[] =
     "[Parameters]\r\n"
-    "P1: path of the input file (the list of WAV file paths: wav2rom's P3)\r\n"
-    "P2: sampling rate after conversion [sps] (1000 to 44100: wav2rom's P4)\r\n"
-    "P3: path of the output folder (made if missing; its parent must exist)\r\n";
+    "P1: the path of the input file (the list of WAV file paths; wav2rom's P3)\r\n"
+    "P2: the sample rate after conversion [sps] (1000 to 44100) (wav2rom's P4)\r\n"
+    "P3: the path of the output folder (made when missing; its parent must exist)\r\n"
+    "--phase: the phase of the resampling filter: minimum (the default), intermediate or linear\r\n";
 
-// list-file rate out-folder  (the parameters' names after the command's, the first line of the usage)
-// list-file rate out-folder
-const char fix_synopsis_cp932[] = "list-file rate out-folder";
-const char fix_synopsis_utf8[] = "list-file rate out-folder";
-const char fix_synopsis_en[] = "list-file rate out-folder";
+// [--phase minimum|intermediate|linear] list-file rate out-folder  (the parameters' names after the command's, the first line of the usage)
+// [--phase minimum|intermediate|linear] list-file rate out-folder
+const char fix_synopsis_cp932[] = "[--phase minimum|intermediate|linear] list-file rate out-folder";
+const char fix_synopsis_utf8[] = "[--phase minimum|intermediate|linear] list-file rate out-folder";
+const char fix_synopsis_en[] = "[--phase minimum|intermediate|linear] list-file rate out-folder";
 
 // 入力ﾌｧｲﾙ(WAVﾌｧｲﾙﾊﾟｽ名ﾘｽﾄ)のfopen()ｴﾗｰ fname:%s errno:%d\n  (shared: list_fopen)
 // Input file (list of WAV file paths): fopen() error fname:%s errno:%d\n
@@ -135,11 +138,11 @@ const char msg_fix_copied_cp932[] = "  \217\210\227\235:wav2rom\202\252\202\273\
 const char msg_fix_copied_utf8[] = "  \345\207\246\347\220\206:wav2rom\343\201\214\343\201\235\343\201\256\343\201\276\343\201\276\345\244\211\346\217\233\343\201\247\343\201\215\343\202\213\343\201\256\343\201\247\357\276\212\357\276\236\357\275\262\357\276\204\345\215\230\344\275\215\343\201\247\357\275\272\357\276\213\357\276\237\357\275\260\r\n";
 const char msg_fix_copied_en[] = "  Done: copied byte for byte, as wav2rom can convert it as it is\r\n";
 
-//   処理:ﾓﾉﾗﾙ化、ﾘｻﾝﾌﾟﾙ(libsoxr 高品質 直線位相)、16ﾋﾞｯﾄ化(TPDFﾃﾞｨｻﾞ)\n  (the clip decoded, mixed to mono, resampled and dithered to 16 bits)
-//   Done: mixed to mono, resampled (libsoxr, high quality, linear phase), made 16-bit (TPDF dither)\n
-const char msg_fix_converted_cp932[] = "  \217\210\227\235:\323\311\327\331\211\273\201A\330\273\335\314\337\331(libsoxr \215\202\225i\216\277 \222\274\220\374\210\312\221\212)\201A16\313\336\257\304\211\273(TPDF\303\336\250\273\336)\r\n";
-const char msg_fix_converted_utf8[] = "  \345\207\246\347\220\206:\357\276\223\357\276\211\357\276\227\357\276\231\345\214\226\343\200\201\357\276\230\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231(libsoxr \351\253\230\345\223\201\350\263\252 \347\233\264\347\267\232\344\275\215\347\233\270)\343\200\20116\357\276\213\357\276\236\357\275\257\357\276\204\345\214\226(TPDF\357\276\203\357\276\236\357\275\250\357\275\273\357\276\236)\r\n";
-const char msg_fix_converted_en[] = "  Done: mixed to mono, resampled (libsoxr, high quality, linear phase), made 16-bit (TPDF dither)\r\n";
+//   処理:ﾓﾉﾗﾙ化、ﾘｻﾝﾌﾟﾙ(libsoxr 高品質 広帯域 %s)、最大値を全振幅の直下へ、16ﾋﾞｯﾄ化(TPDFﾃﾞｨｻﾞ)\n  (the clip decoded, mixed to mono, resampled and dithered to 16 bits)
+//   Done: mixed to mono, resampled (libsoxr high quality, wide passband, %s), its peak brought just under full scale, reduced to 16 bits (TPDF dither)\n
+const char msg_fix_converted_cp932[] = "  \217\210\227\235:\323\311\327\331\211\273\201A\330\273\335\314\337\331(libsoxr \215\202\225i\216\277 \215L\221\321\210\346 %s)\201A\215\305\221\345\222l\202\360\221S\220U\225\235\202\314\222\274\211\272\202\326\201A16\313\336\257\304\211\273(TPDF\303\336\250\273\336)\r\n";
+const char msg_fix_converted_utf8[] = "  \345\207\246\347\220\206:\357\276\223\357\276\211\357\276\227\357\276\231\345\214\226\343\200\201\357\276\230\357\275\273\357\276\235\357\276\214\357\276\237\357\276\231(libsoxr \351\253\230\345\223\201\350\263\252 \345\272\203\345\270\257\345\237\237 %s)\343\200\201\346\234\200\345\244\247\345\200\244\343\202\222\345\205\250\346\214\257\345\271\205\343\201\256\347\233\264\344\270\213\343\201\270\343\200\20116\357\276\213\357\276\236\357\275\257\357\276\204\345\214\226(TPDF\357\276\203\357\276\236\357\275\250\357\275\273\357\276\236)\r\n";
+const char msg_fix_converted_en[] = "  Done: mixed to mono, resampled (libsoxr high quality, wide passband, %s), its peak brought just under full scale, reduced to 16 bits (TPDF dither)\r\n";
 
 //   無音:全ｻﾝﾌﾟﾙが入力の分解能で±2ｽﾃｯﾌﾟ以内(丸めとﾃﾞｨｻﾞだけ)なのでﾃﾞｼﾞﾀﾙ無音(全て0)として書く\n  (every sample lies within two steps of the source's resolution (rounding and dither, no signal): written as zeros)
 //   Silence: every sample lies within 2 steps of zero at the input's resolution (nothing but rounding and dither noise), so it is written as digital silence (all 0)\n
@@ -342,6 +345,30 @@ const char msg_fix_console_cp932[] = "\272\335\277\260\331\217o\227\315(UTF-8)\2
 const char msg_fix_console_utf8[] = "\357\275\272\357\276\235\357\275\277\357\275\260\357\276\231\345\207\272\345\212\233(UTF-8)\343\201\270\343\201\256\345\244\211\346\217\233\357\275\264\357\276\227\357\275\260 errno:%d\r\n";
 const char msg_fix_console_en[] = "Console output (UTF-8) cannot be converted: conversion error errno:%d\r\n";
 
+// 直線位相  (the phase of the resampling filter, in the clip's report (msg_fix_converted))
+// linear phase
+const char msg_fix_phase_linear_cp932[] = "\222\274\220\374\210\312\221\212";
+const char msg_fix_phase_linear_utf8[] = "\347\233\264\347\267\232\344\275\215\347\233\270";
+const char msg_fix_phase_linear_en[] = "linear phase";
+
+// 中間位相
+// intermediate phase
+const char msg_fix_phase_intermediate_cp932[] = "\222\206\212\324\210\312\221\212";
+const char msg_fix_phase_intermediate_utf8[] = "\344\270\255\351\226\223\344\275\215\347\233\270";
+const char msg_fix_phase_intermediate_en[] = "intermediate phase";
+
+// 最小位相
+// minimum phase
+const char msg_fix_phase_minimum_cp932[] = "\215\305\217\254\210\312\221\212";
+const char msg_fix_phase_minimum_utf8[] = "\346\234\200\345\260\217\344\275\215\347\233\270";
+const char msg_fix_phase_minimum_en[] = "minimum phase";
+
+// --phaseの値が不正:%s (minimum、intermediate、linearのどれか)\n  (--phase names no phase romfix has; the value given)
+// The value of --phase is not valid: %s (give minimum, intermediate or linear)\n
+const char msg_fix_phase_bad_cp932[] = "--phase\202\314\222l\202\252\225s\220\263:%s (minimum\201Aintermediate\201Alinear\202\314\202\307\202\352\202\251)\r\n";
+const char msg_fix_phase_bad_utf8[] = "--phase\343\201\256\345\200\244\343\201\214\344\270\215\346\255\243:%s (minimum\343\200\201intermediate\343\200\201linear\343\201\256\343\201\251\343\202\214\343\201\213)\r\n";
+const char msg_fix_phase_bad_en[] = "The value of --phase is not valid: %s (give minimum, intermediate or linear)\r\n";
+
 }  // namespace
 
 const char* fix_usage = fix_usage_cp932;
@@ -396,6 +423,10 @@ const char* msg_fix_list_written = msg_fix_list_written_cp932;
 const char* msg_fix_list_no_command = msg_fix_list_no_command_cp932;
 const char* msg_fix_no_list = msg_fix_no_list_cp932;
 const char* msg_fix_console = msg_fix_console_cp932;
+const char* msg_fix_phase_linear = msg_fix_phase_linear_cp932;
+const char* msg_fix_phase_intermediate = msg_fix_phase_intermediate_cp932;
+const char* msg_fix_phase_minimum = msg_fix_phase_minimum_cp932;
+const char* msg_fix_phase_bad = msg_fix_phase_bad_cp932;
 
 void use_texts_romfix_messages(bool utf8, bool english) {
     if (english && utf8) {
@@ -451,6 +482,10 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_list_no_command = msg_fix_list_no_command_en;
         msg_fix_no_list = msg_fix_no_list_en;
         msg_fix_console = msg_fix_console_en;
+        msg_fix_phase_linear = msg_fix_phase_linear_en;
+        msg_fix_phase_intermediate = msg_fix_phase_intermediate_en;
+        msg_fix_phase_minimum = msg_fix_phase_minimum_en;
+        msg_fix_phase_bad = msg_fix_phase_bad_en;
     } else if (english) {
         fix_usage = fix_usage_en;
         fix_synopsis = fix_synopsis_en;
@@ -504,6 +539,10 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_list_no_command = msg_fix_list_no_command_en;
         msg_fix_no_list = msg_fix_no_list_en;
         msg_fix_console = msg_fix_console_en;
+        msg_fix_phase_linear = msg_fix_phase_linear_en;
+        msg_fix_phase_intermediate = msg_fix_phase_intermediate_en;
+        msg_fix_phase_minimum = msg_fix_phase_minimum_en;
+        msg_fix_phase_bad = msg_fix_phase_bad_en;
     } else {
         fix_usage = utf8 ? fix_usage_utf8 : fix_usage_cp932;
         fix_synopsis = utf8 ? fix_synopsis_utf8 : fix_synopsis_cp932;
@@ -557,5 +596,9 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_list_no_command = utf8 ? msg_fix_list_no_command_utf8 : msg_fix_list_no_command_cp932;
         msg_fix_no_list = utf8 ? msg_fix_no_list_utf8 : msg_fix_no_list_cp932;
         msg_fix_console = utf8 ? msg_fix_console_utf8 : msg_fix_console_cp932;
+        msg_fix_phase_linear = utf8 ? msg_fix_phase_linear_utf8 : msg_fix_phase_linear_cp932;
+        msg_fix_phase_intermediate = utf8 ? msg_fix_phase_intermediate_utf8 : msg_fix_phase_intermediate_cp932;
+        msg_fix_phase_minimum = utf8 ? msg_fix_phase_minimum_utf8 : msg_fix_phase_minimum_cp932;
+        msg_fix_phase_bad = utf8 ? msg_fix_phase_bad_utf8 : msg_fix_phase_bad_cp932;
     }
 }

@@ -54,6 +54,10 @@ extern const char* msg_fix_list_written;
 extern const char* msg_fix_list_no_command;
 extern const char* msg_fix_no_list;
 extern const char* msg_fix_console;
+extern const char* msg_fix_phase_linear;
+extern const char* msg_fix_phase_intermediate;
+extern const char* msg_fix_phase_minimum;
+extern const char* msg_fix_phase_bad;
 
 // Points every text above at its bytes in one language and encoding.
 void use_texts_romfix_messages(bool utf8, bool english);

@@ -242,9 +242,10 @@ const std::vector<ToolWording>& english_tool_wording() {
          {
              {"fix_usage",
               "[Parameters]\n"
-              "P1: path of the input file (the list of WAV file paths: wav2rom's P3)\n"
-              "P2: sampling rate after conversion [sps] (1000 to 44100: wav2rom's P4)\n"
-              "P3: path of the output folder (made if missing; its parent must exist)\n"},
+              "P1: the path of the input file (the list of WAV file paths; wav2rom's P3)\n"
+              "P2: the sample rate after conversion [sps] (1000 to 44100) (wav2rom's P4)\n"
+              "P3: the path of the output folder (made when missing; its parent must exist)\n"
+              "--phase: the phase of the resampling filter: minimum (the default), intermediate or linear\n"},
              {"msg_fix_clip", "[%03u] Name: %s\n"},
              {"msg_fix_format", "  Format: %s / %s %uHz channels:%u\n"},
              {"msg_fix_time",
@@ -252,8 +253,9 @@ const std::vector<ToolWording>& english_tool_wording() {
              {"msg_fix_gain", "  Gain: %sdB\n"},
              {"msg_fix_copied", "  Done: copied byte for byte, as wav2rom can convert it as it is\n"},
              {"msg_fix_converted",
-              "  Done: mixed to mono, resampled (libsoxr, high quality, linear phase), made 16-bit (TPDF "
-              "dither)\n"},
+              "  Done: mixed to mono, resampled (libsoxr high quality, wide passband, %s), its peak brought "
+              "just under full scale, reduced to 16 bits (TPDF dither)\n"},
+             {"msg_fix_phase_minimum", "minimum phase"},
              {"msg_fix_pause",
               "  Silence: every sample lies within 2 steps of zero at the input's resolution (nothing but "
               "rounding and dither noise), so it is written as digital silence (all 0)\n"},
