@@ -47,9 +47,9 @@ endfunction()
 # name>, for the man pages, which so quote the one source the tools' bytes are
 # made from: a text a section takes from text/shared.texts ("@NAME") is that
 # text, with its English unless an English of its own follows, and a page may
-# list another tool's texts (romplan's lists wav2rom's). A text that has no
-# English yet stands for its English, as text/make_texts makes it; wav2rom's
-# fixed texts and the pages' own wording have none.
+# list another tool's texts (romplan's lists wav2rom's). A text of a tool that
+# speaks the user's language without its English is refused, as text/make_texts
+# refuses it; wav2rom's fixed texts and the pages' own wording have none.
 function(load_texts)
   file(GLOB sources ${PROJECT_SOURCE_DIR}/text/*.texts)
   set(width_table ${PROJECT_SOURCE_DIR}/image/widths.hpp)
@@ -116,7 +116,7 @@ function(load_texts)
     if(DEFINED raw_en_${english_name})
       set(english "${raw_en_${english_name}}")
     elseif(kind MATCHES "^(console|utf8|shared)$")
-      set(english "${text}")
+      message(FATAL_ERROR "text/: ${text_name} has no English")
     else()
       continue()
     endif()

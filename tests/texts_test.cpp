@@ -193,8 +193,11 @@ TEST(Texts, AnEnglishThatDoesNotMatchItsTextIsRefused) {
         {"a width changed", "== con console C.\nmsg_a\tｱ%03u\n\ta %u\n", "msg_a: its English has other conversions"},
         {"a percent sign left bare", "== con console C.\nmsg_a\tｱ%u%%\n\ta %u%\n", "msg_a: its English has other conversions"},
         {"on a page", "== page utf8 P.\npage_a\tア%u\n\tA\n", "page_a: its English has other conversions"},
+        {"no English on the console", "== con console C.\nmsg_a\tｱ\nmsg_b\tｲ\n\tb\n", "msg_a has no English"},
+        {"no English on a page", "== page utf8 P.\npage_a\tア\n", "page_a has no English"},
+        {"no English of a shared text", "== shared shared S.\nboth\tｱ\n", "both has no English"},
         {"English of a fixed text", "== fixed cp932 F.\nmsg_a\tｱ\n\ta\n", "msg_a: fixed texts have no English"},
-        {"English after a note", "== con console C.\nmsg_a\tｱ\n# note\n\ta\n", "an English line that follows no text"},
+        {"English after a note", "== con console C.\nmsg_a\tｱ\n\ta\n# note\n\tb\n", "an English line that follows no text"},
         {"two English lines", "== con console C.\nmsg_a\tｱ\n\ta\n\tb\n", "an English line that follows no text"},
     };
     for (const Case& c : cases) {
