@@ -15,6 +15,7 @@
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "aiff_frames.hpp"
+#include "au_sizes.hpp"
 #include "clip_open.hpp"
 #include "converter_door.hpp"
 #include "mpeg_count.hpp"
@@ -23,6 +24,7 @@
 #include "resampler.hpp"
 #include "riff_sizes.hpp"
 #include "sound_source.hpp"
+#include "w64_sizes.hpp"
 
 namespace romfix {
 
@@ -153,6 +155,8 @@ void put_gain(double gain) {
 
 void convert_clip(const ClipEntry& clip, int fd, const ClipStamp& before) {
     check_riff_sizes(fd);
+    check_w64_sizes(fd);
+    check_au_sizes(fd);
     Declared header = header_counts(fd);
     SoundSource source(fd);
     std::printf(msg_fix_format, source.container().c_str(), source.encoding().c_str(), source.rate(),
