@@ -22,6 +22,7 @@
 #include "near_silence.hpp"
 #include "new_wav.hpp"
 #include "resampler.hpp"
+#include "rf64_sizes.hpp"
 #include "riff_sizes.hpp"
 #include "sound_source.hpp"
 #include "w64_sizes.hpp"
@@ -157,6 +158,7 @@ void convert_clip(const ClipEntry& clip, int fd, const ClipStamp& before) {
     check_riff_sizes(fd);
     check_w64_sizes(fd);
     check_au_sizes(fd);
+    check_rf64_sizes(fd);
     Declared header = header_counts(fd);
     SoundSource source(fd);
     std::printf(msg_fix_format, source.container().c_str(), source.encoding().c_str(), source.rate(),

@@ -1,7 +1,7 @@
-// romfix's checks of W64 and AU sizes before libsndfile sees a file, whose
-// header readers compute with them in signed integers: a hostile size is
-// refused with its own message and nothing is written for the clip, while a
-// sound W64 or AU file, a size at the boundary and a size not known convert.
+// romfix's checks of W64, AU and RF64 sizes before libsndfile sees a file,
+// whose header readers compute with them in signed integers: a hostile size
+// is refused with its own message and nothing is written for the clip, while
+// a sound file, a size at the boundary and a size not known convert.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -77,6 +77,18 @@ std::string au(std::uint32_t offset, std::uint32_t size, bool big = true, std::s
 constexpr std::uint32_t au_bytes = 2 * frames;
 constexpr std::uint32_t size_unknown = 0xFFFFFFFF;
 
+// The tone as an RF64 file: its ds64 chunk's RIFF and data sizes as given,
+// its data chunk's own size the mark 0xFFFFFFFF.
+std::string rf64(std::uint64_t riff_size, std::uint64_t data_size) {
+    Wav wav;
+    wav.rate = rate;
+    std::string body = "WAVE" + chunk("ds64", le64(riff_size) + le64(data_size) + le64(frames) + le32(0)) +
+                       chunk("fmt ", fmt_body(wav)) + "data" + le32(0xFFFFFFFF) + pcm16(tone());
+    return "RF64" + le32(0xFFFFFFFF) + body;
+}
+constexpr std::uint64_t rf64_bytes = 3280;  // its header's 80 and the samples
+constexpr std::uint64_t largest_signed = 0x7FFFFFFFFFFFFFFFull;
+
 struct Refused {
     const char* name;
     std::string clip;
@@ -137,6 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "  ｴﾗｰ:AUのﾃﾞｰﾀの位置とｻｲｽﾞの和が2GiB以上になる 位置:24ﾊﾞｲﾄ目 ｻｲｽﾞ:2147483624ﾊﾞｲﾄ(libsndfileに渡さない)"},
         Refused{"AuSizeWithItsTopBitSet", au(24, 0xFFFFFFFEu),
                 "  ｴﾗｰ:AUのﾃﾞｰﾀの位置とｻｲｽﾞの和が2GiB以上になる 位置:24ﾊﾞｲﾄ目 ｻｲｽﾞ:4294967294ﾊﾞｲﾄ(libsndfileに渡さない)"},
+        Refused{"Rf64RiffSizeOverflowingBy8", rf64(largest_signed - 7, au_bytes),
+                "  ｴﾗｰ:RF64のds64ﾁｬﾝｸのｻｲｽﾞがlibsndfileの計算で溢れる 宣言:9223372036854775800ﾊﾞｲﾄ(libsndfileに渡さない)"},
+        Refused{"Rf64DataSizeOverflowingWithItsOffset", rf64(rf64_bytes - 8, largest_signed - rf64_bytes + 1),
+                "  ｴﾗｰ:RF64のds64ﾁｬﾝｸのｻｲｽﾞがlibsndfileの計算で溢れる 宣言:9223372036854772528ﾊﾞｲﾄ(libsndfileに渡さない)"},
         Refused{"AuDataPastTheFile", au(24 + au_bytes + 1, size_unknown),
                 "  ｴﾗｰ:AUのﾃﾞｰﾀの位置がﾌｧｲﾙの外にある 位置:3225ﾊﾞｲﾄ目 ﾌｧｲﾙ:3224ﾊﾞｲﾄ(libsndfileに渡さない)"},
         Refused{"AuDataAtTheFilesEnd", au(24 + au_bytes, au_bytes),
@@ -151,7 +167,7 @@ struct Sound {
 // Each converts at 8000 Hz with no line of an error: the tone's 1600 frames,
 // but where libsndfile reads a W64 file's samples to the file's end, through
 // the 56 bytes of the chunk after them (28 frames more).
-TEST(RomfixSizes, SoundW64AndAuFilesConvert) {
+TEST(RomfixSizes, SoundW64AuAndRf64FilesConvert) {
     const std::vector<Sound> sounds = {
         {"w64", w64(), frames},
         {"w64_junk_after", w64(0, read_after_data("junk", top_bit)), frames + 28},
@@ -160,6 +176,10 @@ TEST(RomfixSizes, SoundW64AndAuFilesConvert) {
         {"au_size_unknown", au(24, size_unknown), frames},
         {"au_little", au(24, au_bytes, false), frames},
         {"au_sum_just_under_2GiB", au(24, 0x7FFFFFFFu - 24), frames},
+        {"rf64", rf64(rf64_bytes - 8, au_bytes), frames},
+        {"rf64_riff_size_at_its_limit", rf64(largest_signed - 8, au_bytes), frames},
+        {"rf64_data_size_at_its_limit", rf64(rf64_bytes - 8, largest_signed - rf64_bytes), frames},
+        {"rf64_data_size_with_its_top_bit_set", rf64(rf64_bytes - 8, 0xFFFFFFFFFFFFFF38ull), frames},
     };
     TempDir dir;
     std::string list;
