@@ -16,6 +16,7 @@
 #include "../text/romfix_messages.hpp"
 #include "aiff_frames.hpp"
 #include "au_sizes.hpp"
+#include "avr_sizes.hpp"
 #include "clip_open.hpp"
 #include "converter_door.hpp"
 #include "mpeg_count.hpp"
@@ -159,6 +160,7 @@ void convert_clip(const ClipEntry& clip, int fd, const ClipStamp& before) {
     check_w64_sizes(fd);
     check_au_sizes(fd);
     check_rf64_sizes(fd);
+    check_avr_sizes(fd);
     Declared header = header_counts(fd);
     SoundSource source(fd);
     std::printf(msg_fix_format, source.container().c_str(), source.encoding().c_str(), source.rate(),

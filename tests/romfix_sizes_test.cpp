@@ -1,4 +1,4 @@
-// romfix's checks of W64, AU and RF64 sizes before libsndfile sees a file,
+// romfix's checks of W64, AU, RF64 and AVR sizes before libsndfile sees a file,
 // whose header readers compute with them in signed integers: a hostile size
 // is refused with its own message and nothing is written for the clip, while
 // a sound file, a size at the boundary and a size not known convert.
@@ -21,6 +21,7 @@ constexpr std::size_t frames = 1600;
 constexpr std::uint64_t top_bit = 0x8000000000000000ull;
 
 std::string le64(std::uint64_t v) { return le32(static_cast<std::uint32_t>(v)) + le32(static_cast<std::uint32_t>(v >> 32)); }
+std::string be16(std::uint16_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
 std::string be32(std::uint32_t v) {
     return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
 }
@@ -89,6 +90,16 @@ std::string rf64(std::uint64_t riff_size, std::uint64_t data_size) {
 constexpr std::uint64_t rf64_bytes = 3280;  // its header's 80 and the samples
 constexpr std::uint64_t largest_signed = 0x7FFFFFFFFFFFFFFFull;
 
+// The tone as an AVR file of signed 16-bit samples, big-endian, declaring
+// the frames given.
+std::string avr(std::int32_t declared) {
+    std::string head = "2BIT" + std::string(8, '\0') + be16(0) + be16(16) + be16(0xFFFF) + be16(0) + be16(0) +
+                       be32(rate) + be32(static_cast<std::uint32_t>(declared)) + std::string(8 + 6 + 20 + 64, '\0');
+    std::string data = pcm16(tone());
+    for (std::size_t k = 0; k < data.size(); k += 2) std::swap(data[k], data[k + 1]);
+    return head + data;
+}
+
 struct Refused {
     const char* name;
     std::string clip;
@@ -153,6 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "  ｴﾗｰ:RF64のds64ﾁｬﾝｸのｻｲｽﾞがlibsndfileの計算で溢れる 宣言:9223372036854775800ﾊﾞｲﾄ(libsndfileに渡さない)"},
         Refused{"Rf64DataSizeOverflowingWithItsOffset", rf64(rf64_bytes - 8, largest_signed - rf64_bytes + 1),
                 "  ｴﾗｰ:RF64のds64ﾁｬﾝｸのｻｲｽﾞがlibsndfileの計算で溢れる 宣言:9223372036854772528ﾊﾞｲﾄ(libsndfileに渡さない)"},
+        Refused{"AvrFramesOf2To30", avr(0x40000000),
+                "  ｴﾗｰ:AVRのﾌﾚｰﾑ数がlibsndfileの計算で溢れる 宣言:1073741824(libsndfileに渡さない)"},
+        Refused{"AvrFramesBelowMinus2To30", avr(-0x40000001),
+                "  ｴﾗｰ:AVRのﾌﾚｰﾑ数がlibsndfileの計算で溢れる 宣言:-1073741825(libsndfileに渡さない)"},
         Refused{"AuDataPastTheFile", au(24 + au_bytes + 1, size_unknown),
                 "  ｴﾗｰ:AUのﾃﾞｰﾀの位置がﾌｧｲﾙの外にある 位置:3225ﾊﾞｲﾄ目 ﾌｧｲﾙ:3224ﾊﾞｲﾄ(libsndfileに渡さない)"},
         Refused{"AuDataAtTheFilesEnd", au(24 + au_bytes, au_bytes),
@@ -167,7 +182,7 @@ struct Sound {
 // Each converts at 8000 Hz with no line of an error: the tone's 1600 frames,
 // but where libsndfile reads a W64 file's samples to the file's end, through
 // the 56 bytes of the chunk after them (28 frames more).
-TEST(RomfixSizes, SoundW64AuAndRf64FilesConvert) {
+TEST(RomfixSizes, SoundFilesOfEachFormatConvert) {
     const std::vector<Sound> sounds = {
         {"w64", w64(), frames},
         {"w64_junk_after", w64(0, read_after_data("junk", top_bit)), frames + 28},
@@ -180,6 +195,9 @@ TEST(RomfixSizes, SoundW64AuAndRf64FilesConvert) {
         {"rf64_riff_size_at_its_limit", rf64(largest_signed - 8, au_bytes), frames},
         {"rf64_data_size_at_its_limit", rf64(rf64_bytes - 8, largest_signed - rf64_bytes), frames},
         {"rf64_data_size_with_its_top_bit_set", rf64(rf64_bytes - 8, 0xFFFFFFFFFFFFFF38ull), frames},
+        {"avr", avr(frames), frames},
+        {"avr_frames_just_under_2_to_30", avr(0x3FFFFFFF), frames},
+        {"avr_frames_of_minus_2_to_30", avr(-0x40000000), frames},
     };
     TempDir dir;
     std::string list;
