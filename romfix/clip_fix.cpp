@@ -19,6 +19,7 @@
 #include "avr_sizes.hpp"
 #include "clip_open.hpp"
 #include "converter_door.hpp"
+#include "mat4_sizes.hpp"
 #include "mpeg_count.hpp"
 #include "near_silence.hpp"
 #include "new_wav.hpp"
@@ -161,6 +162,7 @@ void convert_clip(const ClipEntry& clip, int fd, const ClipStamp& before) {
     check_au_sizes(fd);
     check_rf64_sizes(fd);
     check_avr_sizes(fd);
+    check_mat4_sizes(fd);
     Declared header = header_counts(fd);
     SoundSource source(fd);
     std::printf(msg_fix_format, source.container().c_str(), source.encoding().c_str(), source.rate(),

@@ -1,10 +1,11 @@
-// romfix's checks of W64, AU, RF64 and AVR sizes before libsndfile sees a file,
+// romfix's checks of W64, AU, RF64, AVR and MAT4 sizes before libsndfile sees a file,
 // whose header readers compute with them in signed integers: a hostile size
 // is refused with its own message and nothing is written for the clip, while
 // a sound file, a size at the boundary and a size not known convert.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -100,6 +101,23 @@ std::string avr(std::int32_t declared) {
     return head + data;
 }
 
+// The tone as a MAT4 file, big- or little-endian: the rate's 1 x 1 matrix of
+// doubles, then the samples' matrix of 16-bit PCM, its row count given.
+std::string mat4(std::int32_t rows, bool big) {
+    auto word = [big](std::uint32_t v) { return big ? be32(v) : le32(v); };
+    double value = rate;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    std::string rate_bytes = big ? be32(static_cast<std::uint32_t>(bits >> 32)) + be32(static_cast<std::uint32_t>(bits))
+                                 : le64(bits);
+    std::string head = word(big ? 1000 : 0) + word(1) + word(1) + word(0) + word(11) + std::string("samplerate", 11) +
+                       rate_bytes + word(big ? 1030 : 30) + word(static_cast<std::uint32_t>(rows)) + word(frames) +
+                       word(0) + word(9) + std::string("wavedata", 9);
+    std::string data = pcm16(tone());
+    for (std::size_t k = 0; big && k < data.size(); k += 2) std::swap(data[k], data[k + 1]);
+    return head + data;
+}
+
 struct Refused {
     const char* name;
     std::string clip;
@@ -168,6 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "  ｴﾗｰ:AVRのﾌﾚｰﾑ数がlibsndfileの計算で溢れる 宣言:1073741824(libsndfileに渡さない)"},
         Refused{"AvrFramesBelowMinus2To30", avr(-0x40000001),
                 "  ｴﾗｰ:AVRのﾌﾚｰﾑ数がlibsndfileの計算で溢れる 宣言:-1073741825(libsndfileに渡さない)"},
+        Refused{"Mat4OfNegativeRows", mat4(-0x7FFFFFFF - 1, true),
+                "  ｴﾗｰ:MAT4のﾁｬﾝﾈﾙ数(行数)が負 宣言:-2147483648(libsndfileに渡さない)"},
+        Refused{"Mat4LittleEndianOfRowsMinus1", mat4(-1, false),
+                "  ｴﾗｰ:MAT4のﾁｬﾝﾈﾙ数(行数)が負 宣言:-1(libsndfileに渡さない)"},
         Refused{"AuDataPastTheFile", au(24 + au_bytes + 1, size_unknown),
                 "  ｴﾗｰ:AUのﾃﾞｰﾀの位置がﾌｧｲﾙの外にある 位置:3225ﾊﾞｲﾄ目 ﾌｧｲﾙ:3224ﾊﾞｲﾄ(libsndfileに渡さない)"},
         Refused{"AuDataAtTheFilesEnd", au(24 + au_bytes, au_bytes),
@@ -198,6 +220,8 @@ TEST(RomfixSizes, SoundFilesOfEachFormatConvert) {
         {"avr", avr(frames), frames},
         {"avr_frames_just_under_2_to_30", avr(0x3FFFFFFF), frames},
         {"avr_frames_of_minus_2_to_30", avr(-0x40000000), frames},
+        {"mat4", mat4(1, true), frames},
+        {"mat4_little", mat4(1, false), frames},
     };
     TempDir dir;
     std::string list;

@@ -139,6 +139,10 @@ const char msg_fix_rf64_size_utf8[] = "  \357\275\264\357\276\227\357\275\260:RF
 const char msg_fix_avr_frames_cp932[] = "  \264\327\260:AVR\202\314\314\332\260\321\220\224\202\252libsndfile\202\314\214v\216Z\202\305\210\354\202\352\202\351 \220\351\214\276:%lld(libsndfile\202\311\223n\202\263\202\310\202\242)\r\n";
 const char msg_fix_avr_frames_utf8[] = "  \357\275\264\357\276\227\357\275\260:AVR\343\201\256\357\276\214\357\276\232\357\275\260\357\276\221\346\225\260\343\201\214libsndfile\343\201\256\350\250\210\347\256\227\343\201\247\346\272\242\343\202\214\343\202\213 \345\256\243\350\250\200:%lld(libsndfile\343\201\253\346\270\241\343\201\225\343\201\252\343\201\204)\r\n";
 
+//   ｴﾗｰ:MAT4のﾁｬﾝﾈﾙ数(行数)が負 宣言:%d(libsndfileに渡さない)\n  (a MAT4 file's matrix of samples declares a negative row count (its channels), which libsndfile multiplies by the sample's bytes in a signed 32-bit integer: the count)
+const char msg_fix_mat4_rows_cp932[] = "  \264\327\260:MAT4\202\314\301\254\335\310\331\220\224(\215s\220\224)\202\252\225\211 \220\351\214\276:%d(libsndfile\202\311\223n\202\263\202\310\202\242)\r\n";
+const char msg_fix_mat4_rows_utf8[] = "  \357\275\264\357\276\227\357\275\260:MAT4\343\201\256\357\276\201\357\275\254\357\276\235\357\276\210\357\276\231\346\225\260(\350\241\214\346\225\260)\343\201\214\350\262\240 \345\256\243\350\250\200:%d(libsndfile\343\201\253\346\270\241\343\201\225\343\201\252\343\201\204)\r\n";
+
 //   ｴﾗｰ:libsndfileが読めない: %s\n  (libsndfile does not take the file: its own reason)
 const char msg_fix_refused_cp932[] = "  \264\327\260:libsndfile\202\252\223\307\202\337\202\310\202\242: %s\r\n";
 const char msg_fix_refused_utf8[] = "  \357\275\264\357\276\227\357\275\260:libsndfile\343\201\214\350\252\255\343\202\201\343\201\252\343\201\204: %s\r\n";
@@ -279,6 +283,7 @@ const char* msg_fix_au_offset = msg_fix_au_offset_cp932;
 const char* msg_fix_au_size = msg_fix_au_size_cp932;
 const char* msg_fix_rf64_size = msg_fix_rf64_size_cp932;
 const char* msg_fix_avr_frames = msg_fix_avr_frames_cp932;
+const char* msg_fix_mat4_rows = msg_fix_mat4_rows_cp932;
 const char* msg_fix_refused = msg_fix_refused_cp932;
 const char* msg_fix_undecodable = msg_fix_undecodable_cp932;
 const char* msg_fix_source_rate = msg_fix_source_rate_cp932;
@@ -337,6 +342,7 @@ void use_utf8_romfix_messages() {
     msg_fix_au_size = msg_fix_au_size_utf8;
     msg_fix_rf64_size = msg_fix_rf64_size_utf8;
     msg_fix_avr_frames = msg_fix_avr_frames_utf8;
+    msg_fix_mat4_rows = msg_fix_mat4_rows_utf8;
     msg_fix_refused = msg_fix_refused_utf8;
     msg_fix_undecodable = msg_fix_undecodable_utf8;
     msg_fix_source_rate = msg_fix_source_rate_utf8;
