@@ -14,16 +14,21 @@
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "aiff_frames.hpp"
+#include "au_sizes.hpp"
+#include "avr_sizes.hpp"
 #include "clip_open.hpp"
 #include "console_names.hpp"
 #include "converter_door.hpp"
+#include "mat4_sizes.hpp"
 #include "mpeg_count.hpp"
 #include "near_silence.hpp"
 #include "new_wav.hpp"
 #include "phase.hpp"
 #include "resampler.hpp"
+#include "rf64_sizes.hpp"
 #include "riff_sizes.hpp"
 #include "sound_source.hpp"
+#include "w64_sizes.hpp"
 
 namespace romfix {
 
@@ -153,6 +158,11 @@ void put_gain(double gain) {
 
 void convert_clip(const ClipEntry& clip, int fd, const ClipStamp& before) {
     check_riff_sizes(fd);
+    check_w64_sizes(fd);
+    check_au_sizes(fd);
+    check_rf64_sizes(fd);
+    check_avr_sizes(fd);
+    check_mat4_sizes(fd);
     Declared header = header_counts(fd);
     SoundSource source(fd);
     std::printf(msg_fix_format, source.container().c_str(), source.encoding().c_str(), source.rate(),

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "../image/scale.hpp"
 #include "../image/widths.hpp"
 #include "../text/romplan_messages.hpp"
 #include "held_report.hpp"
@@ -17,18 +16,6 @@ namespace {
 // A range below a sixteenth of the scale is stretched more than 16 times: 24 dB.
 constexpr std::uint32_t full_scale = 0x10000;
 constexpr std::uint32_t narrow_divisor = 16;
-
-// A pause holds only what rounding and dither leave: every group average
-// within so many steps of the source's own resolution from its silence.
-constexpr std::uint32_t pause_steps = 2;
-
-// The converter reads an 8-bit sample x as x * 257, its silence 128 as 0x8080,
-// and a 16-bit one with its silence at the scale's middle.
-bool near_silence() {
-    std::uint32_t step = verdict.bits == 8 ? 257 : 1;
-    std::uint32_t silence = verdict.bits == 8 ? 128 * 257 : rules::scale_middle;
-    return verdict.min + pause_steps * step >= silence && verdict.max <= silence + pause_steps * step;
-}
 
 // The converter's own count at each width (an even one at 12 bits).
 void count_widths() {
@@ -66,7 +53,7 @@ void put_level() {
     if (range == 1) {
         report_text(msg_plan_warn_silent);
         clip_warned = true;
-    } else if (near_silence()) {
+    } else if (clip_pause) {
         // wav2rom would stretch the dither to full scale; romfix makes the pause silent.
         report_format(msg_plan_warn_pause, static_cast<unsigned>(verdict.bits));
         clip_warned = true;

@@ -21,6 +21,7 @@ bool end_line_open;
 
 bool wav_opened;
 doors::ClipVerdict verdict;
+bool clip_pause;
 
 FileKind kind;
 std::uint8_t kind_head[4];

@@ -37,6 +37,7 @@ extern bool end_line_open;        // that "/" piece stopped short of its line's 
 // What the converter's own steps made of the clip.
 extern bool wav_opened;           // the name opened (on Windows, or named a device): kind holds
 extern doors::ClipVerdict verdict;       // its message also where the name did not open, or was not read
+extern bool clip_pause;                  // romfix writes it as digital silence (raw_pause.hpp)
 
 // What the file is: a FIFO or a device from its handle, a WAV file the
 // converter's walk passes from that walk, any other file from its own bytes.

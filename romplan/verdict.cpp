@@ -12,6 +12,7 @@
 #include "file_kind.hpp"
 #include "console_text.hpp"
 #include "held_report.hpp"
+#include "raw_pause.hpp"
 #include "state.hpp"
 
 namespace romplan {
@@ -22,6 +23,7 @@ namespace {
 // from the file's bytes up to where the walk stopped.
 void judge_stream(std::FILE* fp) {
     verdict = doors::judge_clip(fp, clip_fname, plan_address, plan_rate, plan_bits);
+    clip_pause = verdict.level_known && holds_a_pause(fp);
     if (verdict.header_passed) {
         kind_from_walk();
     } else {
@@ -54,6 +56,7 @@ std::FILE* opened() {
 
 void find_verdict() {
     verdict = doors::ClipVerdict{};
+    clip_pause = false;
     wav_opened = false;
     std::FILE* fp = opened();
     if (!verdict.message.empty()) return;

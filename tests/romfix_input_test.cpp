@@ -72,25 +72,31 @@ std::string w64_id(const std::string& four) {
 }
 
 // The W64 file of a report: 209 bytes of GSM 6.10 at 1.68 GHz whose data
-// chunk's 64-bit size has its top bit set; libsndfile tells 4.2e10 frames of
-// it and decodes past its end for as long as it is read.
-std::string gsm_w64(std::uint32_t rate) {
+// chunk's 64-bit size has its top bit set; libsndfile told 4.2e10 frames of
+// it and decoded past its end for as long as it was read. Now refused by its
+// size before libsndfile sees it; of its own size (the chunk as the file
+// holds it), refused by its rate.
+constexpr std::uint64_t top_bit_size = 0x8000000000001000ull;
+std::string gsm_w64(std::uint32_t rate, std::uint64_t data_size = top_bit_size) {
     std::string fmt = le16(0x31) + le16(1) + le32(rate) + le32(rate / 320 * 65) + le16(65) + le16(0) +
                       le16(2) + le16(320);
     std::string fmt_chunk = w64_id("fmt ") + le64(24 + fmt.size()) + fmt;
     fmt_chunk += std::string((8 - fmt_chunk.size() % 8) % 8, '\0');
     std::string data(209 - 40 - fmt_chunk.size() - 24, '\0');
     for (std::size_t k = 0; k < data.size(); ++k) data[k] = static_cast<char>(k * 37);
-    std::string body = w64_id("wave") + fmt_chunk + w64_id("data") + le64(0x8000000000001000ull) + data;
+    if (data_size == 0) data_size = 24 + data.size();
+    std::string body = w64_id("wave") + fmt_chunk + w64_id("data") + le64(data_size) + data;
     return w64_id("riff") + le64(24 + body.size()) + body;
 }
 
 // An AU file of 784 bytes, G.721 ADPCM at 1 Hz, that declares 2 GiB of data:
-// 1560 samples a second apart, which at 22,050 Hz made 33.5 MB.
-std::string slow_au() {
+// 1560 samples a second apart, which at 22,050 Hz made 33.5 MB. Its offset and
+// size add up past what libsndfile adds them in; of a size not known
+// (0xFFFFFFFF), read to its end, it is refused by its rate.
+std::string slow_au(std::uint32_t data_size = 0x7FFFFFF0) {
     std::string data(784 - 24, '\0');
     for (std::size_t k = 0; k < data.size(); ++k) data[k] = static_cast<char>(k * 37 + 11);
-    return ".snd" + be32(24) + be32(0x7FFFFFF0) + be32(23) + be32(1) + be32(1) + data;
+    return ".snd" + be32(24) + be32(data_size) + be32(23) + be32(1) + be32(1) + data;
 }
 
 // One MPEG-1 layer III frame header (128 kb/s, 44.1 kHz) and 200 bytes of its
@@ -169,10 +175,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"AiffOfRate0", [](const TempDir& d) { d.write("bad", aiff(0, 1000, 1000)); },
                  "  ｴﾗｰ:入力のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが(1000～768000)の範囲でない 1Hz"},
         BadInput{"W64GsmAt1680MHz", [](const TempDir& d) { d.write("bad", gsm_w64(1680000000)); },
-                 "  ｴﾗｰ:入力のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが(1000～768000)の範囲でない 1680000000Hz"},
+                 "  ｴﾗｰ:W64の88ﾊﾞｲﾄ目のﾁｬﾝｸのｻｲｽﾞがﾌｧｲﾙに収まらない 宣言:9223372036854779904ﾊﾞｲﾄ "
+                 "ﾌｧｲﾙ内:121ﾊﾞｲﾄ(libsndfileに渡さない)"},
         BadInput{"W64GsmAt8000Hz", [](const TempDir& d) { d.write("bad", gsm_w64(8000)); },
-                 "  ｴﾗｰ:変換後のｻﾝﾌﾟﾙ数が16777216を超える(ｲﾒｰｼﾞに収まらない)"},
+                 "  ｴﾗｰ:W64の88ﾊﾞｲﾄ目のﾁｬﾝｸのｻｲｽﾞがﾌｧｲﾙに収まらない 宣言:9223372036854779904ﾊﾞｲﾄ "
+                 "ﾌｧｲﾙ内:121ﾊﾞｲﾄ(libsndfileに渡さない)"},
+        BadInput{"W64GsmAt1680MHzOfItsOwnSize", [](const TempDir& d) { d.write("bad", gsm_w64(1680000000, 0)); },
+                 "  ｴﾗｰ:入力のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが(1000～768000)の範囲でない 1680000000Hz"},
         BadInput{"AuOf784BytesAt1Hz", [](const TempDir& d) { d.write("bad", slow_au()); },
+                 "  ｴﾗｰ:AUのﾃﾞｰﾀの位置とｻｲｽﾞの和が2GiB以上になる 位置:24ﾊﾞｲﾄ目 ｻｲｽﾞ:2147483632ﾊﾞｲﾄ(libsndfileに渡さない)"},
+        BadInput{"AuOf784BytesAt1HzOfASizeNotKnown", [](const TempDir& d) { d.write("bad", slow_au(0xFFFFFFFF)); },
                  "  ｴﾗｰ:入力のｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄが(1000～768000)の範囲でない 1Hz"},
         BadInput{"Mp3CutShort", [](const TempDir& d) { d.write("bad", cut_mp3()); },
                  "  ｴﾗｰ:通常ﾌｧｲﾙだがlibsndfileが音声として復号できない"}));

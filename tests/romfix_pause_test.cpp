@@ -12,6 +12,7 @@
 #include "romfix_run.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
+#include "wording.hpp"
 
 namespace {
 
@@ -97,6 +98,63 @@ TEST(RomfixPause, SoxsDitheredSilenceIsSilence) {
     std::vector<std::int16_t> samples = fixed_samples(dir.read("out/pause_8000.wav"), 8000);
     EXPECT_EQ(samples.size(), 4000u);
     EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](std::int16_t v) { return v == 0; }));
+}
+
+// A pattern repeated to n samples (bytes).
+std::vector<std::int16_t> repeated(std::size_t n, const std::vector<std::int16_t>& pattern) {
+    std::vector<std::int16_t> samples(n);
+    for (std::size_t k = 0; k < n; ++k) samples[k] = pattern[k % pattern.size()];
+    return samples;
+}
+
+std::string repeated8(std::size_t n, const std::string& pattern) {
+    std::string bytes(n, '\0');
+    for (std::size_t k = 0; k < n; ++k) bytes[k] = pattern[k % pattern.size()];
+    return bytes;
+}
+
+std::string eight_bits_at_16000(const std::string& bytes) {
+    Wav wav;
+    wav.bits = 8;
+    wav.rate = 16000;
+    wav.data = bytes;
+    return wav_bytes(wav);
+}
+
+struct Judged {
+    const char* name;
+    std::string clip;  // at 16,000 Hz: the converter's groups at 8000 are pairs of frames
+    bool pause;        // by the raw samples, as romfix judges
+};
+
+// romplan warns of a pause exactly where romfix writes one: both judge the
+// source's raw samples, every channel's, not the converter's group averages,
+// which a step too loud can pass (3 and -1 average to 1).
+TEST(RomplanAndRomfix, JudgeAPauseByTheSameSamples) {
+    const std::vector<Judged> rows = {
+        {"ThreeStepsAveragedToOne", mono16(16000, repeated(8000, {3, -1, -3, 1})), false},
+        {"OneLoudSampleAveragedAway", mono16(16000, repeated(8000, {1, -1, 0, 1, 5, -3, -1, 0})), false},
+        {"ThreeStepsOfStereoAveragedAcrossChannels", wav16(16000, 2, repeated(8000, {3, -1, 1, 1, -3, 1, -1, -1})), false},
+        {"EightBitThreeStepsAveragedToOne", eight_bits_at_16000(repeated8(4000, "\x83\x7f\x7d\x81")), false},
+        {"TwoStepsAveraged", mono16(16000, steps(8000, 2)), true},
+        {"TwoStepsOfStereo", wav16(16000, 2, steps(8000, 2)), true},
+        {"EightBitTwoSteps", eight_bits_at_16000(mono8_steps(4000, 2).substr(44)), true},
+    };
+    for (const Judged& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        dir.write("clip.wav", row.clip);
+        dir.write("list.txt", "clip.wav\n");
+        ToolResult plan = run_romplan({"list.txt", "8000", "16"}, dir.path());
+        ASSERT_EQ(plan.status, 0) << plan.out;
+        unsigned bits = row.clip[34] == 8 ? 8 : 16;
+        EXPECT_EQ(line_starting(plan.out, "  警告:ほぼ無音"), row.pause ? cp932(worded("msg_plan_warn_pause", bits)) : "")
+            << plan.out;
+        ToolResult fixed = run_romfix({"list.txt", "8000", "out"}, dir.path());
+        ASSERT_EQ(fixed.status, 0) << fixed.out;
+        EXPECT_EQ(report_lines(fixed.out, "  無音:"),
+                  row.pause ? std::vector<std::string>{cp932(pause_line)} : std::vector<std::string>{});
+    }
 }
 
 }  // namespace

@@ -180,6 +180,42 @@ const char msg_fix_chunk_size_cp932[] = "  \264\327\260:data\301\254\335\270\202
 const char msg_fix_chunk_size_utf8[] = "  \357\275\264\357\276\227\357\275\260:data\357\276\201\357\275\254\357\276\235\357\275\270\343\201\256\345\211\215\343\201\256\357\276\201\357\275\254\357\276\235\357\275\270\343\201\2142GiB\344\273\245\344\270\212\343\202\222\345\256\243\350\250\200\343\201\227\343\201\246\343\201\204\343\202\213(libsndfile\343\201\253\346\270\241\343\201\225\343\201\252\343\201\204)\r\n";
 const char msg_fix_chunk_size_en[] = "  Error: a chunk before the data chunk declares 2 GiB or more (the file looks damaged; not given to libsndfile)\r\n";
 
+//   ｴﾗｰ:W64の%lluﾊﾞｲﾄ目のﾁｬﾝｸのｻｲｽﾞがﾌｧｲﾙに収まらない 宣言:%lluﾊﾞｲﾄ ﾌｧｲﾙ内:%lluﾊﾞｲﾄ(libsndfileに渡さない)\n  (a W64 chunk up to the samples declares more bytes than the file holds from its start, or one read after them declares a size libsndfile overflows on: its offset, its size and the bytes from it to the end)
+//   Error: the W64 chunk at byte %llu declares a size the file cannot hold: declared %llu bytes, in the file %llu bytes (the file looks damaged; not given to libsndfile)\n
+const char msg_fix_w64_chunk_cp932[] = "  \264\327\260:W64\202\314%llu\312\336\262\304\226\332\202\314\301\254\335\270\202\314\273\262\275\336\202\252\314\247\262\331\202\311\216\373\202\334\202\347\202\310\202\242 \220\351\214\276:%llu\312\336\262\304 \314\247\262\331\223\340:%llu\312\336\262\304(libsndfile\202\311\223n\202\263\202\310\202\242)\r\n";
+const char msg_fix_w64_chunk_utf8[] = "  \357\275\264\357\276\227\357\275\260:W64\343\201\256%llu\357\276\212\357\276\236\357\275\262\357\276\204\347\233\256\343\201\256\357\276\201\357\275\254\357\276\235\357\275\270\343\201\256\357\275\273\357\275\262\357\275\275\357\276\236\343\201\214\357\276\214\357\275\247\357\275\262\357\276\231\343\201\253\345\217\216\343\201\276\343\202\211\343\201\252\343\201\204 \345\256\243\350\250\200:%llu\357\276\212\357\276\236\357\275\262\357\276\204 \357\276\214\357\275\247\357\275\262\357\276\231\345\206\205:%llu\357\276\212\357\276\236\357\275\262\357\276\204(libsndfile\343\201\253\346\270\241\343\201\225\343\201\252\343\201\204)\r\n";
+const char msg_fix_w64_chunk_en[] = "  Error: the W64 chunk at byte %llu declares a size the file cannot hold: declared %llu bytes, in the file %llu bytes (the file looks damaged; not given to libsndfile)\r\n";
+
+//   ｴﾗｰ:AUのﾃﾞｰﾀの位置がﾌｧｲﾙの外にある 位置:%lluﾊﾞｲﾄ目 ﾌｧｲﾙ:%lluﾊﾞｲﾄ(libsndfileに渡さない)\n  (an AU file's data offset lies past the file's end: the offset and the file's size)
+//   Error: the AU file's samples start outside the file: at byte %llu of a file of %llu bytes (the file looks damaged; not given to libsndfile)\n
+const char msg_fix_au_offset_cp932[] = "  \264\327\260:AU\202\314\303\336\260\300\202\314\210\312\222u\202\252\314\247\262\331\202\314\212O\202\311\202\240\202\351 \210\312\222u:%llu\312\336\262\304\226\332 \314\247\262\331:%llu\312\336\262\304(libsndfile\202\311\223n\202\263\202\310\202\242)\r\n";
+const char msg_fix_au_offset_utf8[] = "  \357\275\264\357\276\227\357\275\260:AU\343\201\256\357\276\203\357\276\236\357\275\260\357\276\200\343\201\256\344\275\215\347\275\256\343\201\214\357\276\214\357\275\247\357\275\262\357\276\231\343\201\256\345\244\226\343\201\253\343\201\202\343\202\213 \344\275\215\347\275\256:%llu\357\276\212\357\276\236\357\275\262\357\276\204\347\233\256 \357\276\214\357\275\247\357\275\262\357\276\231:%llu\357\276\212\357\276\236\357\275\262\357\276\204(libsndfile\343\201\253\346\270\241\343\201\225\343\201\252\343\201\204)\r\n";
+const char msg_fix_au_offset_en[] = "  Error: the AU file's samples start outside the file: at byte %llu of a file of %llu bytes (the file looks damaged; not given to libsndfile)\r\n";
+
+//   ｴﾗｰ:AUのﾃﾞｰﾀの位置とｻｲｽﾞの和が2GiB以上になる 位置:%lluﾊﾞｲﾄ目 ｻｲｽﾞ:%lluﾊﾞｲﾄ(libsndfileに渡さない)\n  (an AU file's data offset and data size add up to 2 GiB or more, which libsndfile adds in 32-bit signed integers)
+//   Error: the AU file's data offset and data size add up to 2 GiB or more: offset byte %llu, size %llu bytes (the file looks damaged; not given to libsndfile)\n
+const char msg_fix_au_size_cp932[] = "  \264\327\260:AU\202\314\303\336\260\300\202\314\210\312\222u\202\306\273\262\275\336\202\314\230a\202\2522GiB\210\310\217\343\202\311\202\310\202\351 \210\312\222u:%llu\312\336\262\304\226\332 \273\262\275\336:%llu\312\336\262\304(libsndfile\202\311\223n\202\263\202\310\202\242)\r\n";
+const char msg_fix_au_size_utf8[] = "  \357\275\264\357\276\227\357\275\260:AU\343\201\256\357\276\203\357\276\236\357\275\260\357\276\200\343\201\256\344\275\215\347\275\256\343\201\250\357\275\273\357\275\262\357\275\275\357\276\236\343\201\256\345\222\214\343\201\2142GiB\344\273\245\344\270\212\343\201\253\343\201\252\343\202\213 \344\275\215\347\275\256:%llu\357\276\212\357\276\236\357\275\262\357\276\204\347\233\256 \357\275\273\357\275\262\357\275\275\357\276\236:%llu\357\276\212\357\276\236\357\275\262\357\276\204(libsndfile\343\201\253\346\270\241\343\201\225\343\201\252\343\201\204)\r\n";
+const char msg_fix_au_size_en[] = "  Error: the AU file's data offset and data size add up to 2 GiB or more: offset byte %llu, size %llu bytes (the file looks damaged; not given to libsndfile)\r\n";
+
+//   ｴﾗｰ:RF64のds64ﾁｬﾝｸのｻｲｽﾞがlibsndfileの計算で溢れる 宣言:%lluﾊﾞｲﾄ(libsndfileに渡さない)\n  (an RF64 file's ds64 chunk declares a RIFF or data size that libsndfile's signed 64-bit arithmetic overflows on (adding 8, or the data's offset): the size)
+//   Error: a size in the RF64 file's ds64 chunk overflows libsndfile's arithmetic: declared %llu bytes (the file looks damaged; not given to libsndfile)\n
+const char msg_fix_rf64_size_cp932[] = "  \264\327\260:RF64\202\314ds64\301\254\335\270\202\314\273\262\275\336\202\252libsndfile\202\314\214v\216Z\202\305\210\354\202\352\202\351 \220\351\214\276:%llu\312\336\262\304(libsndfile\202\311\223n\202\263\202\310\202\242)\r\n";
+const char msg_fix_rf64_size_utf8[] = "  \357\275\264\357\276\227\357\275\260:RF64\343\201\256ds64\357\276\201\357\275\254\357\276\235\357\275\270\343\201\256\357\275\273\357\275\262\357\275\275\357\276\236\343\201\214libsndfile\343\201\256\350\250\210\347\256\227\343\201\247\346\272\242\343\202\214\343\202\213 \345\256\243\350\250\200:%llu\357\276\212\357\276\236\357\275\262\357\276\204(libsndfile\343\201\253\346\270\241\343\201\225\343\201\252\343\201\204)\r\n";
+const char msg_fix_rf64_size_en[] = "  Error: a size in the RF64 file's ds64 chunk overflows libsndfile's arithmetic: declared %llu bytes (the file looks damaged; not given to libsndfile)\r\n";
+
+//   ｴﾗｰ:AVRのﾌﾚｰﾑ数がlibsndfileの計算で溢れる 宣言:%lld(libsndfileに渡さない)\n  (an AVR file of 16-bit samples declares a frame count whose bytes libsndfile's signed 32-bit arithmetic overflows on: the count)
+//   Error: the AVR file's frame count overflows libsndfile's arithmetic: declared %lld (the file looks damaged; not given to libsndfile)\n
+const char msg_fix_avr_frames_cp932[] = "  \264\327\260:AVR\202\314\314\332\260\321\220\224\202\252libsndfile\202\314\214v\216Z\202\305\210\354\202\352\202\351 \220\351\214\276:%lld(libsndfile\202\311\223n\202\263\202\310\202\242)\r\n";
+const char msg_fix_avr_frames_utf8[] = "  \357\275\264\357\276\227\357\275\260:AVR\343\201\256\357\276\214\357\276\232\357\275\260\357\276\221\346\225\260\343\201\214libsndfile\343\201\256\350\250\210\347\256\227\343\201\247\346\272\242\343\202\214\343\202\213 \345\256\243\350\250\200:%lld(libsndfile\343\201\253\346\270\241\343\201\225\343\201\252\343\201\204)\r\n";
+const char msg_fix_avr_frames_en[] = "  Error: the AVR file's frame count overflows libsndfile's arithmetic: declared %lld (the file looks damaged; not given to libsndfile)\r\n";
+
+//   ｴﾗｰ:MAT4のﾁｬﾝﾈﾙ数(行数)が負 宣言:%d(libsndfileに渡さない)\n  (a MAT4 file's matrix of samples declares a negative row count (its channels), which libsndfile multiplies by the sample's bytes in a signed 32-bit integer: the count)
+//   Error: the MAT4 file's channel count (its rows) is negative: declared %d (the file looks damaged; not given to libsndfile)\n
+const char msg_fix_mat4_rows_cp932[] = "  \264\327\260:MAT4\202\314\301\254\335\310\331\220\224(\215s\220\224)\202\252\225\211 \220\351\214\276:%d(libsndfile\202\311\223n\202\263\202\310\202\242)\r\n";
+const char msg_fix_mat4_rows_utf8[] = "  \357\275\264\357\276\227\357\275\260:MAT4\343\201\256\357\276\201\357\275\254\357\276\235\357\276\210\357\276\231\346\225\260(\350\241\214\346\225\260)\343\201\214\350\262\240 \345\256\243\350\250\200:%d(libsndfile\343\201\253\346\270\241\343\201\225\343\201\252\343\201\204)\r\n";
+const char msg_fix_mat4_rows_en[] = "  Error: the MAT4 file's channel count (its rows) is negative: declared %d (the file looks damaged; not given to libsndfile)\r\n";
+
 //   ｴﾗｰ:libsndfileが読めない: %s\n  (libsndfile does not take the file: its own reason)
 //   Error: libsndfile cannot read it: %s\n
 const char msg_fix_refused_cp932[] = "  \264\327\260:libsndfile\202\252\223\307\202\337\202\310\202\242: %s\r\n";
@@ -398,6 +434,12 @@ const char* msg_fix_fifo = msg_fix_fifo_cp932;
 const char* msg_fix_device = msg_fix_device_cp932;
 const char* msg_fix_open = msg_fix_open_cp932;
 const char* msg_fix_chunk_size = msg_fix_chunk_size_cp932;
+const char* msg_fix_w64_chunk = msg_fix_w64_chunk_cp932;
+const char* msg_fix_au_offset = msg_fix_au_offset_cp932;
+const char* msg_fix_au_size = msg_fix_au_size_cp932;
+const char* msg_fix_rf64_size = msg_fix_rf64_size_cp932;
+const char* msg_fix_avr_frames = msg_fix_avr_frames_cp932;
+const char* msg_fix_mat4_rows = msg_fix_mat4_rows_cp932;
 const char* msg_fix_refused = msg_fix_refused_cp932;
 const char* msg_fix_undecodable = msg_fix_undecodable_cp932;
 const char* msg_fix_source_rate = msg_fix_source_rate_cp932;
@@ -457,6 +499,12 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_device = msg_fix_device_en;
         msg_fix_open = msg_fix_open_en;
         msg_fix_chunk_size = msg_fix_chunk_size_en;
+        msg_fix_w64_chunk = msg_fix_w64_chunk_en;
+        msg_fix_au_offset = msg_fix_au_offset_en;
+        msg_fix_au_size = msg_fix_au_size_en;
+        msg_fix_rf64_size = msg_fix_rf64_size_en;
+        msg_fix_avr_frames = msg_fix_avr_frames_en;
+        msg_fix_mat4_rows = msg_fix_mat4_rows_en;
         msg_fix_refused = msg_fix_refused_en;
         msg_fix_undecodable = msg_fix_undecodable_en;
         msg_fix_source_rate = msg_fix_source_rate_en;
@@ -514,6 +562,12 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_device = msg_fix_device_en;
         msg_fix_open = msg_fix_open_en;
         msg_fix_chunk_size = msg_fix_chunk_size_en;
+        msg_fix_w64_chunk = msg_fix_w64_chunk_en;
+        msg_fix_au_offset = msg_fix_au_offset_en;
+        msg_fix_au_size = msg_fix_au_size_en;
+        msg_fix_rf64_size = msg_fix_rf64_size_en;
+        msg_fix_avr_frames = msg_fix_avr_frames_en;
+        msg_fix_mat4_rows = msg_fix_mat4_rows_en;
         msg_fix_refused = msg_fix_refused_en;
         msg_fix_undecodable = msg_fix_undecodable_en;
         msg_fix_source_rate = msg_fix_source_rate_en;
@@ -571,6 +625,12 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_device = utf8 ? msg_fix_device_utf8 : msg_fix_device_cp932;
         msg_fix_open = utf8 ? msg_fix_open_utf8 : msg_fix_open_cp932;
         msg_fix_chunk_size = utf8 ? msg_fix_chunk_size_utf8 : msg_fix_chunk_size_cp932;
+        msg_fix_w64_chunk = utf8 ? msg_fix_w64_chunk_utf8 : msg_fix_w64_chunk_cp932;
+        msg_fix_au_offset = utf8 ? msg_fix_au_offset_utf8 : msg_fix_au_offset_cp932;
+        msg_fix_au_size = utf8 ? msg_fix_au_size_utf8 : msg_fix_au_size_cp932;
+        msg_fix_rf64_size = utf8 ? msg_fix_rf64_size_utf8 : msg_fix_rf64_size_cp932;
+        msg_fix_avr_frames = utf8 ? msg_fix_avr_frames_utf8 : msg_fix_avr_frames_cp932;
+        msg_fix_mat4_rows = utf8 ? msg_fix_mat4_rows_utf8 : msg_fix_mat4_rows_cp932;
         msg_fix_refused = utf8 ? msg_fix_refused_utf8 : msg_fix_refused_cp932;
         msg_fix_undecodable = utf8 ? msg_fix_undecodable_utf8 : msg_fix_undecodable_cp932;
         msg_fix_source_rate = utf8 ? msg_fix_source_rate_utf8 : msg_fix_source_rate_cp932;
