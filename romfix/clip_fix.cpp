@@ -20,6 +20,7 @@
 #include "console_names.hpp"
 #include "converter_door.hpp"
 #include "mat4_sizes.hpp"
+#include "mat5_sizes.hpp"
 #include "mpeg_count.hpp"
 #include "near_silence.hpp"
 #include "new_wav.hpp"
@@ -163,6 +164,7 @@ void convert_clip(const ClipEntry& clip, int fd, const ClipStamp& before) {
     check_rf64_sizes(fd);
     check_avr_sizes(fd);
     check_mat4_sizes(fd);
+    check_mat5_sizes(fd);
     Declared header = header_counts(fd);
     SoundSource source(fd);
     std::printf(msg_fix_format, source.container().c_str(), source.encoding().c_str(), source.rate(),

@@ -118,6 +118,31 @@ std::string mat4(std::int32_t rows, bool big) {
     return head + data;
 }
 
+// The tone as a MAT5 file, as libsndfile writes one, little- or big-endian:
+// its text (ended by a NUL within its 124 bytes), version and byte order; the sample rate's 1 x 1 matrix, then the
+// samples' matrix of 16-bit PCM, its row count given. Without the rate's
+// matrix the samples' comes first, and libsndfile takes 44,100 Hz.
+std::string mat5(std::int32_t rows, bool big, bool with_rate = true) {
+    auto word = [big](std::uint32_t v) { return big ? be32(v) : le32(v); };
+    auto half = [big](std::uint16_t v) { return big ? be16(v) : le32(v).substr(0, 2); };
+    std::string text = "MATLAB 5.0 MAT-file";
+    std::string head = text + std::string(1, '\0') + std::string(123 - text.size(), ' ') + half(0x0100) +
+                       (big ? "MI" : "IM");
+    auto matrix = [&](std::uint32_t bytes, std::uint32_t matrix_rows, std::uint32_t cols) {
+        return word(0xE) + word(bytes) + word(6) + word(8) + word(6) + word(0) + word(5) + word(8) +
+               word(matrix_rows) + word(cols);
+    };
+    if (with_rate) {
+        head += matrix(64, 1, 1) + word(1) + word(10) + "samplerate" + std::string(6, '\0') + word(0x00020004) +
+                half(static_cast<std::uint16_t>(rate)) + half(0);
+    }
+    head += matrix(2 * frames + 64, static_cast<std::uint32_t>(rows), frames) + word(1) + word(8) + "wavedata" +
+            word(3) + word(2 * frames);
+    std::string data = pcm16(tone());
+    for (std::size_t k = 0; big && k < data.size(); k += 2) std::swap(data[k], data[k + 1]);
+    return head + data;
+}
+
 struct Refused {
     const char* name;
     std::string clip;
@@ -190,6 +215,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "  ｴﾗｰ:MAT4のﾁｬﾝﾈﾙ数(行数)が負 宣言:-2147483648(libsndfileに渡さない)"},
         Refused{"Mat4LittleEndianOfRowsMinus1", mat4(-1, false),
                 "  ｴﾗｰ:MAT4のﾁｬﾝﾈﾙ数(行数)が負 宣言:-1(libsndfileに渡さない)"},
+        Refused{"Mat5OfNegativeRows", mat5(-0x7FFFFFFF - 1, false),
+                "  ｴﾗｰ:MAT5のﾁｬﾝﾈﾙ数(行数)がlibsndfileの計算で溢れる 宣言:-2147483648(libsndfileに渡さない)"},
+        Refused{"Mat5BigEndianOfRowsMinus1", mat5(-1, true),
+                "  ｴﾗｰ:MAT5のﾁｬﾝﾈﾙ数(行数)がlibsndfileの計算で溢れる 宣言:-1(libsndfileに渡さない)"},
+        Refused{"Mat5OfRowsPast2To28", mat5(0x10000000, false),
+                "  ｴﾗｰ:MAT5のﾁｬﾝﾈﾙ数(行数)がlibsndfileの計算で溢れる 宣言:268435456(libsndfileに渡さない)"},
+        Refused{"Mat5WithoutItsRateOfNegativeRows", mat5(-2, false, false),
+                "  ｴﾗｰ:MAT5のﾁｬﾝﾈﾙ数(行数)がlibsndfileの計算で溢れる 宣言:-2(libsndfileに渡さない)"},
         Refused{"AuDataPastTheFile", au(24 + au_bytes + 1, size_unknown),
                 "  ｴﾗｰ:AUのﾃﾞｰﾀの位置がﾌｧｲﾙの外にある 位置:3225ﾊﾞｲﾄ目 ﾌｧｲﾙ:3224ﾊﾞｲﾄ(libsndfileに渡さない)"},
         Refused{"AuDataAtTheFilesEnd", au(24 + au_bytes, au_bytes),
@@ -222,6 +255,8 @@ TEST(RomfixSizes, SoundFilesOfEachFormatConvert) {
         {"avr_frames_of_minus_2_to_30", avr(-0x40000000), frames},
         {"mat4", mat4(1, true), frames},
         {"mat4_little", mat4(1, false), frames},
+        {"mat5", mat5(1, false), frames},
+        {"mat5_big", mat5(1, true), frames},
     };
     TempDir dir;
     std::string list;

@@ -216,6 +216,12 @@ const char msg_fix_mat4_rows_cp932[] = "  \264\327\260:MAT4\202\314\301\254\335\
 const char msg_fix_mat4_rows_utf8[] = "  \357\275\264\357\276\227\357\275\260:MAT4\343\201\256\357\276\201\357\275\254\357\276\235\357\276\210\357\276\231\346\225\260(\350\241\214\346\225\260)\343\201\214\350\262\240 \345\256\243\350\250\200:%d(libsndfile\343\201\253\346\270\241\343\201\225\343\201\252\343\201\204)\r\n";
 const char msg_fix_mat4_rows_en[] = "  Error: the MAT4 file's channel count (its rows) is negative: declared %d (the file looks damaged; not given to libsndfile)\r\n";
 
+//   ｴﾗｰ:MAT5のﾁｬﾝﾈﾙ数(行数)がlibsndfileの計算で溢れる 宣言:%d(libsndfileに渡さない)\n  (a MAT5 file's matrix of samples declares a row count (its channels) that is negative or past 2^28, which libsndfile multiplies by the sample's bytes in a signed 32-bit integer: the count)
+//   Error: the MAT5 file's channel count (its rows) overflows libsndfile's arithmetic: declared %d (the file looks damaged; not given to libsndfile)\n
+const char msg_fix_mat5_rows_cp932[] = "  \264\327\260:MAT5\202\314\301\254\335\310\331\220\224(\215s\220\224)\202\252libsndfile\202\314\214v\216Z\202\305\210\354\202\352\202\351 \220\351\214\276:%d(libsndfile\202\311\223n\202\263\202\310\202\242)\r\n";
+const char msg_fix_mat5_rows_utf8[] = "  \357\275\264\357\276\227\357\275\260:MAT5\343\201\256\357\276\201\357\275\254\357\276\235\357\276\210\357\276\231\346\225\260(\350\241\214\346\225\260)\343\201\214libsndfile\343\201\256\350\250\210\347\256\227\343\201\247\346\272\242\343\202\214\343\202\213 \345\256\243\350\250\200:%d(libsndfile\343\201\253\346\270\241\343\201\225\343\201\252\343\201\204)\r\n";
+const char msg_fix_mat5_rows_en[] = "  Error: the MAT5 file's channel count (its rows) overflows libsndfile's arithmetic: declared %d (the file looks damaged; not given to libsndfile)\r\n";
+
 //   ｴﾗｰ:libsndfileが読めない: %s\n  (libsndfile does not take the file: its own reason)
 //   Error: libsndfile cannot read it: %s\n
 const char msg_fix_refused_cp932[] = "  \264\327\260:libsndfile\202\252\223\307\202\337\202\310\202\242: %s\r\n";
@@ -440,6 +446,7 @@ const char* msg_fix_au_size = msg_fix_au_size_cp932;
 const char* msg_fix_rf64_size = msg_fix_rf64_size_cp932;
 const char* msg_fix_avr_frames = msg_fix_avr_frames_cp932;
 const char* msg_fix_mat4_rows = msg_fix_mat4_rows_cp932;
+const char* msg_fix_mat5_rows = msg_fix_mat5_rows_cp932;
 const char* msg_fix_refused = msg_fix_refused_cp932;
 const char* msg_fix_undecodable = msg_fix_undecodable_cp932;
 const char* msg_fix_source_rate = msg_fix_source_rate_cp932;
@@ -505,6 +512,7 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_rf64_size = msg_fix_rf64_size_en;
         msg_fix_avr_frames = msg_fix_avr_frames_en;
         msg_fix_mat4_rows = msg_fix_mat4_rows_en;
+        msg_fix_mat5_rows = msg_fix_mat5_rows_en;
         msg_fix_refused = msg_fix_refused_en;
         msg_fix_undecodable = msg_fix_undecodable_en;
         msg_fix_source_rate = msg_fix_source_rate_en;
@@ -568,6 +576,7 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_rf64_size = msg_fix_rf64_size_en;
         msg_fix_avr_frames = msg_fix_avr_frames_en;
         msg_fix_mat4_rows = msg_fix_mat4_rows_en;
+        msg_fix_mat5_rows = msg_fix_mat5_rows_en;
         msg_fix_refused = msg_fix_refused_en;
         msg_fix_undecodable = msg_fix_undecodable_en;
         msg_fix_source_rate = msg_fix_source_rate_en;
@@ -631,6 +640,7 @@ void use_texts_romfix_messages(bool utf8, bool english) {
         msg_fix_rf64_size = utf8 ? msg_fix_rf64_size_utf8 : msg_fix_rf64_size_cp932;
         msg_fix_avr_frames = utf8 ? msg_fix_avr_frames_utf8 : msg_fix_avr_frames_cp932;
         msg_fix_mat4_rows = utf8 ? msg_fix_mat4_rows_utf8 : msg_fix_mat4_rows_cp932;
+        msg_fix_mat5_rows = utf8 ? msg_fix_mat5_rows_utf8 : msg_fix_mat5_rows_cp932;
         msg_fix_refused = utf8 ? msg_fix_refused_utf8 : msg_fix_refused_cp932;
         msg_fix_undecodable = utf8 ? msg_fix_undecodable_utf8 : msg_fix_undecodable_cp932;
         msg_fix_source_rate = utf8 ? msg_fix_source_rate_utf8 : msg_fix_source_rate_cp932;

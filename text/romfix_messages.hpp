@@ -35,6 +35,7 @@ extern const char* msg_fix_au_size;
 extern const char* msg_fix_rf64_size;
 extern const char* msg_fix_avr_frames;
 extern const char* msg_fix_mat4_rows;
+extern const char* msg_fix_mat5_rows;
 extern const char* msg_fix_refused;
 extern const char* msg_fix_undecodable;
 extern const char* msg_fix_source_rate;
