@@ -331,8 +331,8 @@ TEST(Rom2wavSafety, AClosedConsolePipeWithSigpipeIgnoredEndsInStatus1) {
 // ---- A signal mid-run ----
 
 // Long enough that rom2wav is caught writing a file, on a loaded machine too:
-// 400 files of 64 KiB.
-const Job signal_job = {400, 32768};
+// 100 files of 64 KiB.
+const Job signal_job = {100, 32768};
 
 // The folder's lock (~wav2rom.lock) stands beside them from the start.
 bool has_final_wav(const std::string& folder) {

@@ -6,7 +6,10 @@ set(small_test_seconds 60)   # one to a few runs on small files: at most 6 s, un
 set(large_test_seconds 300)  # the cases below: up to 40 s in the slowest stage
 
 # Megabyte images, a run per byte of a header, thousands of groups past a
-# block's end, the readers of a 16 MiB image, and the package's own build.
+# block's end, the readers of a 16 MiB image, the package's own build; and
+# the cases of many runs each (every console's texts, every name of a list,
+# long names cut, a page of a thousand clips, every text source remade),
+# which take 20 to 40 s under Wine on a loaded machine.
 set(large_tests
   "^Capacity\\.SumOfExactlyTheLimitIsAccepted"
   "^RealHex\\."
@@ -23,7 +26,12 @@ set(large_tests
   "^Capacity/Prediction\\."
   "^Prediction\\.AgreesOnGeneratedLists"
   "^Romplan\\.Totals"
-  "^DebianPackage\\.")
+  "^DebianPackage\\."
+  "^ConsoleCoding\\."
+  "^Rom2wavFolder\\.LongNamesAreShortened"
+  "^Rom2wavHex\\.TheTotalTimeIsTheExactSum"
+  "^Rom2wavLanguage\\.AnEnglishPageHoldsNoJapanese"
+  "^Texts\\.EveryMadeFileIsCurrent")
 
 get_cmake_property(variables VARIABLES)
 foreach(variable IN LISTS variables)
