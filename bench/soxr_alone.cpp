@@ -1,4 +1,4 @@
-// libsoxr alone, with romfix's quality spec, on the clips romfix is timed on:
+// libsoxr alone, with romfix's quality settings, on the clips romfix is timed on:
 // each 16-bit stereo WAV file of the list (the workload's plain 44-byte
 // header) is read and mixed to mono block by block, and only libsoxr's
 // resampling of the blocks is timed, in CPU time and in wall time.

@@ -13,7 +13,7 @@ extern Phase fix_phase;
 // The option's reader: the value named, or the run fails with the words it takes.
 void take_phase(const char* value);
 
-// libsoxr's phase_response of the phase, set in its quality spec itself: the
+// libsoxr's phase_response of the phase, set in its quality settings themselves: the
 // minimum-phase recipe flag drops the passband asked for.
 // (bench/soxr_alone takes it too.)
 constexpr double phase_response(Phase phase) {
