@@ -12,19 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "console_rows.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 #include "wording.hpp"
 
 namespace {
-
-struct Console {
-    const char* label;
-    const char* locale;    // the locale's variables, applied on POSIX only
-    const char* variable;  // WAV2ROM_CONSOLE's setting, or ""
-    bool utf8_posix;       // the texts come in UTF-8 on Linux
-    bool utf8_windows;     // and in the Windows build, its output redirected
-};
 
 const Console consoles[] = {
     {"the C locale", "LC_ALL=C", "", false, false},
@@ -39,23 +32,10 @@ const Console consoles[] = {
     {"an empty variable in C.UTF-8", "LC_ALL=C.UTF-8", "WAV2ROM_CONSOLE=", true, false},
 };
 
-bool utf8_console(const Console& c) { return wav2rom_on_windows() ? c.utf8_windows : c.utf8_posix; }
-
 bool japanese_locale_missing() {
     TempDir dir;
     ToolResult r = run_limited({"locale", "-a"}, dir.path());
     return r.out.find("ja_JP.utf8") == std::string::npos && r.out.find("ja_JP.UTF-8") == std::string::npos;
-}
-
-// The environment of the run: only what the row sets, the tester's own
-// locale and setting taken away. Under Wine the locale stays as the stage set it.
-std::string runner(const Console& c) {
-    std::string words = "env -u WAV2ROM_CONSOLE ";
-    if (wav2rom_on_windows()) {
-        const char* tool_runner = std::getenv("TOOL_RUNNER");
-        return words + c.variable + " " + (tool_runner ? tool_runner : "");
-    }
-    return words + "-u LC_ALL -u LC_CTYPE -u LANG " + c.locale + " " + c.variable;
 }
 
 std::string romplan_path() { return tool_path("ROMPLAN"); }

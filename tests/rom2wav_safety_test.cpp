@@ -190,23 +190,6 @@ Running start_rom2wav(const TempDir& dir, const TempDir& capture, const Start& s
     return run;
 }
 
-// The wait status once the run has ended; killed after a minute, so that a hang
-// fails the test instead of blocking the suite.
-int wait_end(pid_t pid) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    int wstatus = 0;
-    while (waitpid(pid, &wstatus, WNOHANG) != pid) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &wstatus, 0);
-            ADD_FAILURE() << "rom2wav did not end within a minute";
-            return wstatus;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return wstatus;
-}
-
 // ---- A file-size limit ----
 
 constexpr rlim_t file_limit = 8192;

@@ -14,18 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "console_rows.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
 namespace {
-
-struct Console {
-    const char* label;
-    const char* locale;    // the locale's variables, applied on POSIX only
-    const char* variable;  // WAV2ROM_CONSOLE's setting, or ""
-    bool utf8_posix;       // the texts come in UTF-8 on Linux
-    bool utf8_windows;     // and in the Windows build, its output redirected
-};
 
 const Console consoles[] = {
     {"C.UTF-8", "LANG=C.UTF-8", "", true, false},
@@ -35,8 +28,6 @@ const Console consoles[] = {
     {"cp932 in C.UTF-8", "LANG=C.UTF-8", "WAV2ROM_CONSOLE=cp932", false, false},
     {"utf-8 in the C locale", "LANG=C", "WAV2ROM_CONSOLE=utf-8", true, true},
 };
-
-bool utf8_console(const Console& c) { return wav2rom_on_windows() ? c.utf8_windows : c.utf8_posix; }
 
 // Whether the row's locale is missing here: setlocale() would fail, and the
 // console would be code page 932 for that alone. A missing ja_JP.UTF-8 fails
@@ -61,17 +52,6 @@ bool locale_missing(const Console& c) {
         }                                                                                     \
         continue;                                                                             \
     }
-
-// Only what the row sets, the tester's own locale and setting taken away.
-// Under Wine the locale stays as the stage set it.
-std::string runner(const Console& c) {
-    std::string words = "env -u WAV2ROM_CONSOLE ";
-    if (wav2rom_on_windows()) {
-        const char* tool_runner = std::getenv("TOOL_RUNNER");
-        return words + c.variable + " " + (tool_runner ? tool_runner : "");
-    }
-    return words + "-u LC_ALL -u LC_CTYPE -u LANG " + c.locale + " " + c.variable;
-}
 
 ToolResult run_on(const Console& c, const std::vector<std::string>& args, const std::string& folder) {
     return run_tool_through(runner(c), tool_path("WAV2ROM"), args, folder);

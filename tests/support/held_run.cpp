@@ -100,18 +100,3 @@ HeldRun start_held(const std::string& tool, const std::vector<std::string>& args
     run.pid = pid;
     return run;
 }
-
-int wait_end(pid_t pid) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    int wstatus = 0;
-    while (waitpid(pid, &wstatus, WNOHANG) != pid) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &wstatus, 0);
-            ADD_FAILURE() << "the run did not end within a minute";
-            return wstatus;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return wstatus;
-}

@@ -20,6 +20,3 @@ struct HeldRun {
 HeldRun start_held(const std::string& tool, const std::vector<std::string>& args,
                    const std::string& folder, const TempDir& capture);
 
-// The wait status once the run has ended; killed after a minute, so that a hang
-// fails the test instead of blocking the suite.
-int wait_end(pid_t pid);

@@ -1,6 +1,7 @@
 // Runs a built tool in a folder of its own and keeps what it left behind.
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <set>
 #include <string>
@@ -82,6 +83,10 @@ ToolResult run_rom2wav(const std::vector<std::string>& args, const std::string& 
 // True when the wav2rom under test is the Windows build (WAV2ROM_PLATFORM=windows),
 // for the few results where the platform's C library differs, such as errno.
 bool wav2rom_on_windows();
+
+// The wait status once the run (a child of this process) has ended; killed
+// after a minute, so that a hang fails the test instead of blocking the suite.
+int wait_end(pid_t pid);
 
 // The name under which the wav2rom under test finds the file that these bytes name.
 // Linux takes the bytes as they are. Windows reads them in its ANSI code page (1252
