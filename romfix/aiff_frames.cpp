@@ -17,11 +17,6 @@ namespace {
 // A header of more chunks than this is left to libsndfile as it is.
 constexpr unsigned chunks_walked = 4096;
 
-std::uint32_t be32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
-}
-
 bool read_at(int fd, long long at, std::uint8_t* to, unsigned n) {
     return seek_clip(fd, at) && read_clip(fd, to, n) == static_cast<long>(n);
 }
@@ -39,8 +34,8 @@ long long comm_frames(int fd, long long end) {
     for (unsigned left = chunks_walked; left > 0 && at + 14 <= end; --left) {
         std::uint8_t head[14];
         if (!read_at(fd, at, head, sizeof head)) break;
-        std::uint32_t size = be32(head + 4);
-        if (rules::is_id(head, "COMM")) frames = be32(head + 10);
+        std::uint32_t size = rules::be32(head + 4);
+        if (rules::is_id(head, "COMM")) frames = rules::be32(head + 10);
         if (rules::is_id(head, "SSND") && size >= streamed_size) return -1;
         at += 8 + static_cast<long long>(size) + (size & 1);
     }

@@ -17,11 +17,6 @@ namespace {
 constexpr std::uint32_t size_unknown = 0xFFFFFFFF;
 constexpr std::uint64_t largest_end = 0x7FFFFFFF;
 
-std::uint32_t be32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
-}
-
 void check_data(std::uint64_t offset, std::uint32_t size, long long file_size) {
     if (file_size >= 0 && offset > static_cast<std::uint64_t>(file_size)) {
         fail(msg_fix_au_offset, static_cast<unsigned long long>(offset), static_cast<unsigned long long>(file_size));
@@ -37,7 +32,7 @@ void check_data(std::uint64_t offset, std::uint32_t size, long long file_size) {
 void check_au_sizes(int fd) {
     std::uint8_t head[12];
     if (read_clip(fd, head, sizeof head) == static_cast<long>(sizeof head)) {
-        if (rules::is_id(head, ".snd")) check_data(be32(head + 4), be32(head + 8), clip_size(fd));
+        if (rules::is_id(head, ".snd")) check_data(rules::be32(head + 4), rules::be32(head + 8), clip_size(fd));
         if (rules::is_id(head, "dns.")) check_data(rules::le32(head + 4), rules::le32(head + 8), clip_size(fd));
     }
     if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);

@@ -25,11 +25,7 @@ constexpr unsigned frames_at = 26;
 constexpr std::int64_t largest_frames = 0x7FFFFFFF / 2;
 constexpr std::int64_t smallest_frames = -0x40000000LL;
 
-std::int32_t be32s(const std::uint8_t* p) {
-    std::uint32_t v = static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-                      static_cast<std::uint32_t>(p[2]) << 8 | p[3];
-    return static_cast<std::int32_t>(v);
-}
+std::int32_t be32s(const std::uint8_t* p) { return static_cast<std::int32_t>(rules::be32(p)); }
 
 }  // namespace
 

@@ -26,12 +26,6 @@ constexpr unsigned most_read = matrix_head + longest_name + rate_value + matrix_
 const std::uint8_t big_rate[12] = {0, 0, 3, 0xE8, 0, 0, 0, 1, 0, 0, 0, 1};
 const std::uint8_t little_rate[12] = {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
 
-std::uint32_t field(const std::uint8_t* p, bool big) {
-    if (!big) return rules::le32(p);
-    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
-}
-
 }  // namespace
 
 void check_mat4_sizes(int fd) {
@@ -40,10 +34,10 @@ void check_mat4_sizes(int fd) {
     bool big = got >= 12 && std::memcmp(head, big_rate, 12) == 0;
     bool little = got >= 12 && std::memcmp(head, little_rate, 12) == 0;
     if (big || little) {
-        std::uint32_t name = field(head + 16, big);
+        std::uint32_t name = rules::u32(head + 16, big);
         unsigned rows_at = matrix_head + name + rate_value + 4;
         if (name <= longest_name && got >= static_cast<long>(rows_at + 4)) {
-            auto rows = static_cast<std::int32_t>(field(head + rows_at, big));
+            auto rows = static_cast<std::int32_t>(rules::u32(head + rows_at, big));
             if (rows < 0) fail(msg_fix_mat4_rows, static_cast<int>(rows));
         }
     }

@@ -38,12 +38,7 @@ struct Header {
     bool big;
 
     bool holds(unsigned at, unsigned n) const { return at + n <= size; }
-    std::uint32_t word(unsigned at) const {
-        const std::uint8_t* p = bytes + at;
-        if (!big) return rules::le32(p);
-        return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-               static_cast<std::uint32_t>(p[2]) << 8 | p[3];
-    }
+    std::uint32_t word(unsigned at) const { return rules::u32(bytes + at, big); }
 };
 
 // The offset after a matrix's name, at `at` its name's tag; 0 where

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "../image/bytes.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
@@ -49,9 +50,7 @@ bool counted_at(const std::uint8_t* frame, long left) {
     if (left < tag + 8) return false;
     const std::uint8_t* p = frame + tag;
     if (std::memcmp(p, "Xing", 4) != 0 && std::memcmp(p, "Info", 4) != 0) return false;
-    std::uint32_t flags = static_cast<std::uint32_t>(p[4]) << 24 | static_cast<std::uint32_t>(p[5]) << 16 |
-                          static_cast<std::uint32_t>(p[6]) << 8 | p[7];
-    return (flags & frames_field) != 0;
+    return (rules::be32(p + 4) & frames_field) != 0;
 }
 
 bool counts(int fd) {
