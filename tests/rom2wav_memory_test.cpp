@@ -14,22 +14,11 @@
 #include <system_error>
 #include <vector>
 
+#include "sanitizer.hpp"
 #include "tool_run.hpp"
 #include "wording.hpp"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool address_sanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool address_sanitizer = true;
-#else
-constexpr bool address_sanitizer = false;
-#endif
-#else
-constexpr bool address_sanitizer = false;
-#endif
 
 constexpr unsigned many_clips = 50000;
 constexpr char clip_name[] = "a_clip_name_of_24b.wav";  // longer than a string keeps inline

@@ -16,22 +16,11 @@
 #include <vector>
 
 #include "romfix_run.hpp"
+#include "sanitizer.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool address_sanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool address_sanitizer = true;
-#else
-constexpr bool address_sanitizer = false;
-#endif
-#else
-constexpr bool address_sanitizer = false;
-#endif
 
 constexpr std::uint32_t in_rate = 44100;
 constexpr std::uint32_t minutes = 10;

@@ -1,7 +1,6 @@
 #include "language_run.hpp"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,23 +44,6 @@ bool locale_installed(const std::string& locale) {
     return listed.find("\n" + listed_name(locale) + "\n") != std::string::npos;
 }
 
-// Valid text of the encoding, converted whole: false at the first byte that is not.
-bool decoded(const char* from, std::string bytes, std::string& utf8) {
-    iconv_t cd = iconv_open("UTF-8", from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("no converter from ") + from);
-    std::string out(bytes.size() * 3 + 16, '\0');
-    char* in_p = bytes.data();
-    std::size_t in_left = bytes.size();
-    char* out_p = out.data();
-    std::size_t out_left = out.size();
-    std::size_t done = iconv(cd, &in_p, &in_left, &out_p, &out_left);
-    iconv_close(cd);
-    if (done == static_cast<std::size_t>(-1)) return false;
-    out.resize(out.size() - out_left);
-    utf8 = out;
-    return true;
-}
-
 }  // namespace
 
 bool console_usable(const LanguageConsole& console) { return !console.posix_only || !wav2rom_on_windows(); }
@@ -91,7 +73,7 @@ std::vector<std::string> decoded_lines(const LanguageConsole& console, const std
     bool utf8_console = console_utf8(console);
     for (const std::string& line : console_lines(out)) {
         std::string utf8;
-        if (!decoded(utf8_console ? "UTF-8" : "CP932", line, utf8)) {
+        if (!converted_whole("UTF-8", utf8_console ? "UTF-8" : "CP932", line, utf8)) {
             ADD_FAILURE() << "not " << (utf8_console ? "UTF-8" : "code page 932") << ": " << line;
         }
         lines.push_back(utf8);

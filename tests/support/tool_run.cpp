@@ -227,24 +227,29 @@ std::string tool_file_name(const std::string& bytes) {
 namespace {
 
 // The whole of bytes from one encoding to the other; a byte it cannot take is a fault.
-std::string converted(const char* to, const char* from, std::string bytes) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP932 converter");
-    std::string out(bytes.size() * 3 + 16, '\0');
-    char* in_p = bytes.data();
-    std::size_t in_left = bytes.size();
-    char* out_p = out.data();
-    std::size_t out_left = out.size();
-    std::size_t done = iconv(cd, &in_p, &in_left, &out_p, &out_left);
-    iconv_close(cd);
-    if (done == static_cast<std::size_t>(-1)) {
-        throw std::runtime_error(std::string("not ") + from + " text: " + bytes);
-    }
-    out.resize(out.size() - out_left);
+std::string converted(const char* to, const char* from, const std::string& bytes) {
+    std::string out;
+    if (!converted_whole(to, from, bytes, out)) throw std::runtime_error(std::string("not ") + from + " text: " + bytes);
     return out;
 }
 
 }  // namespace
+
+bool converted_whole(const char* to, const char* from, std::string bytes, std::string& out) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("no converter from ") + from);
+    std::string made(bytes.size() * 3 + 16, '\0');
+    char* in_p = bytes.data();
+    std::size_t in_left = bytes.size();
+    char* out_p = made.data();
+    std::size_t out_left = made.size();
+    std::size_t done = iconv(cd, &in_p, &in_left, &out_p, &out_left);
+    iconv_close(cd);
+    if (done == static_cast<std::size_t>(-1)) return false;
+    made.resize(made.size() - out_left);
+    out = made;
+    return true;
+}
 
 std::string crlf(const std::string& text) {
     std::string out;

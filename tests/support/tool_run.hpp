@@ -84,6 +84,10 @@ ToolResult run_rom2wav(const std::vector<std::string>& args, const std::string& 
 // for the few results where the platform's C library differs, such as errno.
 bool wav2rom_on_windows();
 
+// The whole of bytes from one encoding to the other (iconv's names) into out;
+// false where a byte is not text of the encoding.
+bool converted_whole(const char* to, const char* from, std::string bytes, std::string& out);
+
 // The wait status once the run (a child of this process) has ended; killed
 // after a minute, so that a hang fails the test instead of blocking the suite.
 int wait_end(pid_t pid);
