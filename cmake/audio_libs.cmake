@@ -14,6 +14,15 @@ if(WIN32)
   # is a root of its own.
   list(APPEND CMAKE_FIND_ROOT_PATH "${WAV2ROM_MINGW_DEPS}")
 endif()
+# The WebAssembly build's, from cmake/wasm-libs/build, and never the host's:
+# their headers and objects are for another machine.
+if(EMSCRIPTEN)
+  set(WAV2ROM_WASM_DEPS "${PROJECT_BINARY_DIR}/deps" CACHE PATH
+    "Prefix of the WebAssembly libsndfile and libsoxr (cmake/wasm-libs/build)")
+  set(ENV{PKG_CONFIG_LIBDIR} "${WAV2ROM_WASM_DEPS}/lib/pkgconfig")
+  set(ENV{PKG_CONFIG_PATH} "")
+  list(APPEND CMAKE_FIND_ROOT_PATH "${WAV2ROM_WASM_DEPS}")
+endif()
 find_package(PkgConfig QUIET)
 if(PKG_CONFIG_FOUND)
   pkg_check_modules(romfix_sndfile QUIET IMPORTED_TARGET sndfile)

@@ -298,9 +298,8 @@ void release_signals(const HeldSignals&) { ReleaseSRWLockExclusive(&files_guard)
 
 namespace {
 
-bool random_number(unsigned long long& n) {
-    return getrandom(&n, sizeof n, 0) == static_cast<ssize_t>(sizeof n);
-}
+// getentropy, which WebAssembly's C library has too, where getrandom is not.
+bool random_number(unsigned long long& n) { return getentropy(&n, sizeof n) == 0; }
 
 // No permissions at all until it is held and takes those of the file it
 // replaces: the next run never takes a temporary without any for a dead run's
