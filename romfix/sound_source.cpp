@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
@@ -65,10 +64,16 @@ void mix(const float* frames, std::size_t n, std::size_t ch, float* mono) {
 // 16-bit samples as they are: their magnitude's maximum, and their mean as
 // floats at libsndfile's scale (2^15 to full scale 1), which a sum in
 // integers and one multiplication give exactly for one or two channels.
+// The maximum of |s| is the larger of the highest and minus the lowest,
+// each kept in 16 bits, eight lanes to a vector, where |-32768| would not be.
 void mix16(const std::int16_t* frames, std::size_t n, std::size_t ch, float* mono, int& most) {
-    int peak = most;
-    for (std::size_t k = 0; k < n * ch; ++k) peak = std::max(peak, std::abs(static_cast<int>(frames[k])));
-    most = peak;
+    std::int16_t high = 0;
+    std::int16_t low = 0;
+    for (std::size_t k = 0; k < n * ch; ++k) {
+        high = std::max(high, frames[k]);
+        low = std::min(low, frames[k]);
+    }
+    most = std::max({most, static_cast<int>(high), -static_cast<int>(low)});
     const float scale = 1.0f / (32768.0f * static_cast<float>(ch));
     if (ch == 2) {
         for (std::size_t f = 0; f < n; ++f) mono[f] = static_cast<float>(frames[2 * f] + frames[2 * f + 1]) * scale;
