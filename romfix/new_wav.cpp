@@ -31,6 +31,7 @@ constexpr std::size_t held_samples = 0x80000;
 
 std::uint8_t out_block[block_samples * bytes_per_sample];
 float float_block[block_samples];
+std::int16_t reduced[block_samples];
 float held[held_samples];
 
 const safe_output::OutputTexts wav_texts = {&msg_fix_wavout_fopen, &msg_fix_wavout_fwrite, &msg_fix_wavout_close,
@@ -91,9 +92,13 @@ void FixedWav::finish(double gain, bool silent) {
             safe_output::seek_output(float_at(i));
             safe_output::read_output(float_block, n * sizeof(float));
         }
+        if (silent) {
+            std::fill(reduced, reduced + n, std::int16_t{0});
+        } else {
+            dither.reduce(from, scale, n, reduced);
+        }
         for (std::size_t k = 0; k < n; ++k) {
-            std::int16_t s = silent ? 0 : dither.reduce(from[k] * scale);
-            rules::put_le16(out_block + k * bytes_per_sample, static_cast<std::uint16_t>(s));
+            rules::put_le16(out_block + k * bytes_per_sample, static_cast<std::uint16_t>(reduced[k]));
         }
         if (spilled_) safe_output::seek_output(pcm_at(i));
         safe_output::write_output(out_block, n * bytes_per_sample);
