@@ -13,6 +13,7 @@
 #include "../text/romfix_messages.hpp"
 #include "clip_fix.hpp"
 #include "console_names.hpp"
+#include "freed_memory.hpp"
 #include "input_files.hpp"
 #include "list_entries.hpp"
 #include "list_paths.hpp"
@@ -92,6 +93,7 @@ int run(int argc, char** argv) {
     take_parameters(shell::start(argc, argv, romfix_tool));
     read_list();
     prepare_folder();
+    keep_freed_memory();
     for (unsigned k = 0; k < clips.size(); ++k) fix_clip(k + 1, clips[k]);
     finish();
     return failed_clips == 0 ? 0 : shell::status_failure;

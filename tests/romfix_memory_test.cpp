@@ -1,7 +1,9 @@
 // romfix's memory: a ten-minute clip is never held whole, at any rate. The
 // run's peak resident memory, from the system's own count for the finished
 // process (wait4), stays within 16 MiB at 8000 and at 22,050, where holding
-// the resampled clip as floats alone would take 18 and 50 MiB.
+// the resampled clip as floats alone would take 18 and 50 MiB. And the
+// memory one clip freed serves the next: its page faults, from the same
+// count, hardly grow with the clips.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -17,6 +19,7 @@
 
 #include "romfix_run.hpp"
 #include "sanitizer.hpp"
+#include "signals.hpp"
 #include "tool_run.hpp"
 #include "wav_writer.hpp"
 
@@ -53,6 +56,7 @@ void write_long_clip(const std::string& path) {
 struct CountedRun {
     int status;
     long peak_kib;
+    long page_faults;  // served without a read from disk, as a zeroed page's
 };
 
 // romfix in the folder, its console to /dev/null, and what the system counted.
@@ -67,8 +71,8 @@ CountedRun run_counted(const std::string& folder, const std::string& rate, const
     }
     int status = 0;
     struct rusage usage = {};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return {-1, 0};
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return {-1, 0, 0};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss, usage.ru_minflt};
 }
 
 class RomfixMemory : public testing::TestWithParam<std::uint32_t> {};
@@ -117,6 +121,33 @@ TEST(RomfixSpill, OneSamplePastWhatIsHeldComesOutAsTheHeldClipDoes) {
     while (same < held && in_memory[same] == on_disk[same]) ++same;
     EXPECT_GE(same, held - 100) << "the clips part at sample " << same;
     EXPECT_EQ(unfinished_in(dir / "out"), std::vector<std::string>{});
+}
+
+// libsoxr makes each clip's filter and buffers afresh, above a MiB in all;
+// given back to the system at each free, they took some 80 new zeroed pages
+// a one-second clip, faulted in again. Kept, 20 clips more add a page or so.
+TEST(RomfixHeap, MoreClipsReuseTheMemoryTheFirstFreed) {
+    if (address_sanitizer) GTEST_SKIP() << "the sanitizer's own allocator keeps no heap of the C library's";
+    constexpr unsigned few = 4;
+    constexpr unsigned many = 24;
+    constexpr long most_per_clip = 8;
+    TempDir dir;
+    std::string list;
+    for (unsigned k = 0; k < many; ++k) {
+        std::string name = "c" + std::to_string(k) + ".wav";
+        dir.write(name, tone_wav(44100, 2, 44100, {{440, 0.5}}));
+        list += name + "\n";
+        if (k + 1 == few) dir.write("few.txt", list);
+    }
+    long faults[2];
+    for (unsigned run = 0; run < 2; ++run) {
+        dir.write("list.txt", run == 0 ? dir.read("few.txt") : list);
+        CountedRun r = run_counted(dir.path(), "8000", run == 0 ? "few" : "many");
+        ASSERT_EQ(r.status, 0);
+        faults[run] = r.page_faults;
+    }
+    EXPECT_LE(faults[1] - faults[0], most_per_clip * (many - few))
+        << few << " clips: " << faults[0] << " page faults; " << many << ": " << faults[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, RomfixMemory, testing::Values(8000u, 22050u),
