@@ -1,9 +1,14 @@
 // libsoxr alone, with romfix's quality settings, on the clips romfix is timed on:
 // each 16-bit stereo WAV file of the list (the workload's plain 44-byte
-// header) is read and mixed to mono block by block, and only libsoxr's
-// resampling of the blocks is timed, in CPU time and in wall time.
+// header) is read and mixed to mono block by block, and libsoxr's
+// resampling of the blocks is timed, in CPU time and in wall time; apart
+// from it, the making and freeing of each clip's resampler, where libsoxr
+// designs its filter (soxr_clear designs it again, too).
 //   soxr_alone LIST RATE [linear|intermediate|minimum]
-// prints: input frames, CPU microseconds, wall microseconds.
+// prints: input frames, CPU and wall microseconds of the resampling, CPU
+// and wall microseconds of the resamplers' making and freeing. It keeps
+// freed memory for the next clip as romfix does, so that the two compare
+// like with like.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +19,7 @@
 
 #include <soxr.h>
 
+#include "../romfix/freed_memory.hpp"
 #include "../romfix/phase.hpp"
 #include "../romfix/resampler.hpp"
 
@@ -65,6 +71,8 @@ struct Totals {
     std::uint64_t frames = 0;
     double cpu = 0;
     double wall = 0;
+    double design_cpu = 0;
+    double design_wall = 0;
 };
 
 void resample(soxr_t soxr, const float* in, std::size_t n, Totals& totals) {
@@ -87,7 +95,11 @@ void resample(soxr_t soxr, const float* in, std::size_t n, Totals& totals) {
 void clip(const std::string& name, std::uint32_t rate, romfix::Phase phase, Totals& totals) {
     std::FILE* fp = std::fopen(name.c_str(), "rb");
     if (!fp || std::fseek(fp, header_bytes, SEEK_SET) != 0) die(name.c_str());
+    double cpu = cpu_us();
+    double wall = wall_us();
     soxr_t soxr = made(rate, phase);
+    totals.design_cpu += cpu_us() - cpu;
+    totals.design_wall += wall_us() - wall;
     for (;;) {
         std::size_t got = std::fread(pcm, 4, block_frames, fp);
         for (std::size_t f = 0; f < got; ++f) mono[f] = (pcm[2 * f] + pcm[2 * f + 1]) / 65536.0f;
@@ -95,7 +107,11 @@ void clip(const std::string& name, std::uint32_t rate, romfix::Phase phase, Tota
         totals.frames += got;
         if (got == 0) break;
     }
+    cpu = cpu_us();
+    wall = wall_us();
     soxr_delete(soxr);
+    totals.design_cpu += cpu_us() - cpu;
+    totals.design_wall += wall_us() - wall;
     if (std::ferror(fp) || std::fclose(fp) != 0) die(name.c_str());
 }
 
@@ -105,6 +121,7 @@ int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) die("usage: soxr_alone LIST RATE [linear|intermediate|minimum]");
     auto rate = static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10));
     romfix::Phase phase = argc == 4 ? phase_named(argv[3]) : romfix::Phase::minimum;
+    romfix::keep_freed_memory();
     std::FILE* list = std::fopen(argv[1], "r");
     if (!list) die(argv[1]);
     Totals totals;
@@ -115,6 +132,7 @@ int main(int argc, char** argv) {
         if (!name.empty()) clip(name, rate, phase, totals);
     }
     std::fclose(list);
-    std::printf("%llu %.0f %.0f\n", static_cast<unsigned long long>(totals.frames), totals.cpu, totals.wall);
+    std::printf("%llu %.0f %.0f %.0f %.0f\n", static_cast<unsigned long long>(totals.frames), totals.cpu,
+                totals.wall, totals.design_cpu, totals.design_wall);
     return 0;
 }
