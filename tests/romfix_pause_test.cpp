@@ -26,6 +26,14 @@ std::vector<std::int16_t> steps(std::size_t n, int top) {
     return samples;
 }
 
+// Within two steps but for a sample at -3 now and then: a signal, told by
+// its lowest samples alone.
+std::vector<std::int16_t> lower_now_and_then(std::size_t n) {
+    std::vector<std::int16_t> samples = steps(n, 2);
+    for (std::size_t k = 0; k < n; k += 50) samples[k] = -3;
+    return samples;
+}
+
 std::string mono8_steps(std::size_t n, int top) {
     std::string bytes;
     for (std::int16_t v : steps(n, top)) bytes += static_cast<char>(128 + v);
@@ -77,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         PauseCase{"TwoStepsOf8BitsAtTheRate", mono8_steps(4000, 2), true, true, "ﾓﾉﾗﾙ化", 4000},
         PauseCase{"ThreeStepsOf16BitsConverted", mono16(16000, steps(8000, 3)), false, false, "ﾓﾉﾗﾙ化", 4000},
         PauseCase{"ThreeStepsOf16BitsAtTheRate", mono16(8000, steps(8000, 3)), false, false, "wav2rom", 8000},
+        PauseCase{"ThreeStepsBelowZeroOnlyConverted", wav16(16000, 2, lower_now_and_then(16000)), false, false,
+                  "ﾓﾉﾗﾙ化", 4000},
         PauseCase{"ThreeStepsOf8BitsAtTheRate", mono8_steps(4000, 3), false, false, "wav2rom", 4000},
         PauseCase{"DigitalSilenceAtTheRate", mono16(8000, std::vector<std::int16_t>(4000, 0)), false, true, "wav2rom", 4000},
         PauseCase{"DigitalSilenceConverted", mono16(16000, std::vector<std::int16_t>(8000, 0)), false, true, "ﾓﾉﾗﾙ化", 4000}));
