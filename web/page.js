@@ -139,6 +139,7 @@ async function convert() {
         out.textContent = texts.no_clips;
         return;
     }
+    delete out.dataset.status;
     const input = await inputs();
     const [rate, width] = settings();
     const run = await run_tool('wav2rom', ['wav2rom.hex', 'wav2rom.mac', input.path, rate, width], input.files, [], language);
