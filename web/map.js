@@ -7,6 +7,23 @@
 // The blob: URLs of the map shown now, given back when the next replaces it.
 let map_urls = [];
 
+// The bytes a player's src names: rom2wav percent-encodes its file's name
+// byte by byte, and a name in code page 932 is no UTF-8 to decodeURIComponent.
+function src_bytes(src) {
+    const bytes = [];
+    for (let i = 0; i < src.length;) {
+        if (src[i] === '%' && /^[0-9A-Fa-f]{2}$/.test(src.slice(i + 1, i + 3))) {
+            bytes.push(parseInt(src.slice(i + 1, i + 3), 16));
+            i += 3;
+        } else {
+            const char = String.fromCodePoint(src.codePointAt(i));
+            bytes.push(...new TextEncoder().encode(char));
+            i += char.length;
+        }
+    }
+    return Uint8Array.from(bytes);
+}
+
 function clear_map(map) {
     for (const url of map_urls) URL.revokeObjectURL(url);
     map_urls = [];
@@ -24,7 +41,7 @@ function show_map(map, run, folder) {
     style.textContent = page.querySelector('style').textContent;
     root.append(style);
     for (const player of page.querySelectorAll('audio[src]')) {
-        const wav = made_file(run, folder + '/' + decodeURIComponent(player.getAttribute('src')));
+        const wav = made_file(run, folder + '/' + fs_name_of_bytes(src_bytes(player.getAttribute('src'))));
         if (wav === null) {
             player.removeAttribute('src');
             continue;

@@ -39,9 +39,11 @@ async function take_picked() {
     given.fixed = null;
 }
 
-// The list's name in the file system: the picked list's own, else list.txt.
+// The list's name in the file system: romfix's where it has run, else the
+// picked list's own, else list.txt.
 function list_path() {
-    return given.list && !given.fixed ? fs_name_of_bytes(new TextEncoder().encode(given.list.name)) : 'list.txt';
+    if (given.fixed) return given.fixed.path;
+    return given.list ? fs_name_of_bytes(new TextEncoder().encode(given.list.name)) : 'list.txt';
 }
 
 // The names the list makes wav2rom open, each the bytes of one name; null
@@ -98,14 +100,17 @@ async function plan() {
     element('plan').textContent = console_text(run.console);
 }
 
-// romfix's clips and list, which stand in for the picked ones from now on.
+// romfix's clips and list, which stand in for the picked ones from now on,
+// where romfix left them: its list names its clips by their paths from the
+// run's folder (fixed/NAME), as it does for the folder it was started in.
 function take_fixed(run, folder) {
-    const list = made_file(run, folder + '/list.txt');
+    const path = folder + '/list.txt';
+    const list = made_file(run, path);
     if (list === null) return;
-    const files = run.fs.readdir(folder).filter(name => name !== '.' && name !== '..' && name !== 'list.txt')
-        .filter(name => run.fs.isFile(run.fs.stat(folder + '/' + name).mode))
-        .map(name => ({ path: name, bytes: run.fs.readFile(folder + '/' + name) }));
-    given.fixed = { list, files };
+    const files = run.fs.readdir(folder).map(name => folder + '/' + name)
+        .filter(file => file !== path && run.fs.isFile(run.fs.stat(file).mode))
+        .map(file => ({ path: file, bytes: run.fs.readFile(file) }));
+    given.fixed = { path, list, files };
 }
 
 async function fix() {
