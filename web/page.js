@@ -53,11 +53,7 @@ async function opened_names(path, list_bytes) {
     const out = made_file(run, 'names.out');
     if (run.status !== 0 || out === null) return null;
     const names = [];
-    for (let start = 0; start < out.length;) {
-        const end = out.indexOf(0, start);
-        names.push(out.subarray(start, end));
-        start = end + 1;
-    }
+    for (let start = 0, end; (end = out.indexOf(0, start)) >= 0; start = end + 1) names.push(out.subarray(start, end));
     return names;
 }
 
