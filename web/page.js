@@ -91,9 +91,10 @@ async function plan() {
     element('notes').textContent = '';
     if (!has_inputs()) return;
     const input = await inputs();
-    element('notes').textContent = input.notes.join('\n');
     const run = await run_tool('romplan', [input.path, ...settings()], input.files, [], language);
     element('plan').textContent = console_text(run.console);
+    const refused = run.refused.map(path => fill(texts.refused, path));
+    element('notes').textContent = [...input.notes, ...refused].join('\n');
 }
 
 // romfix's clips and list, which stand in for the picked ones from now on,

@@ -39,11 +39,21 @@ function tool_present(name) {
 // The folder each run works in; the names of a list are taken from there.
 const run_folder = '/run';
 
-// Makes the folders a path inside the run's folder needs (mkdirTree takes
-// every path from the root).
+// Makes the folders a path from the run's folder needs, each ".." a step up
+// as the tool will take it (mkdirTree takes every part as a folder's name).
 function make_parents(fs, path) {
-    const at = path.lastIndexOf('/');
-    if (at > 0) fs.mkdirTree(run_folder + '/' + path.slice(0, at));
+    const parts = (run_folder + '/' + path).split('/').slice(0, -1);
+    const folders = [];
+    for (const part of parts) {
+        if (part === '' || part === '.') continue;
+        if (part === '..') {
+            folders.pop();
+            continue;
+        }
+        folders.push(part);
+        const folder = '/' + folders.join('/');
+        if (!fs.analyzePath(folder).exists) fs.mkdir(folder);
+    }
 }
 
 // Runs the tool name once on a fresh instance: its console's encoding and
@@ -51,8 +61,10 @@ function make_parents(fs, path) {
 // has none to set), files ({ path, bytes }, paths as the file system names
 // them, relative to the run's folder) stored, folders made, then main gets
 // args. Gives the exit status, the
-// console's bytes (stdout and stderr in the order written) and the
-// instance's file system, to read what the run made.
+// console's bytes (stdout and stderr in the order written), the instance's
+// file system, to read what the run made, and the paths the file system
+// would not store a file under (one ending in '/', or through a file), which
+// the tool then finds missing, as it would on a disk.
 async function run_tool(name, args, files, folders, language) {
     const console_bytes = [];
     const take = byte => { if (byte !== null) console_bytes.push(byte & 0xFF); };
@@ -74,12 +86,17 @@ async function run_tool(name, args, files, folders, language) {
     fs.mkdirTree(run_folder);
     fs.chdir(run_folder);
     for (const folder of folders) fs.mkdirTree(run_folder + '/' + folder);
+    const refused = [];
     for (const file of files) {
-        make_parents(fs, file.path);
-        fs.writeFile(file.path, file.bytes);
+        try {
+            make_parents(fs, file.path);
+            fs.writeFile(file.path, file.bytes);
+        } catch (e) {
+            refused.push(file.path);
+        }
     }
     const status = module.callMain(args);
-    return { status, console: Uint8Array.from(console_bytes), fs };
+    return { status, console: Uint8Array.from(console_bytes), fs, refused };
 }
 
 // The bytes of a file a run made, or null where it made none.
