@@ -43,3 +43,6 @@ add_custom_command(OUTPUT ${web_page}
   COMMENT "Making the page wav2rom.html"
   VERBATIM)
 add_custom_target(web_page ALL DEPENDS ${web_page})
+foreach(module ${web_modules})
+  add_dependencies(web_page ${module}-web)
+endforeach()
