@@ -135,8 +135,20 @@ function offer(link, bytes, name) {
     link.download = name;
 }
 
+// rom2wav's map, waveforms and players of the image wav2rom just made.
+async function map(hex, script, width) {
+    const files = [{ path: 'wav2rom.hex', bytes: hex }, { path: 'wav2rom.mac', bytes: script }];
+    const run = await run_tool('rom2wav', ['wav2rom.hex', 'wav2rom.mac', width, 'map'], files, ['map'], language);
+    element('map_console').textContent = console_text(run.console);
+    show_map(element('map'), run, 'map');
+}
+
+// wav2rom on the inputs; where it made an image, rom2wav's map of it follows
+// as a run of its own, next in line.
 async function convert() {
     const out = element('console');
+    element('map_console').textContent = '';
+    clear_map(element('map'));
     if (!has_inputs()) {
         out.textContent = texts.no_clips;
         return;
@@ -152,15 +164,7 @@ async function convert() {
     const script = run.status === 0 ? made_file(run, 'wav2rom.mac') : null;
     offer(element('hex'), hex, 'wav2rom.hex');
     offer(element('script'), script, 'wav2rom.mac');
-    if (hex === null || script === null) {
-        element('map_console').textContent = '';
-        clear_map(element('map'));
-        return;
-    }
-    const files = [{ path: 'wav2rom.hex', bytes: hex }, { path: 'wav2rom.mac', bytes: script }];
-    const map_run = await run_tool('rom2wav', ['wav2rom.hex', 'wav2rom.mac', width, 'map'], files, ['map'], language);
-    element('map_console').textContent = console_text(map_run.console);
-    show_map(element('map'), map_run, 'map');
+    if (hex !== null && script !== null) run_step(() => map(hex, script, width), () => element('map_console'));
 }
 
 // Runs step, one at a time, busy while it runs; a failure the page did not
