@@ -67,7 +67,7 @@ async function inputs() {
     const list_bytes = given.list_bytes || list_of_picked(given.picked);
     const notes = [given.list ? fill(texts.list_given, given.list.name) : texts.list_made];
     const names = await opened_names(path, list_bytes);
-    if (names === null) return { path, files: [], notes: [texts.list_unread] };
+    if (names === null) return { path, files: [{ path, bytes: list_bytes }], notes: [texts.list_unread] };
     const files = [];
     for (const name of names) {
         const file = picked_file_for(name, given.picked);
