@@ -1,0 +1,180 @@
+// The wav2rom page, built to WebAssembly, driven in chromium as a user drives
+// it, against the native build on the same files: every download, console text
+// and status the same bytes; no request beyond the page's own file and no CSP
+// violation. The timings are printed as figures, never judged.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <set>
+#include <algorithm>
+#include <iostream>
+
+#include "page_drive.hpp"
+#include "wav_writer.hpp"
+
+namespace {
+
+const std::string seeded_table = WEB_LISTS;
+
+WebClip clip(const std::string& name, std::uint32_t rate, std::uint16_t channels, std::uint16_t bits,
+             std::uint32_t frames, std::uint64_t seed = 1) {
+    return {name, rate, channels, bits, frames, seed};
+}
+
+PageJob job(const std::string& what, const WebList& list, const std::string& lang) {
+    PageJob j;
+    j.what = what;
+    j.list = list;
+    j.lang = lang;
+    return j;
+}
+
+// One comparison's words for a failure: the job, and how to run it again.
+std::string about(const PageJob& job, const std::string& rerun) {
+    return job.what + " (" + std::to_string(job.list.rate) + " Hz, " + std::to_string(job.list.width) + " bits, " +
+           job.lang + ")" + rerun;
+}
+
+// The page gave nothing beyond its file: no request, no CSP violation, no error.
+void expect_clean(const PageResult& page, const std::string& note) {
+    EXPECT_EQ(page.facts.count("request"), 0u) << note << ": " << testing::PrintToString(page.facts.at("request"));
+    EXPECT_EQ(page.facts.count("csp"), 0u) << note << ": " << testing::PrintToString(page.facts.at("csp"));
+    EXPECT_EQ(page.facts.count("error"), 0u) << note << ": " << testing::PrintToString(page.facts.at("error"));
+}
+
+// wav2rom natively on the list the native folder holds: the page's status,
+// console text and both files the same bytes.
+void expect_native_wav2rom(const PageJob& job, const PageResult& page, const std::string& native_dir,
+                           const std::string& list, const std::string& note) {
+    std::string rate = std::to_string(job.list.rate), width = std::to_string(job.list.width);
+    ToolResult native = run_native("WAV2ROM_NATIVE", {"o.hex", "s.txt", list, rate, width}, native_dir, job.lang);
+    EXPECT_EQ(page.fact("status"), std::to_string(native.status)) << note;
+    EXPECT_EQ(page.console, native.out) << note;
+    if (native.status == 0) {
+        ASSERT_TRUE(page.has_hex && page.has_script) << note << ": the page offers no download";
+        EXPECT_TRUE(page.hex == read_file(native_dir + "/o.hex")) << note << ": the HEX files differ";
+        EXPECT_EQ(page.script, read_file(native_dir + "/s.txt")) << note;
+    }
+}
+
+// romplan natively on the list: the report the page shows at once.
+void expect_native_plan(const PageJob& job, const PageResult& page, const std::string& native_dir,
+                        const std::string& note) {
+    std::string rate = std::to_string(job.list.rate), width = std::to_string(job.list.width);
+    ToolResult native = run_native("ROMPLAN_NATIVE", {"list.txt", rate, width}, native_dir, job.lang);
+    EXPECT_EQ(page.plan, native.out) << note << ": romplan's report";
+}
+
+void expect_native(const std::vector<PageJob>& jobs, const std::vector<PageResult>& pages, const TempDir& dir,
+                   const std::string& rerun = "") {
+    ASSERT_EQ(pages.size(), jobs.size());
+    for (std::size_t k = 0; k < jobs.size(); ++k) {
+        std::string native_dir = dir / ("native-" + std::to_string(k)), note = about(jobs[k], rerun);
+        expect_clean(pages[k], note);
+        expect_native_plan(jobs[k], pages[k], native_dir, note);
+        expect_native_wav2rom(jobs[k], pages[k], native_dir, "list.txt", note);
+    }
+}
+
+// Lists of the table through the page, every other one in Japanese.
+std::vector<PageJob> table_jobs(const std::vector<WebList>& lists, const std::string& what) {
+    std::vector<PageJob> jobs;
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        jobs.push_back(job(what + " list " + std::to_string(k + 1), lists[k], k % 2 ? "ja" : "en"));
+    }
+    return jobs;
+}
+
+// ---- The seeded table in the tree ----
+
+TEST(WebTable, TheSeededTableIsTheGeneratorsOutput) {
+    std::string text = read_file(seeded_table);
+    EXPECT_EQ(text, table_text(random_lists(27, 24)))
+        << "remake it: " MAKE_WEB_LISTS " >tests/web/lists.txt";
+    EXPECT_EQ(table_text(table_lists(text)), text);
+}
+
+// The table reaches what the page must get right: every width, both line ends,
+// names in ASCII, UTF-8 and code page 932, stereo and 8-bit clips.
+TEST(WebTable, TheSeededTableHoldsEveryKindOfClipAndList) {
+    std::set<unsigned> widths;
+    std::set<bool> line_ends;
+    std::set<std::string> kinds;
+    for (const WebList& list : table_lists(read_file(seeded_table))) {
+        widths.insert(list.width);
+        line_ends.insert(list.crlf);
+        for (const WebClip& c : list.clips) {
+            std::string utf8;
+            bool ascii = std::all_of(c.name.begin(), c.name.end(), [](char ch) { return (ch & 0x80) == 0; });
+            kinds.insert(ascii ? "ascii" : converted_whole("UTF-8", "UTF-8", c.name, utf8) ? "utf-8" : "cp932");
+            kinds.insert(c.channels == 2 ? "stereo" : "mono");
+            kinds.insert(c.bits == 8 ? "8-bit" : "16-bit");
+        }
+    }
+    EXPECT_EQ(widths, (std::set<unsigned>{8, 12, 16}));
+    EXPECT_EQ(line_ends.size(), 2u);
+    EXPECT_EQ(kinds, (std::set<std::string>{"ascii", "utf-8", "cp932", "stereo", "mono", "8-bit", "16-bit"}));
+}
+
+// ---- The page against the native build ----
+
+TEST(WebPage, TheSeededTableGivesTheNativeBytes) {
+    REQUIRE_PAGE();
+    TempDir dir;
+    std::vector<PageJob> jobs = table_jobs(table_lists(read_file(seeded_table)), "seeded");
+    expect_native(jobs, drive_page(web_page(), dir, jobs), dir);
+}
+
+// Lists no one has seen before: the seed is printed with every failure, and
+// WAV2ROM_WEB_SEED runs that table again.
+TEST(WebPage, ATableOfNewRandomListsGivesTheNativeBytes) {
+    REQUIRE_PAGE();
+    const char* given = std::getenv("WAV2ROM_WEB_SEED");
+    std::uint64_t seed = given ? std::stoull(given) : static_cast<std::uint64_t>(std::time(nullptr));
+    std::string rerun = "; run again with WAV2ROM_WEB_SEED=" + std::to_string(seed);
+    std::cout << "random lists from seed " << seed << "\n";
+    TempDir dir;
+    std::vector<PageJob> jobs = table_jobs(random_lists(seed, 12), "seed " + std::to_string(seed));
+    expect_native(jobs, drive_page(web_page(), dir, jobs), dir, rerun);
+}
+
+TEST(WebPage, CasesGiveTheNativeBytes) {
+    REQUIRE_PAGE();
+    const WebClip hello = clip("hello.wav", 16000, 1, 16, 11000, 3);
+    const WebClip stereo8 = clip("two.wav", 22050, 2, 8, 7001, 4);
+    const std::vector<WebClip> japanese = {clip("音声1.wav", 16000, 1, 16, 3000, 5), clip("ｱｲｳ.wav", 8000, 2, 8, 2500, 6),
+                                           clip("表示とソフト.wav", 24000, 1, 16, 999, 7)};
+    std::vector<WebClip> japanese_cp932 = japanese;
+    // 表 and ソ end in 0x5C, a backslash to a reader that takes the bytes for ASCII.
+    for (WebClip& c : japanese_cp932) c.name = cp932(c.name);
+    Wav deep;
+    deep.bits = 24;
+    deep.data = std::string(300, '\x11');
+
+    std::vector<PageJob> jobs = {
+        job("Japanese names in UTF-8", {8000, 16, true, japanese}, "ja"),
+        job("Japanese names in code page 932", {8000, 12, true, japanese_cp932}, "ja"),
+        job("names in both encodings in one list",
+            {11025, 8, false, {clip("テスト.wav", 22050, 1, 16, 4000, 8), clip(cp932("準備.wav"), 44100, 1, 8, 9000, 9), hello}},
+            "en"),
+        job("8 bits", {8000, 8, true, {hello, stereo8}}, "en"),
+        job("12 bits", {8000, 12, true, {hello, stereo8}}, "en"),
+        job("16 bits", {8000, 16, true, {hello, stereo8}}, "en"),
+        job("12 bits, an odd last sample dropped", {8000, 12, false, {clip("odd.wav", 8000, 1, 16, 1001, 10)}}, "ja"),
+        job("a clip below the rate, refused after one that converts",
+            {16000, 16, true, {hello, clip("low.wav", 11025, 1, 16, 500, 11)}}, "en"),
+        job("a 24-bit clip, refused", {8000, 8, true, {hello, clip("deep.wav", 8000, 1, 24, 100)}}, "en"),
+        job("a clip the list names and the user did not pick",
+            {8000, 8, true, {hello, clip("absent.wav", 8000, 1, 16, 100, 13)}}, "ja"),
+        job("a clip picked that the list does not name", {8000, 16, true, {hello}}, "en"),
+    };
+    jobs[8].files = {{"deep.wav", wav_bytes(deep)}};
+    jobs[9].unpicked = {"absent.wav"};
+    jobs[10].extra = {clip("spare.wav", 8000, 1, 16, 100, 14)};
+    TempDir dir;
+    expect_native(jobs, drive_page(web_page(), dir, jobs), dir);
+}
+
+}  // namespace
