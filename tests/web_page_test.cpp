@@ -23,12 +23,28 @@ WebClip clip(const std::string& name, std::uint32_t rate, std::uint16_t channels
     return {name, rate, channels, bits, frames, seed};
 }
 
+// The folder the page gives romfix: the one romplan's advice names.
+std::string page_fix_folder(std::uint32_t rate) { return "list_" + std::to_string(rate); }
+
 PageJob job(const std::string& what, const WebList& list, const std::string& lang) {
     PageJob j;
     j.what = what;
     j.list = list;
     j.lang = lang;
     return j;
+}
+
+// Equal bytes; else where they part, with a little of each side from there,
+// rather than two whole files.
+testing::AssertionResult same_bytes(const std::string& page, const std::string& native) {
+    if (page == native) return testing::AssertionSuccess();
+    std::size_t at = 0;
+    while (at < page.size() && at < native.size() && page[at] == native[at]) ++at;
+    std::size_t from = at < 40 ? 0 : at - 40;
+    return testing::AssertionFailure() << "the page's " << page.size() << " bytes and the native " << native.size()
+                                       << " part at byte " << at << ":\n  page:   "
+                                       << testing::PrintToString(page.substr(from, 120)) << "\n  native: "
+                                       << testing::PrintToString(native.substr(from, 120));
 }
 
 // One comparison's words for a failure: the job, and how to run it again.
@@ -51,11 +67,11 @@ void expect_native_wav2rom(const PageJob& job, const PageResult& page, const std
     std::string rate = std::to_string(job.list.rate), width = std::to_string(job.list.width);
     ToolResult native = run_native("WAV2ROM_NATIVE", {"o.hex", "s.txt", list, rate, width}, native_dir, job.lang);
     EXPECT_EQ(page.fact("status"), std::to_string(native.status)) << note;
-    EXPECT_EQ(page.console, native.out) << note;
+    EXPECT_TRUE(same_bytes(page.console, native.out)) << note << ": wav2rom's console";
     if (native.status == 0) {
         ASSERT_TRUE(page.has_hex && page.has_script) << note << ": the page offers no download";
-        EXPECT_TRUE(page.hex == read_file(native_dir + "/o.hex")) << note << ": the HEX files differ";
-        EXPECT_EQ(page.script, read_file(native_dir + "/s.txt")) << note;
+        EXPECT_TRUE(same_bytes(page.hex, read_file(native_dir + "/o.hex"))) << note << ": the HEX file";
+        EXPECT_TRUE(same_bytes(page.script, read_file(native_dir + "/s.txt"))) << note << ": the script";
     }
 }
 
@@ -64,7 +80,7 @@ void expect_native_plan(const PageJob& job, const PageResult& page, const std::s
                         const std::string& note) {
     std::string rate = std::to_string(job.list.rate), width = std::to_string(job.list.width);
     ToolResult native = run_native("ROMPLAN_NATIVE", {"list.txt", rate, width}, native_dir, job.lang);
-    EXPECT_EQ(page.plan, native.out) << note << ": romplan's report";
+    EXPECT_TRUE(same_bytes(page.plan, native.out)) << note << ": romplan's report";
 }
 
 void expect_native(const std::vector<PageJob>& jobs, const std::vector<PageResult>& pages, const TempDir& dir,
@@ -124,7 +140,13 @@ TEST(WebPage, TheSeededTableGivesTheNativeBytes) {
     REQUIRE_PAGE();
     TempDir dir;
     std::vector<PageJob> jobs = table_jobs(table_lists(read_file(seeded_table)), "seeded");
-    expect_native(jobs, drive_page(web_page(), dir, jobs), dir);
+    std::vector<PageResult> pages = drive_page(web_page(), dir, jobs);
+    expect_native(jobs, pages, dir);
+    std::vector<double> ready;
+    for (const PageResult& page : pages) ready.push_back(page.number("ready_ms"));
+    std::sort(ready.begin(), ready.end());
+    std::cout << "figures: the page ready " << ready.front() << " to " << ready.back() << " ms after navigation, "
+              << ready[ready.size() / 2] << " ms the median, over " << ready.size() << " loads\n";
 }
 
 // Lists no one has seen before: the seed is printed with every failure, and
@@ -175,6 +197,67 @@ TEST(WebPage, CasesGiveTheNativeBytes) {
     jobs[10].extra = {clip("spare.wav", 8000, 1, 16, 100, 14)};
     TempDir dir;
     expect_native(jobs, drive_page(web_page(), dir, jobs), dir);
+}
+
+// romfix on the page, then wav2rom on what it made, against both run natively:
+// clips at 44100 stereo (and one at 22050) that romfix makes mono at the rate.
+TEST(WebPage, AListRomfixFixesConvertsAsNatively) {
+    REQUIRE_PAGE();
+    if (std::getenv("ROMFIX_NATIVE") == nullptr) {
+        if (in_ci()) FAIL() << "no native romfix to compare with (libsndfile and libsoxr)";
+        GTEST_SKIP() << "no native romfix to compare with (libsndfile and libsoxr)";
+    }
+    std::vector<PageJob> jobs = {
+        job("romfix, then wav2rom",
+            {8000, 8, true, {clip("stereo.wav", 44100, 2, 16, 30000, 21), clip("声.wav", 44100, 2, 16, 9000, 22),
+                             clip("half.wav", 22050, 1, 8, 5000, 23)}},
+            "en"),
+        job("romfix in Japanese, then wav2rom at 12 bits",
+            {11025, 12, false, {clip("a.wav", 44100, 2, 16, 20000, 24), clip(cp932("音.wav"), 48000, 2, 16, 7000, 25)}},
+            "ja"),
+    };
+    for (PageJob& j : jobs) j.fix = true;
+    TempDir dir;
+    std::vector<PageResult> pages = drive_page(web_page(), dir, jobs);
+    ASSERT_EQ(pages.size(), jobs.size());
+    for (std::size_t k = 0; k < jobs.size(); ++k) {
+        std::string native_dir = dir / ("native-" + std::to_string(k)), note = about(jobs[k], "");
+        std::string fixed = page_fix_folder(jobs[k].list.rate);
+        ToolResult romfix =
+            run_native("ROMFIX_NATIVE", {"list.txt", std::to_string(jobs[k].list.rate), fixed}, native_dir, jobs[k].lang);
+        ASSERT_EQ(romfix.status, 0) << note << romfix.out;
+        expect_clean(pages[k], note);
+        EXPECT_TRUE(same_bytes(pages[k].fix, romfix.out)) << note << ": romfix's report";
+        expect_native_wav2rom(jobs[k], pages[k], native_dir, fixed + "/list.txt", note);
+    }
+}
+
+// Clips of 16 MB in all: the bytes as natively, and the figures printed (the
+// page's readiness, its conversion, the native run with its process start).
+TEST(WebPage, SixteenMegabytesOfClipsConvertAsNatively) {
+    REQUIRE_PAGE();
+    WebList list{44100, 8, true, {}};
+    for (std::uint64_t k = 0; k < 8; ++k) {
+        list.clips.push_back(clip("big" + std::to_string(k + 1) + ".wav", 44100, 1, 16, 1u << 20, 30 + k));
+    }
+    std::vector<PageJob> jobs = {job("16 MB of clips", list, "en")};
+    TempDir dir;
+    std::vector<PageResult> pages = drive_page(web_page(), dir, jobs);
+    ASSERT_EQ(pages.size(), 1u);
+    auto started = std::chrono::steady_clock::now();
+    ToolResult native = run_native("WAV2ROM_NATIVE", {"n.hex", "n.txt", "list.txt", "44100", "8"}, dir / "native-0", "en");
+    double native_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(native.status, 0) << native.out;
+    expect_clean(pages[0], jobs[0].what);
+    expect_native_wav2rom(jobs[0], pages[0], dir / "native-0", "list.txt", jobs[0].what);
+
+    std::cout << "figures: page ready " << pages[0].number("ready_ms") << " ms after navigation; 16 MB converted in "
+              << pages[0].number("convert_page_ms") << " ms in the page (" << pages[0].number("convert_wall_ms")
+              << " ms from the click to the downloads' offer); natively " << native_ms
+              << " ms with the process start, " << pages[0].number("convert_page_ms") / native_ms << " times as long\n";
+    RecordProperty("ready_ms", std::to_string(pages[0].number("ready_ms")));
+    RecordProperty("convert_page_ms", std::to_string(pages[0].number("convert_page_ms")));
+    RecordProperty("native_ms", std::to_string(native_ms));
 }
 
 }  // namespace

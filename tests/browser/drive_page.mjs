@@ -27,10 +27,12 @@ function watch() {
     });
     window.__ready = null;
     window.__runs = [];  // [start, end] of each run
+    // The document before its root element: its subtree holds the root.
     new MutationObserver((records) => {
         for (const r of records) {
+            if (r.target !== document.documentElement) continue;
             const now = performance.now();
-            const value = document.documentElement.getAttribute(r.attributeName);
+            const value = r.target.getAttribute(r.attributeName);
             if (r.attributeName === 'data-ready' && value === '1' && window.__ready === null) window.__ready = now;
             if (r.attributeName === 'data-busy') {
                 if (r.oldValue !== '1' && value === '1') window.__runs.push([now, null]);
@@ -38,14 +40,14 @@ function watch() {
                 if (r.oldValue === '1' && last && last[1] === null) last[1] = now;
             }
         }
-    }).observe(document.documentElement, {
-        attributes: true, attributeOldValue: true, attributeFilter: ['data-ready', 'data-busy'],
+    }).observe(document, {
+        subtree: true, attributes: true, attributeOldValue: true, attributeFilter: ['data-ready', 'data-busy'],
     });
 }
 
 const runs = (page) => page.evaluate(() => window.__runs.length);
 const idle = (page) => page.waitForFunction(() => document.documentElement.dataset.busy !== '1'
-    && window.__runs.every((r) => r[1] !== null), null, { timeout: 120000 });
+    && window.__runs.every((r) => r[1] !== null), null, { timeout: 60000 });
 
 // Inputs that change start romplan at once: wait until that run and any it
 // queues have ended.
@@ -61,7 +63,7 @@ async function run(page, button) {
     const clicked = Date.now();
     await page.click(button);
     await page.waitForFunction((n) => window.__runs.length > n && window.__runs[window.__runs.length - 1][1] !== null,
-        before, { timeout: 120000 });
+        before, { timeout: 60000 });
     await settle(page);
     const wall = Date.now() - clicked;
     const [start, end] = await page.evaluate((n) => window.__runs[n], before);
@@ -108,8 +110,8 @@ async function pick(page, job) {
     await settle(page);
 }
 
-async function one(browser, job) {
-    const facts = { requests: [], blobs: 0, console_csp: [], errors: [] };
+// The job's steps; what they found goes into facts, even when one fails.
+async function steps(browser, job, facts) {
     const context = await browser.newContext({ locale: job.locale, acceptDownloads: true });
     context.on('request', (r) => {
         if (r.url() === pageUrl) return;
@@ -117,7 +119,14 @@ async function one(browser, job) {
         else facts.requests.push(r.url());
     });
     await context.addInitScript(watch);
-    const page = await context.newPage();
+    try {
+        await job_steps(await context.newPage(), job, facts);
+    } finally {
+        await context.close();
+    }
+}
+
+async function job_steps(page, job, facts) {
     page.on('console', (m) => {
         if (/Content Security Policy|Refused to/.test(m.text())) facts.console_csp.push(m.text());
         if (m.type() === 'error') facts.errors.push(m.text());
@@ -140,7 +149,15 @@ async function one(browser, job) {
     facts.hex_name = await download(page, 'a#hex', path.join(job.out, 'hex'));
     facts.script_name = await download(page, 'a#script', path.join(job.out, 'script'));
     facts.csp = await page.evaluate(() => window.__csp);
-    await context.close();
+}
+
+async function one(browser, job) {
+    const facts = { requests: [], blobs: 0, csp: [], console_csp: [], errors: [], convert: {} };
+    try {
+        await steps(browser, job, facts);
+    } catch (e) {
+        facts.errors.push(`the driver: ${e.message.split('\n')[0]}`);
+    }
     const lines = [`status ${facts.status ?? '-'}`, `ready_ms ${facts.ready_ms}`,
         `convert_page_ms ${facts.convert.page_ms}`, `convert_wall_ms ${facts.convert.wall_ms}`,
         `hex_name ${encodeURIComponent(facts.hex_name ?? '-')}`, `script_name ${encodeURIComponent(facts.script_name ?? '-')}`,

@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "percent_coding.hpp"
+
 namespace {
 
 const std::string driver_dir = BROWSER_DIR;
@@ -73,7 +75,7 @@ PageResult result_in(const std::string& page_dir) {
     std::istringstream lines(read_if(page_dir + "/facts.txt"));
     for (std::string line; std::getline(lines, line);) {
         std::size_t space = line.find(' ');
-        r.facts[line.substr(0, space)].push_back(space == std::string::npos ? "" : line.substr(space + 1));
+        r.facts[line.substr(0, space)].push_back(space == std::string::npos ? "" : percent_decoded(line.substr(space + 1)));
     }
     r.console = read_if(page_dir + "/console.txt");
     r.plan = read_if(page_dir + "/plan.txt");
