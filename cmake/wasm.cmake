@@ -18,8 +18,9 @@ add_link_options(-fexceptions
 set(wasm_node_flags -sNODERAWFS=1 -sENVIRONMENT=node
   # Compiled at once: the asynchronous loader would fetch() a file path.
   -sWASM_ASYNC_COMPILATION=0)
+# ENV: the page gives each run its console's encoding and language.
 set(wasm_web_flags -sENVIRONMENT=web -sMODULARIZE=1 -sINVOKE_RUN=0 -sSINGLE_FILE=1
-  -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=callMain,FS)
+  -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=callMain,FS,ENV)
 
 # The page's variant of a tool: its sources, include folders and libraries, and
 # the factory's name (wav2rom_module, ...).

@@ -179,6 +179,36 @@ TEST(Texts, APageSectionGivesBothLanguagesInUtf8) {
     EXPECT_NE(hpp.find("void use_english_page();\n"), std::string::npos) << hpp;
 }
 
+// The browser page's section: one script defining the section's name as
+// both languages' texts, each a JavaScript string, \n a line feed; what would
+// end the string or the inline script escaped.
+TEST(Texts, AScriptSectionGivesBothLanguagesAsJavaScript) {
+    TempDir dir;
+    dir.write("t.texts",
+              "== web_t js Script texts.\n"
+              "# a note\n"
+              "one\tア%s\\n\n"
+              "\tA \"%s\" \\\\ </script>\n"
+              "two\t{widths}\n"
+              "\t{widths}\n");
+    ToolResult r = make_texts(dir / "t.texts", dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.read("web_t.js"),
+              "// Script texts.\n"
+              "// Made from text/t.texts by text/make_texts: edit that file, not this one.\n"
+              "const web_t = {\n"
+              "  ja: {\n"
+              "    one: \"ア%s\\n\",\n"
+              "    two: \"8･12･16\",\n"
+              "  },\n"
+              "  en: {\n"
+              "    one: \"A \\\"%s\\\" \\\\ \\x3c/script>\",\n"
+              "    two: \"8, 12 or 16\",\n"
+              "  },\n"
+              "};\n");
+    EXPECT_FALSE(fs::exists(dir / "web_t.cpp"));
+}
+
 // Each English must carry its text's conversions, in the same order; fixed
 // texts have none, and an English line belongs to the text just above it.
 TEST(Texts, AnEnglishThatDoesNotMatchItsTextIsRefused) {
@@ -195,6 +225,8 @@ TEST(Texts, AnEnglishThatDoesNotMatchItsTextIsRefused) {
         {"on a page", "== page utf8 P.\npage_a\tア%u\n\tA\n", "page_a: its English has other conversions"},
         {"no English on the console", "== con console C.\nmsg_a\tｱ\nmsg_b\tｲ\n\tb\n", "msg_a has no English"},
         {"no English on a page", "== page utf8 P.\npage_a\tア\n", "page_a has no English"},
+        {"no English in a script", "== web js W.\nweb_a\tア\n", "web_a has no English"},
+        {"in a script", "== web js W.\nweb_a\tア%s\n\tA\n", "web_a: its English has other conversions"},
         {"no English of a shared text", "== shared shared S.\nboth\tｱ\n", "both has no English"},
         {"English of a fixed text", "== fixed cp932 F.\nmsg_a\tｱ\n\ta\n", "msg_a: fixed texts have no English"},
         {"English after a note", "== con console C.\nmsg_a\tｱ\n\ta\n# note\n\tb\n", "an English line that follows no text"},

@@ -13,7 +13,7 @@ const char page_lang_en[] = "en";
 const char page_title_ja[] = "rom2wav: ";
 const char page_title_en[] = "rom2wav: ";
 
-// HEXファイル
+// HEXファイル  (the HEX file wav2rom writes, as a page names it: rom2wav's, the browser page's link; shared: hex_file)
 // HEX file
 const char page_hex_ja[] = "HEX\343\203\225\343\202\241\343\202\244\343\203\253";
 const char page_hex_en[] = "HEX file";
@@ -23,7 +23,7 @@ const char page_hex_en[] = "HEX file";
 const char page_script_ja[] = "vos_mac\343\202\271\343\202\257\343\203\252\343\203\227\343\203\210";
 const char page_script_en[] = "vos_mac script";
 
-// 量子化ビット数
+// 量子化ビット数  (the samples' width, as a page names it: rom2wav's, the browser page's choice; shared: bits_per_sample)
 // Bits per sample
 const char page_bits_ja[] = "\351\207\217\345\255\220\345\214\226\343\203\223\343\203\203\343\203\210\346\225\260";
 const char page_bits_en[] = "Bits per sample";
