@@ -23,8 +23,8 @@ WebClip clip(const std::string& name, std::uint32_t rate, std::uint16_t channels
     return {name, rate, channels, bits, frames, seed};
 }
 
-// The folder the page gives romfix: the one romplan's advice names.
-std::string page_fix_folder(std::uint32_t rate) { return "list_" + std::to_string(rate); }
+// The folder the page gives romfix (web/README.md).
+const std::string page_fix_folder = "fixed";
 
 PageJob job(const std::string& what, const WebList& list, const std::string& lang) {
     PageJob j;
@@ -222,7 +222,7 @@ TEST(WebPage, AListRomfixFixesConvertsAsNatively) {
     ASSERT_EQ(pages.size(), jobs.size());
     for (std::size_t k = 0; k < jobs.size(); ++k) {
         std::string native_dir = dir / ("native-" + std::to_string(k)), note = about(jobs[k], "");
-        std::string fixed = page_fix_folder(jobs[k].list.rate);
+        const std::string& fixed = page_fix_folder;
         ToolResult romfix =
             run_native("ROMFIX_NATIVE", {"list.txt", std::to_string(jobs[k].list.rate), fixed}, native_dir, jobs[k].lang);
         ASSERT_EQ(romfix.status, 0) << note << romfix.out;
