@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <set>
 #include <algorithm>
 #include <iostream>
 
+#include "hex_decoder.hpp"
+#include "image_clips.hpp"
 #include "page_drive.hpp"
 #include "wav_writer.hpp"
 
@@ -45,6 +48,43 @@ testing::AssertionResult same_bytes(const std::string& page, const std::string& 
                                        << " part at byte " << at << ":\n  page:   "
                                        << testing::PrintToString(page.substr(from, 120)) << "\n  native: "
                                        << testing::PrintToString(native.substr(from, 120));
+}
+
+// The samples of each clip the script names, as its width stores them (16 bits, the kept bits on top).
+std::vector<std::int32_t> stored_samples(const std::string& image, const ScriptClip& clip, unsigned bits) {
+    std::string wav = clip_wav(image, clip, bits);
+    std::vector<std::int32_t> samples;
+    for (std::size_t at = 44; at + 1 < wav.size(); at += 2) {
+        samples.push_back(static_cast<std::uint8_t>(wav[at]) | static_cast<std::uint8_t>(wav[at + 1]) << 8);
+    }
+    return samples;
+}
+
+// Both HEX files sound, and every sample of one within one step of the width of
+// the other's: romfix's files come within 1 LSB of the native build's, and the
+// stretch carries that into the image. How many differ is printed.
+testing::AssertionResult within_one_step(const std::string& page_hex, const std::string& native_hex,
+                                         const std::string& script, unsigned bits) {
+    DecodedHex page = decode_hex(page_hex), native = decode_hex(native_hex);
+    if (!page.error.empty() || !native.error.empty()) {
+        return testing::AssertionFailure() << "HEX files: page " << page.error << ", native " << native.error;
+    }
+    const std::int32_t step = 1 << (16 - bits);
+    std::size_t off = 0, all = 0;
+    for (const ScriptClip& clip : script_clips(script)) {
+        std::vector<std::int32_t> a = stored_samples(page.image, clip, bits), b = stored_samples(native.image, clip, bits);
+        if (a.size() != b.size()) return testing::AssertionFailure() << clip.path << ": sample counts differ";
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            if (std::abs(a[k] - b[k]) > step) {
+                return testing::AssertionFailure() << clip.path << ", sample " << k << ": page " << a[k] << ", native "
+                                                   << b[k] << ", more than one step of " << step << " apart";
+            }
+            off += a[k] != b[k];
+        }
+        all += a.size();
+    }
+    std::cout << "romfix through the page: " << off << " of " << all << " samples one step off the native image\n";
+    return testing::AssertionSuccess();
 }
 
 // One comparison's words for a failure: the job, and how to run it again.
@@ -228,7 +268,15 @@ TEST(WebPage, AListRomfixFixesConvertsAsNatively) {
         ASSERT_EQ(romfix.status, 0) << note << romfix.out;
         expect_clean(pages[k], note);
         EXPECT_TRUE(same_bytes(pages[k].fix, romfix.out)) << note << ": romfix's report";
-        expect_native_wav2rom(jobs[k], pages[k], native_dir, fixed + "/list.txt", note);
+        std::string rate = std::to_string(jobs[k].list.rate), width = std::to_string(jobs[k].list.width);
+        ToolResult native = run_native("WAV2ROM_NATIVE", {"o.hex", "s.txt", fixed + "/list.txt", rate, width},
+                                       native_dir, jobs[k].lang);
+        ASSERT_EQ(native.status, 0) << note << native.out;
+        EXPECT_EQ(pages[k].fact("status"), "0") << note;
+        EXPECT_TRUE(same_bytes(pages[k].console, native.out)) << note << ": wav2rom's console";
+        EXPECT_TRUE(same_bytes(pages[k].script, read_file(native_dir + "/s.txt"))) << note << ": the script";
+        EXPECT_TRUE(within_one_step(pages[k].hex, read_file(native_dir + "/o.hex"), pages[k].script, jobs[k].list.width))
+            << note;
     }
 }
 

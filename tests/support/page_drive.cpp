@@ -117,7 +117,7 @@ std::string page_missing() {
 
 std::string job_clip(const PageJob& job, const WebClip& clip) {
     auto given = job.files.find(clip.name);
-    return given == job.files.end() ? clip_wav(clip) : given->second;
+    return given == job.files.end() ? made_wav(clip) : given->second;
 }
 
 std::vector<PageResult> drive_page(const std::string& page, const TempDir& dir, const std::vector<PageJob>& jobs) {

@@ -17,7 +17,7 @@ struct PageJob {
     std::string lang = "en";   // the browser's language, and WAV2ROM_LANG for the native run
     bool fix = false;          // romfix on the page first, then wav2rom on what it made
     std::vector<WebClip> extra;  // clips picked that the list does not name
-    std::map<std::string, std::string> files;  // clips whose bytes are not clip_wav's, by name
+    std::map<std::string, std::string> files;  // clips whose bytes are not made_wav's, by name
     std::set<std::string> unpicked;  // clips the list names that neither side has
 };
 

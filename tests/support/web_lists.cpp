@@ -126,7 +126,7 @@ std::vector<WebList> table_lists(const std::string& text) {
     return lists;
 }
 
-std::string clip_wav(const WebClip& clip) {
+std::string made_wav(const WebClip& clip) {
     Draw draw{clip.seed};
     Wav wav;
     wav.rate = clip.rate;

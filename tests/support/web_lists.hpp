@@ -29,7 +29,7 @@ std::string table_text(const std::vector<WebList>& lists);
 std::vector<WebList> table_lists(const std::string& text);
 
 // The clip's WAV file, its samples noise made from its seed.
-std::string clip_wav(const WebClip& clip);
+std::string made_wav(const WebClip& clip);
 
 // The list file's bytes: each name on a line of its own.
 std::string list_bytes(const WebList& list);
