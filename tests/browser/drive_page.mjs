@@ -27,6 +27,8 @@ function watch() {
     });
     window.__ready = null;
     window.__runs = [];  // [start, end] of each run
+    window.__clicked = null;
+    document.addEventListener('click', () => { window.__clicked = performance.now(); }, true);
     // The document before its root element: its subtree holds the root.
     new MutationObserver((records) => {
         for (const r of records) {
@@ -57,7 +59,8 @@ async function settle(page) {
     await idle(page);
 }
 
-// Clicks the button and waits for the run it starts to end; its time in the page.
+// Clicks the button and waits for the run it starts to end; the time from the
+// click to the end of the last run, in the page and as the driver saw it.
 async function run(page, button) {
     const before = await runs(page);
     const clicked = Date.now();
@@ -66,8 +69,8 @@ async function run(page, button) {
         before, { timeout: 60000 });
     await settle(page);
     const wall = Date.now() - clicked;
-    const [start, end] = await page.evaluate((n) => window.__runs[n], before);
-    return { page_ms: end - start, wall_ms: wall };
+    const page_ms = await page.evaluate(() => window.__runs[window.__runs.length - 1][1] - window.__clicked);
+    return { page_ms, wall_ms: wall };
 }
 
 async function text(page, selector) {
@@ -100,12 +103,9 @@ async function pick(page, job) {
     if (job.list) {
         await page.setInputFiles('input#list', { name: 'list.txt', mimeType: 'text/plain', buffer: fs.readFileSync(job.list) });
     }
-    if (await page.$('select#rate')) {
-        await page.selectOption('select#rate', job.rate);
-    } else {
-        await page.fill('input#rate', job.rate);
-        await page.dispatchEvent('input#rate', 'change');
-    }
+    // Typed, then left, as a user does: the change comes as the field loses focus.
+    await page.fill('input#rate', job.rate);
+    await page.$eval('input#rate', (e) => e.blur());
     await page.selectOption('select#width', job.width);
     await settle(page);
 }
