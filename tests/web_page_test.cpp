@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <algorithm>
 #include <iostream>
@@ -280,8 +282,16 @@ TEST(WebPage, AListRomfixFixesConvertsAsNatively) {
     }
 }
 
-// Clips of 16 MB in all: the bytes as natively, and the figures printed (the
-// page's readiness, its conversion, the native run with its process start).
+// The time of a native run, its process start included.
+double timed_ms(const std::function<ToolResult()>& run, ToolResult& result) {
+    auto started = std::chrono::steady_clock::now();
+    result = run();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+// Clips of 16 MB in all: the bytes as natively, and the figures printed: the
+// page's readiness, its step from the click to the map (wav2rom, then rom2wav),
+// and the same two runs natively, each with its process start.
 TEST(WebPage, SixteenMegabytesOfClipsConvertAsNatively) {
     REQUIRE_PAGE();
     WebList list{44100, 8, true, {}};
@@ -292,20 +302,29 @@ TEST(WebPage, SixteenMegabytesOfClipsConvertAsNatively) {
     TempDir dir;
     std::vector<PageResult> pages = drive_page(web_page(), dir, jobs);
     ASSERT_EQ(pages.size(), 1u);
-    auto started = std::chrono::steady_clock::now();
-    ToolResult native = run_native("WAV2ROM_NATIVE", {"n.hex", "n.txt", "list.txt", "44100", "8"}, dir / "native-0", "en");
-    double native_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    ASSERT_EQ(native.status, 0) << native.out;
+    const std::string native_dir = dir / "native-0";
+    ToolResult wav2rom, rom2wav;
+    double wav2rom_ms = timed_ms(
+        [&] { return run_native("WAV2ROM_NATIVE", {"n.hex", "n.txt", "list.txt", "44100", "8"}, native_dir, "en"); },
+        wav2rom);
+    ASSERT_EQ(wav2rom.status, 0) << wav2rom.out;
+    std::filesystem::create_directory(native_dir + "/map");
+    double rom2wav_ms = timed_ms(
+        [&] { return run_native("ROM2WAV_NATIVE", {"n.hex", "n.txt", "8", "map"}, native_dir, "en"); }, rom2wav);
+    ASSERT_EQ(rom2wav.status, 0) << rom2wav.out;
     expect_clean(pages[0], jobs[0].what);
-    expect_native_wav2rom(jobs[0], pages[0], dir / "native-0", "list.txt", jobs[0].what);
+    expect_native_wav2rom(jobs[0], pages[0], native_dir, "list.txt", jobs[0].what);
 
-    std::cout << "figures: page ready " << pages[0].number("ready_ms") << " ms after navigation; 16 MB converted in "
-              << pages[0].number("convert_page_ms") << " ms in the page (" << pages[0].number("convert_wall_ms")
-              << " ms from the click to the downloads' offer); natively " << native_ms
-              << " ms with the process start, " << pages[0].number("convert_page_ms") / native_ms << " times as long\n";
+    double page_ms = pages[0].number("convert_page_ms");
+    std::cout << "figures: the page ready " << pages[0].number("ready_ms") << " ms after navigation; 16 MB of clips "
+              << "from the click to the map " << page_ms << " ms in the page (" << pages[0].number("convert_wall_ms")
+              << " ms as the driver saw it); natively wav2rom " << wav2rom_ms << " ms and rom2wav " << rom2wav_ms
+              << " ms, each with its process start: the page " << page_ms / (wav2rom_ms + rom2wav_ms)
+              << " times as long as both, " << page_ms / wav2rom_ms << " times wav2rom's\n";
     RecordProperty("ready_ms", std::to_string(pages[0].number("ready_ms")));
-    RecordProperty("convert_page_ms", std::to_string(pages[0].number("convert_page_ms")));
-    RecordProperty("native_ms", std::to_string(native_ms));
+    RecordProperty("convert_page_ms", std::to_string(page_ms));
+    RecordProperty("native_wav2rom_ms", std::to_string(wav2rom_ms));
+    RecordProperty("native_rom2wav_ms", std::to_string(rom2wav_ms));
 }
 
 }  // namespace
