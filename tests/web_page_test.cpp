@@ -315,12 +315,14 @@ TEST(WebPage, SixteenMegabytesOfClipsConvertAsNatively) {
     expect_clean(pages[0], jobs[0].what);
     expect_native_wav2rom(jobs[0], pages[0], native_dir, "list.txt", jobs[0].what);
 
-    double page_ms = pages[0].number("convert_page_ms");
-    std::cout << "figures: the page ready " << pages[0].number("ready_ms") << " ms after navigation; 16 MB of clips "
-              << "from the click to the map " << page_ms << " ms in the page (" << pages[0].number("convert_wall_ms")
-              << " ms as the driver saw it); natively wav2rom " << wav2rom_ms << " ms and rom2wav " << rom2wav_ms
-              << " ms, each with its process start: the page " << page_ms / (wav2rom_ms + rom2wav_ms)
-              << " times as long as both, " << page_ms / wav2rom_ms << " times wav2rom's\n";
+    double page_ms = pages[0].number("convert_page_ms"), status_ms = pages[0].number("convert_status_ms");
+    std::cout << "figures: the page ready " << pages[0].number("ready_ms") << " ms after navigation; 16 MB of clips: "
+              << "from the click to wav2rom's status " << status_ms << " ms, to the map " << page_ms
+              << " ms in the page (" << pages[0].number("convert_wall_ms") << " ms as the driver saw it); natively "
+              << "wav2rom " << wav2rom_ms << " ms and rom2wav " << rom2wav_ms << " ms, each with its process start: "
+              << status_ms / wav2rom_ms << " times wav2rom's, the whole step " << page_ms / (wav2rom_ms + rom2wav_ms)
+              << " times both\n";
+    RecordProperty("convert_status_ms", std::to_string(status_ms));
     RecordProperty("ready_ms", std::to_string(pages[0].number("ready_ms")));
     RecordProperty("convert_page_ms", std::to_string(page_ms));
     RecordProperty("native_wav2rom_ms", std::to_string(wav2rom_ms));

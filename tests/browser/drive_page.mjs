@@ -28,12 +28,16 @@ function watch() {
     window.__ready = null;
     window.__runs = [];  // [start, end] of each run
     window.__clicked = null;
+    window.__status = null;  // when wav2rom's status was shown, before rom2wav runs
     document.addEventListener('click', () => { window.__clicked = performance.now(); }, true);
     // The document before its root element: its subtree holds the root.
     new MutationObserver((records) => {
         for (const r of records) {
-            if (r.target !== document.documentElement) continue;
             const now = performance.now();
+            if (r.attributeName === 'data-status' && r.target.id === 'console' && r.target.hasAttribute('data-status')) {
+                window.__status = now;
+            }
+            if (r.target !== document.documentElement) continue;
             const value = r.target.getAttribute(r.attributeName);
             if (r.attributeName === 'data-ready' && value === '1' && window.__ready === null) window.__ready = now;
             if (r.attributeName === 'data-busy') {
@@ -43,7 +47,7 @@ function watch() {
             }
         }
     }).observe(document, {
-        subtree: true, attributes: true, attributeOldValue: true, attributeFilter: ['data-ready', 'data-busy'],
+        subtree: true, attributes: true, attributeOldValue: true, attributeFilter: ['data-ready', 'data-busy', 'data-status'],
     });
 }
 
@@ -69,8 +73,9 @@ async function run(page, button) {
         before, { timeout: 60000 });
     await settle(page);
     const wall = Date.now() - clicked;
-    const page_ms = await page.evaluate(() => window.__runs[window.__runs.length - 1][1] - window.__clicked);
-    return { page_ms, wall_ms: wall };
+    const [page_ms, status_ms] = await page.evaluate(() => [window.__runs[window.__runs.length - 1][1] - window.__clicked,
+        window.__status === null ? null : window.__status - window.__clicked]);
+    return { page_ms, status_ms, wall_ms: wall };
 }
 
 async function text(page, selector) {
@@ -159,7 +164,8 @@ async function one(browser, job) {
         facts.errors.push(`the driver: ${e.message.split('\n')[0]}`);
     }
     const lines = [`status ${facts.status ?? '-'}`, `ready_ms ${facts.ready_ms}`,
-        `convert_page_ms ${facts.convert.page_ms}`, `convert_wall_ms ${facts.convert.wall_ms}`,
+        `convert_page_ms ${facts.convert.page_ms}`, `convert_status_ms ${facts.convert.status_ms}`,
+        `convert_wall_ms ${facts.convert.wall_ms}`,
         `hex_name ${encodeURIComponent(facts.hex_name ?? '-')}`, `script_name ${encodeURIComponent(facts.script_name ?? '-')}`,
         `blob_requests ${facts.blobs}`];
     if (facts.fix) lines.push(`fix_page_ms ${facts.fix.page_ms}`);
