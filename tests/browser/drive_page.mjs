@@ -2,10 +2,11 @@
 // user would, one job after another, and keeps what the page gave:
 //   node drive_page.mjs JOBS.json
 // JOBS.json: { "page": PATH, "jobs": [{ "out": DIR, "locale": "en-US",
-//   "clips": [{ "path": FILE, "name": NAME }], "list": FILE or null,
+//   "clips": [{ "path": FILE, "name": NAME }], "folder": DIR or null, "list": FILE or null,
 //   "rate": "8000", "width": "12", "fix": false }] }
 // Each job gets a fresh browser context: the page opened from file://, the clips
-// picked under their names, the list picked as its bytes, rate and width set;
+// picked under their names or as a folder, the list picked as its bytes (or
+// none, for the page to make), rate and width set;
 // then romfix when asked, then wav2rom. Into its DIR it writes hex and script
 // (the downloads), console.txt, plan.txt, fix.txt (the texts as the page shows
 // them, UTF-8) and facts.txt, one fact a line: the status, the timings, every
@@ -102,9 +103,12 @@ async function download(page, selector, file) {
 }
 
 async function pick(page, job) {
-    await page.setInputFiles('input#clips', job.clips.map((c) => ({
-        name: c.name, mimeType: 'audio/wav', buffer: fs.readFileSync(c.path),
-    })));
+    if (job.clips.length) {
+        await page.setInputFiles('input#clips', job.clips.map((c) => ({
+            name: c.name, mimeType: 'audio/wav', buffer: fs.readFileSync(c.path),
+        })));
+    }
+    if (job.folder) await page.setInputFiles('input#folder', job.folder);
     if (job.list) {
         await page.setInputFiles('input#list', { name: 'list.txt', mimeType: 'text/plain', buffer: fs.readFileSync(job.list) });
     }

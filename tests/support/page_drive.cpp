@@ -43,6 +43,13 @@ std::vector<WebClip> picked(const PageJob& job) {
     return out;
 }
 
+// The file, with the folders its name goes through.
+void write_into(const std::string& folder, const std::string& name, const std::string& bytes) {
+    std::filesystem::path path = std::filesystem::path(folder) / name;
+    std::filesystem::create_directories(path.parent_path());
+    write_file(path.string(), bytes);
+}
+
 // Writes the job's files for both sides; its entry of JOBS.json.
 std::string prepared(const PageJob& job, const std::string& page_dir, const std::string& native_dir) {
     std::filesystem::create_directory(page_dir);
@@ -51,16 +58,22 @@ std::string prepared(const PageJob& job, const std::string& page_dir, const std:
     std::size_t k = 0;
     for (const WebClip& c : picked(job)) {
         std::string bytes = job_clip(job, c);
+        write_into(native_dir, c.name, bytes);
+        if (!job.folder.empty()) {
+            write_into(page_dir, shown_name(c.name), bytes);
+            continue;
+        }
         std::string file = page_dir + "/clip-" + std::to_string(++k) + ".wav";
         write_file(file, bytes);
-        write_file(native_dir + "/" + c.name, bytes);
         clips += std::string(clips.empty() ? "" : ",") + "{\"path\":" + json_string(file) +
                  ",\"name\":" + json_string(shown_name(c.name)) + "}";
     }
     write_file(page_dir + "/list.txt", list_bytes(job.list));
     write_file(native_dir + "/list.txt", list_bytes(job.list));
+    std::string folder = job.folder.empty() ? "null" : json_string(page_dir + "/" + job.folder);
+    std::string list = job.list_picked ? json_string(page_dir + "/list.txt") : "null";
     return "{\"out\":" + json_string(page_dir) + ",\"locale\":\"" + locale_of(job.lang) + "\",\"clips\":[" + clips +
-           "],\"list\":" + json_string(page_dir + "/list.txt") + ",\"rate\":\"" + std::to_string(job.list.rate) +
+           "],\"folder\":" + folder + ",\"list\":" + list + ",\"rate\":\"" + std::to_string(job.list.rate) +
            "\",\"width\":\"" + std::to_string(job.list.width) + "\",\"fix\":" + (job.fix ? "true" : "false") + "}";
 }
 

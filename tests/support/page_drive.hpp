@@ -19,6 +19,8 @@ struct PageJob {
     std::vector<WebClip> extra;  // clips picked that the list does not name
     std::map<std::string, std::string> files;  // clips whose bytes are not made_wav's, by name
     std::set<std::string> unpicked;  // clips the list names that neither side has
+    std::string folder;       // the clips picked as this folder (input#folder), which their names start with
+    bool list_picked = true;  // else the page makes the list of the picked clips
 };
 
 // What the page gave for one job.
