@@ -109,7 +109,7 @@ void expect_native_wav2rom(const PageJob& job, const PageResult& page, const std
     std::string rate = std::to_string(job.list.rate), width = std::to_string(job.list.width);
     ToolResult native = run_native("WAV2ROM_NATIVE", {"o.hex", "s.txt", list, rate, width}, native_dir, job.lang);
     EXPECT_EQ(page.fact("status"), std::to_string(native.status)) << note;
-    EXPECT_TRUE(same_bytes(page.console, native.out)) << note << ": wav2rom's console";
+    EXPECT_TRUE(same_bytes(page.console, native.out)) << note << ": the console of wav2rom";
     if (native.status == 0) {
         ASSERT_TRUE(page.has_hex && page.has_script) << note << ": the page offers no download";
         EXPECT_TRUE(same_bytes(page.hex, read_file(native_dir + "/o.hex"))) << note << ": the HEX file";
@@ -283,7 +283,7 @@ TEST(WebPage, AListRomfixFixesConvertsAsNatively) {
                                        native_dir, jobs[k].lang);
         ASSERT_EQ(native.status, 0) << note << native.out;
         EXPECT_EQ(pages[k].fact("status"), "0") << note;
-        EXPECT_TRUE(same_bytes(pages[k].console, native.out)) << note << ": wav2rom's console";
+        EXPECT_TRUE(same_bytes(pages[k].console, native.out)) << note << ": the console of wav2rom";
         EXPECT_TRUE(same_bytes(pages[k].script, read_file(native_dir + "/s.txt"))) << note << ": the script";
         EXPECT_TRUE(within_one_step(pages[k].hex, read_file(native_dir + "/o.hex"), pages[k].script, jobs[k].list.width))
             << note;
