@@ -4,15 +4,15 @@
 // violation. The timings are printed as figures, never judged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
-#include <set>
-#include <algorithm>
 #include <iostream>
+#include <set>
 
 #include "hex_decoder.hpp"
 #include "image_clips.hpp"
@@ -103,7 +103,7 @@ void expect_clean(const PageResult& page, const std::string& note) {
 }
 
 // wav2rom natively on the list the native folder holds: the page's status,
-// console text and both files the same bytes.
+// console text and both files the same bytes; after a failure, no download.
 void expect_native_wav2rom(const PageJob& job, const PageResult& page, const std::string& native_dir,
                            const std::string& list, const std::string& note) {
     std::string rate = std::to_string(job.list.rate), width = std::to_string(job.list.width);
@@ -114,6 +114,8 @@ void expect_native_wav2rom(const PageJob& job, const PageResult& page, const std
         ASSERT_TRUE(page.has_hex && page.has_script) << note << ": the page offers no download";
         EXPECT_TRUE(same_bytes(page.hex, read_file(native_dir + "/o.hex"))) << note << ": the HEX file";
         EXPECT_TRUE(same_bytes(page.script, read_file(native_dir + "/s.txt"))) << note << ": the script";
+    } else {
+        EXPECT_FALSE(page.has_hex || page.has_script) << note << ": a download offered after a failure";
     }
 }
 
