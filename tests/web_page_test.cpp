@@ -259,6 +259,10 @@ TEST(WebPage, AListRomfixFixesConvertsAsNatively) {
         if (in_ci()) FAIL() << "no native romfix to compare with (libsndfile and libsoxr)";
         GTEST_SKIP() << "no native romfix to compare with (libsndfile and libsoxr)";
     }
+    if (!page_holds_romfix()) {
+        if (in_ci()) FAIL() << "the page holds no romfix (no WebAssembly libsndfile and libsoxr)";
+        GTEST_SKIP() << "the page holds no romfix (cmake/wasm-libs/build)";
+    }
     std::vector<PageJob> jobs = {
         job("romfix, then wav2rom",
             {8000, 8, true, {clip("stereo.wav", 44100, 2, 16, 30000, 21), clip("声.wav", 44100, 2, 16, 9000, 22),

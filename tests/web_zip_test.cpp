@@ -37,8 +37,6 @@ std::string unpacked_zip(const TempDir& dir) {
         }                                                                                         \
     } while (0)
 
-bool page_holds_romfix() { return read_file(web_page()).find("romfix_module") != std::string::npos; }
-
 TEST(WebZip, HoldsThePageItsReadmeAndTheLicence) {
     REQUIRE_ZIP();
     TempDir dir;

@@ -128,6 +128,9 @@ std::string page_missing() {
     return "";
 }
 
+// romfix's module stands in the page as its wasm's data block (web/README.md).
+bool page_holds_romfix() { return read_file(web_page()).find("id=\"wasm-romfix\"") != std::string::npos; }
+
 std::string job_clip(const PageJob& job, const WebClip& clip) {
     auto given = job.files.find(clip.name);
     return given == job.files.end() ? made_wav(clip) : given->second;

@@ -38,6 +38,9 @@ struct PageResult {
 std::string web_page();
 std::string page_missing();
 
+// Whether the page was built with romfix (with libsndfile and libsoxr for WebAssembly).
+bool page_holds_romfix();
+
 // Every job through one browser, in dir/page-N (the page's files and results)
 // and dir/native-N (the clips under their bytes and the list).
 std::vector<PageResult> drive_page(const std::string& page, const TempDir& dir, const std::vector<PageJob>& jobs);
