@@ -60,13 +60,13 @@ std::string prepared(const PageJob& job, const std::string& page_dir, const std:
         std::string bytes = job_clip(job, c);
         write_into(native_dir, c.name, bytes);
         if (!job.folder.empty()) {
-            write_into(page_dir, shown_name(c.name), bytes);
+            write_into(page_dir, picked_name(c.name), bytes);
             continue;
         }
         std::string file = page_dir + "/clip-" + std::to_string(++k) + ".wav";
         write_file(file, bytes);
         clips += std::string(clips.empty() ? "" : ",") + "{\"path\":" + json_string(file) +
-                 ",\"name\":" + json_string(shown_name(c.name)) + "}";
+                 ",\"name\":" + json_string(picked_name(c.name)) + "}";
     }
     write_file(page_dir + "/list.txt", list_bytes(job.list));
     write_file(native_dir + "/list.txt", list_bytes(job.list));

@@ -147,7 +147,7 @@ std::string list_bytes(const WebList& list) {
     return out;
 }
 
-std::string shown_name(const std::string& name) {
+std::string picked_name(const std::string& name) {
     std::string out;
     if (converted_whole("UTF-8", "UTF-8", name, out)) return name;
     if (converted_whole("UTF-8", "CP932", name, out)) return out;

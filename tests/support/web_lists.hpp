@@ -36,4 +36,4 @@ std::string list_bytes(const WebList& list);
 
 // The name as the browser shows a picked file's: UTF-8, a code page 932 name
 // converted (the user's system names the file in its characters).
-std::string shown_name(const std::string& name);
+std::string picked_name(const std::string& name);
