@@ -31,22 +31,22 @@ function watch() {
     window.__clicked = null;
     window.__status = null;  // when wav2rom's status was shown, before rom2wav runs
     document.addEventListener('click', () => { window.__clicked = performance.now(); }, true);
-    // The document before its root element: its subtree holds the root.
+    // The document before its root element: its subtree holds the root. Records
+    // come in batches: each change's new value is the next one's old value.
     new MutationObserver((records) => {
-        for (const r of records) {
-            const now = performance.now();
-            if (r.attributeName === 'data-status' && r.target.id === 'console' && r.target.hasAttribute('data-status')) {
-                window.__status = now;
-            }
-            if (r.target !== document.documentElement) continue;
-            const value = r.target.getAttribute(r.attributeName);
+        const now = performance.now();
+        records.forEach((r, k) => {
+            const next = records.slice(k + 1).find((n) => n.target === r.target && n.attributeName === r.attributeName);
+            const value = next ? next.oldValue : r.target.getAttribute(r.attributeName);
+            if (r.attributeName === 'data-status' && r.target.id === 'console' && value !== null) window.__status = now;
+            if (r.target !== document.documentElement) return;
             if (r.attributeName === 'data-ready' && value === '1' && window.__ready === null) window.__ready = now;
             if (r.attributeName === 'data-busy') {
                 if (r.oldValue !== '1' && value === '1') window.__runs.push([now, null]);
                 const last = window.__runs[window.__runs.length - 1];
-                if (r.oldValue === '1' && last && last[1] === null) last[1] = now;
+                if (r.oldValue === '1' && value !== '1' && last && last[1] === null) last[1] = now;
             }
-        }
+        });
     }).observe(document, {
         subtree: true, attributes: true, attributeOldValue: true, attributeFilter: ['data-ready', 'data-busy', 'data-status'],
     });
