@@ -54,16 +54,3 @@ ProbeFacts probe_fit(const std::string& page, const std::string& shot_prefix,
     for (int w : widths) argv.push_back(std::to_string(w));
     return run_probe(argv);
 }
-
-std::string percent_decoded(const std::string& text) {
-    std::string out;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        if (text[k] == '%' && k + 2 < text.size()) {
-            out += static_cast<char>(std::stoi(text.substr(k + 1, 2), nullptr, 16));
-            k += 2;
-        } else {
-            out += text[k];
-        }
-    }
-    return out;
-}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "percent_coding.hpp"
 #include "tool_run.hpp"
 
 // The facts the probe reported: each line's first word, then its fields in order.
@@ -27,9 +28,6 @@ ProbeFacts probe_outline(const std::string& page);
 // shot_prefix-WIDTH.png.
 ProbeFacts probe_fit(const std::string& page, const std::string& shot_prefix,
                      const std::vector<int>& widths);
-
-// A field the probe percent-encoded, back to its UTF-8 bytes.
-std::string percent_decoded(const std::string& text);
 
 // Browser tests skip without chromium, node or playwright-core, and fail so in CI.
 #define REQUIRE_BROWSER()                                                     \
