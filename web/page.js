@@ -8,8 +8,7 @@ const language = (navigator.language || '').toLowerCase().startsWith('ja') ? 'ja
 const texts = web_texts[language];
 const root = document.documentElement;
 const element = id => document.getElementById(id);
-// romfix's report: the page's contract names it pre#fix, beside button#fix.
-const fix_report = () => document.querySelector('pre#fix');
+const fix_report = () => document.querySelector('pre#fix_report');
 
 function fill(text, value) {
     return text.replace('%s', value);

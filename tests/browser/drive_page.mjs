@@ -150,7 +150,7 @@ async function job_steps(page, job, facts) {
     fs.writeFileSync(path.join(job.out, 'plan.txt'), (await text(page, 'pre#plan')) ?? '');
     if (job.fix) {
         facts.fix = await run(page, 'button#fix');
-        fs.writeFileSync(path.join(job.out, 'fix.txt'), (await text(page, 'pre#fix')) ?? '');
+        fs.writeFileSync(path.join(job.out, 'fix.txt'), (await text(page, 'pre#fix_report')) ?? '');
     }
     facts.convert = await run(page, 'button#convert');
     fs.writeFileSync(path.join(job.out, 'console.txt'), (await text(page, 'pre#console')) ?? '');
