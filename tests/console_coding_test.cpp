@@ -40,13 +40,8 @@ bool japanese_locale_missing() {
 
 std::string romplan_path() { return tool_path("ROMPLAN"); }
 
-// rom2wav stands beside romplan in both builds.
-std::string rom2wav_path() {
-    std::string plan = romplan_path();
-    std::string folder = plan.substr(0, plan.find_last_of('/') + 1);
-    bool exe = plan.size() > 4 && plan.compare(plan.size() - 4, 4, ".exe") == 0;
-    return folder + (exe ? "rom2wav.exe" : "rom2wav");
-}
+// rom2wav stands beside romplan in every build.
+std::string rom2wav_path() { return tool_beside(romplan_path(), "rom2wav"); }
 
 ToolResult run_on(const Console& c, const std::string& tool, const std::vector<std::string>& args,
                   const std::string& folder) {

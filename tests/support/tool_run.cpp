@@ -61,6 +61,13 @@ std::string tool_path(const std::string& variable) {
     return path;
 }
 
+std::string tool_beside(const std::string& path, const std::string& tool) {
+    std::size_t folder_end = path.find_last_of('/') + 1;
+    std::size_t dot = path.find_last_of('.');
+    std::string extension = dot != std::string::npos && dot > folder_end ? path.substr(dot) : "";
+    return path.substr(0, folder_end) + tool + extension;
+}
+
 namespace {
 
 std::vector<std::string> words_of(const std::string& text) {
