@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "../../names/utf8.hpp"
+#include "wasm_differences.hpp"
 
 TempDir::TempDir() {
     const char* base = std::getenv("TMPDIR");
@@ -182,10 +183,18 @@ bool in_ci() {
     return ci && std::string(ci) == "true";
 }
 
-bool wav2rom_on_windows() {
+namespace {
+
+bool platform_is(const char* name) {
     const char* platform = std::getenv("WAV2ROM_PLATFORM");
-    return platform && std::string(platform) == "windows";
+    return platform && std::string(platform) == name;
 }
+
+}  // namespace
+
+bool wav2rom_on_windows() { return platform_is("windows"); }
+
+bool wav2rom_on_wasm() { return platform_is("wasm"); }
 
 namespace {
 
