@@ -14,6 +14,7 @@
 
 #include "console_rows.hpp"
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 #include "wav_writer.hpp"
 #include "wording.hpp"
 
@@ -343,6 +344,7 @@ TEST(ConsoleCoding, NamesAreShownAsTheyComeWithNoReadingAhead) {
 // page 932 run's turned to UTF-8. A refused clip stands among the good ones.
 TEST(ConsoleCoding, RomplanPrintsAFailureAfterItsClipsInTheConsolesEncoding) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "LD_PRELOAD reaches no Windows program";
+    SKIP_ON_WASM(wasm_lacks::preload);
     TempDir dir;
     dir.write("a.wav", mono16(16000, std::vector<std::int16_t>(1600, 100)));
     dir.write("b.wav", mono16(16000, {1, 2, 3, 4}).substr(0, 30));

@@ -23,6 +23,22 @@ inline constexpr const char* preload =
 inline constexpr const char* address_limit =
     "an address-space limit stops node itself: the module's memory is its own";
 
+// Node.js ignores SIGPIPE for itself, and the module gets EPIPE: the case of
+// SIGPIPE ignored, which its own test asks of every build.
+inline constexpr const char* sigpipe =
+    "node ignores SIGPIPE: a closed console pipe is the write's EPIPE, as when SIGPIPE is ignored";
+// The peak resident size counted for the process is node's: its own heap and
+// code come to tens of MiB before the module starts.
+inline constexpr const char* own_peak =
+    "the process's peak memory is node's own, not the module's";
+// TOOL.js and TOOL.wasm are no ELF files: they link no library of the system's.
+inline constexpr const char* shared_libraries =
+    "the tool is JavaScript and a module: no ELF file, no shared library";
+// cmake/wasm-libs/build makes libsndfile without FLAC, Ogg, Vorbis, Opus and
+// MPEG, whose libraries it would have to build for WebAssembly too.
+inline constexpr const char* codecs =
+    "this build's libsndfile has no FLAC, Ogg or MPEG codec";
+
 }  // namespace wasm_lacks
 
 // Skips the case on WebAssembly with the reason, one of wasm_lacks.
