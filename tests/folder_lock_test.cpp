@@ -63,7 +63,6 @@ bool both_built(const Pair& p) { return built(p.first) && built(p.second); }
 // first is killed outright, its lock and temporary file stay, and the second
 // run takes the folder over.
 TEST(FolderLock, ASecondRunIntoAHeldFolderIsRefusedAndTakesItOverOnceTheFirstIsKilled) {
-    SKIP_ON_WASM(wasm_lacks::preload);
     for (const Pair& p : pairs()) {
         SCOPED_TRACE(std::string(p.first.name) + " held, then " + p.second.name);
         if (!both_built(p)) continue;
@@ -121,7 +120,6 @@ const Left lefts[] = {
 // ~1.tmp, which no lock recorded. The next run removes ~0.tmp only when it is
 // still the very file the lock recorded.
 TEST(FolderLock, TakingOverADeadRunsLockRemovesOnlyTheTemporaryItRecorded) {
-    SKIP_ON_WASM(wasm_lacks::preload);
     for (const FolderTool* tool : {&rom2wav_in_folder(), &romfix_in_folder()}) {
         if (!built(*tool)) continue;
         for (const Left& left : lefts) {

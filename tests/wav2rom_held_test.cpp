@@ -58,7 +58,6 @@ const std::vector<std::vector<std::string>> next_runs = {
     usual, {"new.hex", "new.txt", "list.txt", "8000", "8"}};
 
 TEST(KilledRuns, LeaveTemporariesThatTheNextRunRemoves) {
-    SKIP_ON_WASM(wasm_lacks::preload);
     const Reference ref = reference();
     for (const std::vector<std::string>& next : next_runs) {
         SCOPED_TRACE(next[0]);
