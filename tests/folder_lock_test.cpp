@@ -21,6 +21,7 @@
 #include "folder_tools.hpp"
 #include "held_run.hpp"
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 #include "wording.hpp"
 
 namespace fs = std::filesystem;

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "wasm_differences.hpp"
+
 extern char** environ;
 
 namespace {
@@ -20,7 +22,7 @@ std::vector<std::string> held_environment(const std::string& mark) {
     for (char** e = environ; *e; ++e) {
         std::string var = *e;
         if (var.rfind("WAV2ROM_CONSOLE=", 0) != 0 && var.rfind("WAV2ROM_LANG=", 0) != 0 &&
-            var.rfind("LD_PRELOAD=", 0) != 0 &&
+            var.rfind("LD_PRELOAD=", 0) != 0 && var.rfind("NODE_OPTIONS=", 0) != 0 &&
             var.rfind("ASAN_OPTIONS=", 0) != 0) {
             env.push_back(var);
         }
@@ -28,6 +30,8 @@ std::vector<std::string> held_environment(const std::string& mark) {
     env.push_back("WAV2ROM_CONSOLE=cp932");
     env.push_back("WAV2ROM_LANG=ja");
     env.push_back(std::string("LD_PRELOAD=") + HOLD_IN_WRITE);
+    // The WebAssembly build's writes are node's: the same hold, in JavaScript.
+    if (wav2rom_on_wasm()) env.push_back(std::string("NODE_OPTIONS=--require=") + HOLD_IN_WRITE_JS);
     env.push_back("HOLD_MARK=" + mark);
     // The shim comes before a sanitizer's runtime.
     env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
