@@ -17,7 +17,10 @@ add_link_options(-fexceptions
 
 set(wasm_node_flags -sNODERAWFS=1 -sENVIRONMENT=node
   # Compiled at once: the asynchronous loader would fetch() a file path.
-  -sWASM_ASYNC_COMPILATION=0)
+  -sWASM_ASYNC_COMPILATION=0
+  # node's environment in the module's, for getenv.
+  "--pre-js=${PROJECT_SOURCE_DIR}/platform/node_environment.js")
+set(wasm_node_pre_js ${PROJECT_SOURCE_DIR}/platform/node_environment.js)
 set(wasm_web_flags -sENVIRONMENT=web -sMODULARIZE=1 -sINVOKE_RUN=0 -sSINGLE_FILE=1
   -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=callMain,FS)
 
@@ -25,6 +28,7 @@ set(wasm_web_flags -sENVIRONMENT=web -sMODULARIZE=1 -sINVOKE_RUN=0 -sSINGLE_FILE
 # the factory's name (wav2rom_module, ...).
 function(wasm_tool name)
   target_link_options(${name} PRIVATE ${wasm_node_flags})
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${wasm_node_pre_js})
   get_target_property(sources ${name} SOURCES)
   get_target_property(libraries ${name} LINK_LIBRARIES)
   get_target_property(includes ${name} INCLUDE_DIRECTORIES)

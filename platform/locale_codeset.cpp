@@ -1,0 +1,60 @@
+#include "locale_codeset.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include <cstdlib>
+#else
+#include <langinfo.h>
+
+#include <clocale>
+#endif
+
+namespace platform {
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+const char* given(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool alnum(char c) { return (c >= '0' && c <= '9') || (lower(c) >= 'a' && lower(c) <= 'z'); }
+
+// glibc compares codesets with their punctuation dropped and in lower case:
+// "UTF-8", "utf8" and "Utf_8" are one.
+bool names_utf8(const char* codeset) {
+    const char* want = "utf8";
+    for (; *codeset && *codeset != '@'; ++codeset) {
+        if (!alnum(*codeset)) continue;
+        if (!*want || lower(*codeset) != *want) return false;
+        ++want;
+    }
+    return !*want;
+}
+
+}  // namespace
+
+const char* environment_codeset() {
+    const char* name = given("LC_ALL");
+    if (!name) name = given("LC_CTYPE");
+    if (!name) name = given("LANG");
+    const char* dot = nullptr;
+    for (const char* p = name; p && *p && *p != '@'; ++p)
+        if (*p == '.') dot = p;
+    return dot && names_utf8(dot + 1) ? "UTF-8" : "ANSI_X3.4-1968";
+}
+
+bool c_ctype() { return true; }
+
+#else
+
+const char* environment_codeset() { return std::setlocale(LC_CTYPE, "") ? nl_langinfo(CODESET) : nullptr; }
+
+bool c_ctype() { return std::setlocale(LC_CTYPE, "C") != nullptr; }
+
+#endif
+
+}  // namespace platform
