@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include "../platform/linux_errno.hpp"
 #include "../safe_output/same_file.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../shell/failure.hpp"
@@ -31,7 +32,7 @@ namespace {
 // The errno of the failed call, taken before the path is shown.
 [[noreturn]] void fail_shown_errno(const char* msg, const char* path) {
     int err = errno;
-    fail(msg, shown_path(path).c_str(), err);
+    fail(msg, shown_path(path).c_str(), platform::linux_errno(err));
 }
 
 const shell::Option romfix_options[] = {{"--phase", take_phase}};
