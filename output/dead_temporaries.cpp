@@ -13,6 +13,7 @@
 #endif
 
 #include "file_system.hpp"
+#include "../platform/system_path.hpp"
 
 namespace {
 
@@ -112,7 +113,7 @@ void remove_if_dead(int dir_fd, const char* name) {
 void remove_dead_temporaries(const char* path) {
     char folder[out_path_max];
     if (!join(folder, path, ".")) return;
-    DIR* dir = opendir(folder);
+    DIR* dir = opendir(platform::SystemPath(folder).c_str());
     if (!dir) return;
     while (const dirent* entry = readdir(dir)) {
         if (is_tmp_name(entry->d_name)) remove_if_dead(dirfd(dir), entry->d_name);

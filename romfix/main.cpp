@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include "../platform/linux_errno.hpp"
+#include "../platform/open_file.hpp"
+#include "../platform/system_path.hpp"
 #include "../safe_output/same_file.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../shell/failure.hpp"
@@ -45,7 +47,7 @@ void take_parameters(char** parameters) {
     list_fname = parameters[0];
     fix_rate = shell::read_rate(parameters[1], 2);
     fix_dir = parameters[2];
-    list_fp = std::fopen(list_fname, "rb");
+    list_fp = platform::open_stream(list_fname, "rb");
     if (!list_fp) fail_shown_errno(msg_fix_list_fopen, list_fname);
 }
 
@@ -66,7 +68,7 @@ void read_list() {
 // a list that cannot be written leaves nothing behind.
 void prepare_folder() {
     struct stat st;
-    if (stat(fix_dir, &st) == 0 && !S_ISDIR(st.st_mode)) fail(msg_fix_not_folder, shown_path(fix_dir).c_str());
+    if (stat(platform::SystemPath(fix_dir).c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) fail(msg_fix_not_folder, shown_path(fix_dir).c_str());
     name_new_files();
     make_list_paths();
     decode_list_paths();
