@@ -10,4 +10,4 @@ target_compile_definitions(tool_pages_tests PRIVATE
   CPACK_PROGRAM="${CMAKE_CPACK_COMMAND}")
 target_link_libraries(tool_pages_tests PRIVATE test_support tool_texts GTest::gtest_main)
 # The install and the package read the whole build tree: one at a time.
-gtest_discover_tests(tool_pages_tests PROPERTIES RESOURCE_LOCK build_tree_install)
+gtest_discover_tests(tool_pages_tests PROPERTIES RESOURCE_LOCK build_tree_install LABELS native)
