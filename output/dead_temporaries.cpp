@@ -7,12 +7,12 @@
 #else
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include "file_system.hpp"
+#include "../platform/file_hold.hpp"
 #include "../platform/system_path.hpp"
 
 namespace {
@@ -101,7 +101,7 @@ void remove_if_dead(int dir_fd, const char* name) {
     if (fd < 0) return;
     struct stat opened, still;
     if (fstat(fd, &opened) == 0 && same_file(opened, named) && may_be_dead(opened) &&
-        flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        platform::hold_free(fd) &&
         fstatat(dir_fd, name, &still, AT_SYMLINK_NOFOLLOW) == 0 && same_file(still, opened)) {
         unlinkat(dir_fd, name, 0);
     }

@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../platform/file_hold.hpp"
 #include "../platform/open_file.hpp"
 #include "../platform/system_path.hpp"
 #include "../safe_output/signal_end.hpp"
@@ -315,8 +316,8 @@ int create_tmp(const char* tmp) {
 // run's too, and that run leaves the temporary be: this one goes on unheld.
 bool hold_tmp(int fd, std::intptr_t& hold) {
     if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
-    int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0) return false;
+    int copy = -1;
+    if (!platform::held_copy(fd, copy)) return false;
     hold = copy;
     return true;
 }

@@ -1,5 +1,8 @@
 #include "locale_codeset.hpp"
 
+// Windows asks its console instead (shell/console.cpp).
+#ifndef _WIN32
+
 #ifdef __EMSCRIPTEN__
 #include <cstdlib>
 #else
@@ -58,3 +61,5 @@ bool c_ctype() { return std::setlocale(LC_CTYPE, "C") != nullptr; }
 #endif
 
 }  // namespace platform
+
+#endif
