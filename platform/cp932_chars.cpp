@@ -24,16 +24,32 @@ bool cp932_decoded(const char* bytes, std::size_t left, char32_t& code, std::siz
     return true;
 }
 
-bool cp932_encoded(char32_t code, char* out, std::size_t& size) {
+namespace {
+
+bool found(const Cp932Encoding* table, std::size_t count, char32_t code, char* out, std::size_t& size) {
     if (code > 0xFFFF) return false;
-    const Cp932Encoding* end = cp932_encodings + cp932_encoding_count;
-    const Cp932Encoding* at = std::lower_bound(cp932_encodings, end, code,
-                                               [](const Cp932Encoding& e, char32_t c) { return e.code < c; });
+    const Cp932Encoding* end = table + count;
+    const Cp932Encoding* at =
+        std::lower_bound(table, end, code, [](const Cp932Encoding& e, char32_t c) { return e.code < c; });
     if (at == end || at->code != code) return false;
     size = at->bytes > 0xFF ? 2 : 1;
     if (size == 2) *out++ = static_cast<char>(at->bytes >> 8);
     *out = static_cast<char>(at->bytes & 0xFF);
     return true;
+}
+
+}  // namespace
+
+bool cp932_encoded(char32_t code, char* out, std::size_t& size) {
+    return found(cp932_encodings, cp932_encoding_count, code, out, size);
+}
+
+bool cp932_written(char32_t code, char* out, std::size_t& size) {
+    if (cp932_encoded(code, out, size) || found(cp932_look_alikes, cp932_look_alike_count, code, out, size)) {
+        return true;
+    }
+    size = 0;
+    return code >= cp932_dropped_first && code <= cp932_dropped_last;
 }
 
 }  // namespace platform

@@ -14,4 +14,9 @@ bool cp932_decoded(const char* bytes, std::size_t left, char32_t& code, std::siz
 // false where it holds none that decode back to that very code point.
 bool cp932_encoded(char32_t code, char* out, std::size_t& size);
 
+// The bytes iconv writes for code, look-alikes' too (U+00A5 as 0x5C), at out
+// (room for 2), their count in size: 0 for a tag character, which it drops.
+// False where it writes none.
+bool cp932_written(char32_t code, char* out, std::size_t& size);
+
 }  // namespace platform

@@ -4,7 +4,9 @@
 namespace platform {
 
 static_assert(cp932_lead_count == 55 && cp932_first_trail == 0x40 && cp932_trail_count == 189 &&
-              cp932_encoding_count == 9397, "cp932_table.hpp's counts are this table's");
+              cp932_encoding_count == 9397 && cp932_look_alike_count == 9 &&
+              cp932_dropped_first == 0xE0000 && cp932_dropped_last == 0xE007F,
+              "cp932_table.hpp's counts are this table's");
 
 const char16_t cp932_single[256] = {
     0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007, 0x0008, 0x0009, 0x000A, 0x000B,
@@ -2611,6 +2613,11 @@ const Cp932Encoding cp932_encodings[cp932_encoding_count] = {
     {0xFF99, 0x00D9}, {0xFF9A, 0x00DA}, {0xFF9B, 0x00DB}, {0xFF9C, 0x00DC}, {0xFF9D, 0x00DD}, {0xFF9E, 0x00DE},
     {0xFF9F, 0x00DF}, {0xFFE0, 0x8191}, {0xFFE1, 0x8192}, {0xFFE2, 0x81CA}, {0xFFE3, 0x8150}, {0xFFE4, 0xFA55},
     {0xFFE5, 0x818F},
+};
+
+const Cp932Encoding cp932_look_alikes[cp932_look_alike_count] = {
+    {0x00A2, 0x8191}, {0x00A3, 0x8192}, {0x00A5, 0x005C}, {0x00AC, 0x81CA}, {0x2014, 0x815C}, {0x2016, 0x8161},
+    {0x203E, 0x007E}, {0x2212, 0x817C}, {0x301C, 0x8160},
 };
 
 }  // namespace platform

@@ -31,4 +31,11 @@ struct Cp932Encoding {
 constexpr std::size_t cp932_encoding_count = 9397;
 extern const Cp932Encoding cp932_encodings[cp932_encoding_count];
 
+// The code points iconv writes as the bytes of another (U+00A5 as 0x5C, the
+// backslash), sorted; and the range it writes as nothing at all (the tags).
+constexpr std::size_t cp932_look_alike_count = 9;
+extern const Cp932Encoding cp932_look_alikes[cp932_look_alike_count];
+constexpr char32_t cp932_dropped_first = 0xE0000;
+constexpr char32_t cp932_dropped_last = 0xE007F;
+
 }  // namespace platform

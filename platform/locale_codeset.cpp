@@ -4,6 +4,8 @@
 #ifndef _WIN32
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include <cstdlib>
 #else
 #include <langinfo.h>
@@ -38,6 +40,14 @@ bool names_utf8(const char* codeset) {
     return !*want;
 }
 
+// Whether glibc on the machine that runs the module would set the locale:
+// the node variant asks the host (node_environment.js); elsewhere, as in the
+// page, every locale counts as installed.
+EM_JS(int, locale_installed, (const char* name), {
+    var asked = Module['localeInstalled'];
+    return asked ? asked(UTF8ToString(name)) : 1;
+});
+
 }  // namespace
 
 const char* environment_codeset() {
@@ -47,7 +57,8 @@ const char* environment_codeset() {
     const char* dot = nullptr;
     for (const char* p = name; p && *p && *p != '@'; ++p)
         if (*p == '.') dot = p;
-    return dot && names_utf8(dot + 1) ? "UTF-8" : "ANSI_X3.4-1968";
+    if (!dot || !names_utf8(dot + 1)) return "ANSI_X3.4-1968";
+    return locale_installed(name) ? "UTF-8" : nullptr;
 }
 
 bool c_ctype() { return true; }

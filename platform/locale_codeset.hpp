@@ -10,7 +10,8 @@ namespace platform {
 // the name glibc would take (LC_ALL, LC_CTYPE, then LANG, the first not
 // empty): "UTF-8" where the name's codeset is UTF-8 (C.UTF-8, ja_JP.utf8),
 // else the C locale's "ANSI_X3.4-1968" (C, POSIX, none, ja_JP.eucJP, ja_JP);
-// every locale counts as installed there.
+// nullptr for a UTF-8 one that the host's glibc does not hold (node's
+// variant asks `locale -a`; the page holds every one).
 const char* environment_codeset();
 
 // LC_CTYPE back to "C", so that nothing else the tools do follows the locale;

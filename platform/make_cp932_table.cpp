@@ -42,8 +42,8 @@ std::size_t first_character(iconv_t cd, const std::string& bytes, char32_t& code
     return bytes.size() - left;
 }
 
-// The code page's bytes for code, or "" where iconv has none.
-std::string encoded(iconv_t cd, char32_t code) {
+// The code page's bytes for code; written false where iconv has none.
+std::string encoded(iconv_t cd, char32_t code, bool& written) {
     if (iconv(cd, nullptr, nullptr, nullptr, nullptr) == static_cast<std::size_t>(-1)) stop("iconv reset failed");
     unsigned char in32[4] = {static_cast<unsigned char>(code >> 24), static_cast<unsigned char>(code >> 16),
                              static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code)};
@@ -52,7 +52,8 @@ std::string encoded(iconv_t cd, char32_t code) {
     char out[8];
     char* at = out;
     std::size_t room = sizeof out;
-    if (iconv(cd, &in, &left, &at, &room) == static_cast<std::size_t>(-1)) {
+    written = iconv(cd, &in, &left, &at, &room) != static_cast<std::size_t>(-1);
+    if (!written) {
         if (errno != EILSEQ && errno != EINVAL) stop("iconv failed");
         return "";
     }
@@ -66,6 +67,8 @@ struct Tables {
     std::vector<std::vector<char32_t>> rows;  // per lead, per second byte; 0xFFFF: none
     unsigned first_trail = 0xFF, last_trail = 0;
     std::vector<std::pair<char32_t, unsigned>> encodings;  // code point, bytes (high byte first)
+    std::vector<std::pair<char32_t, unsigned>> look_alikes;  // written, but read back as another
+    char32_t dropped_first = 0, dropped_last = 0;           // written as nothing
 };
 
 void decode_all(Tables& t) {
@@ -105,11 +108,19 @@ void encode_all(Tables& t) {
     iconv_t cd = opened("CP932", "UTF-32BE");
     for (char32_t code = 0; code <= 0x10FFFF; ++code) {
         if (code >= 0xD800 && code <= 0xDFFF) continue;
-        std::string bytes = encoded(cd, code);
-        if (bytes.empty() || bytes.size() > 2 || decoded(t, bytes) != code) continue;
+        bool written = false;
+        std::string bytes = encoded(cd, code, written);
+        if (!written) continue;
+        if (bytes.empty()) {
+            if (t.dropped_last != 0 && t.dropped_last + 1 != code) stop("code points written as nothing apart");
+            if (t.dropped_last == 0) t.dropped_first = code;
+            t.dropped_last = code;
+            continue;
+        }
+        if (bytes.size() > 2) stop("a code point written as more than two bytes");
         unsigned value = static_cast<unsigned char>(bytes[0]);
         if (bytes.size() == 2) value = value << 8 | static_cast<unsigned char>(bytes[1]);
-        t.encodings.emplace_back(code, value);
+        (decoded(t, bytes) == code ? t.encodings : t.look_alikes).emplace_back(code, value);
     }
     if (iconv_close(cd) != 0) stop("iconv_close failed");
 }
@@ -118,8 +129,11 @@ void write(const Tables& t) {
     std::printf("// Made by platform/make_cp932_table from glibc's iconv (CP932); do not edit.\n");
     std::printf("#include \"cp932_table.hpp\"\n\nnamespace platform {\n\n");
     std::printf("static_assert(cp932_lead_count == %zu && cp932_first_trail == 0x%02X && cp932_trail_count == %u &&\n"
-                "              cp932_encoding_count == %zu, \"cp932_table.hpp's counts are this table's\");\n\n",
-                t.leads.size(), t.first_trail, t.last_trail - t.first_trail + 1, t.encodings.size());
+                "              cp932_encoding_count == %zu && cp932_look_alike_count == %zu &&\n"
+                "              cp932_dropped_first == 0x%X && cp932_dropped_last == 0x%X,\n"
+                "              \"cp932_table.hpp's counts are this table's\");\n\n",
+                t.leads.size(), t.first_trail, t.last_trail - t.first_trail + 1, t.encodings.size(),
+                t.look_alikes.size(), static_cast<unsigned>(t.dropped_first), static_cast<unsigned>(t.dropped_last));
     std::printf("const char16_t cp932_single[256] = {");
     for (unsigned b = 0; b < 256; ++b) std::printf("%s0x%04X,", b % 12 ? " " : "\n    ", static_cast<unsigned>(t.single[b]));
     std::printf("\n};\n\nconst unsigned char cp932_lead_row[256] = {");
@@ -140,6 +154,10 @@ void write(const Tables& t) {
     for (std::size_t i = 0; i < t.encodings.size(); ++i)
         std::printf("%s{0x%04X, 0x%04X},", i % 6 ? " " : "\n    ", static_cast<unsigned>(t.encodings[i].first),
                     t.encodings[i].second);
+    std::printf("\n};\n\nconst Cp932Encoding cp932_look_alikes[cp932_look_alike_count] = {");
+    for (std::size_t i = 0; i < t.look_alikes.size(); ++i)
+        std::printf("%s{0x%04X, 0x%04X},", i % 6 ? " " : "\n    ", static_cast<unsigned>(t.look_alikes[i].first),
+                    t.look_alikes[i].second);
     std::printf("\n};\n\n}  // namespace platform\n");
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../names/utf8.hpp"
+#include "../platform/cp932_text.hpp"
 #include "../text/cp932_utf8.hpp"
 
 namespace {
@@ -135,6 +136,38 @@ TEST(Cp932Table, BytesThatAreNoUtf8CharacterAreRefused) {
         EXPECT_EQ(error, 0) << hex(bytes);
         EXPECT_EQ(got, "") << hex(bytes);
     }
+}
+
+// romplan's whole names in the other encoding, as one iconv call converts them.
+TEST(Cp932Table, WholeTextsConvertAsOneIconvCallDoes) {
+    Converter to_utf8("UTF-8", "CP932"), to_cp932("CP932", "UTF-8");
+    ASSERT_TRUE(to_utf8.open() && to_cp932.open());
+    int differ = 0;
+    auto same = [&differ](bool table, const std::string& got, bool by_iconv, const std::string& expected,
+                          const std::string& text) {
+        if ((table != by_iconv || (table && got != expected)) && ++differ < 10) ADD_FAILURE() << hex(text);
+    };
+    for (unsigned a = 0; a < 256; ++a) {
+        for (unsigned b = 0; b < 257; ++b) {
+            std::string text(1, static_cast<char>(a)), got, expected;
+            if (b < 256) text += static_cast<char>(b);
+            bool table = platform::utf8_text_from_cp932(text.data(), text.size(), got);
+            same(table, got, to_utf8.whole(text, expected), expected, text);
+        }
+    }
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        std::string text = "a", got, expected;
+        names::put_utf8(text, c);
+        bool table = platform::cp932_text_from_utf8(text.data(), text.size(), got);
+        same(table, got, to_cp932.whole(text, expected), expected, text);
+    }
+    for (const char* row : {"\x80", "\xC0\xAF", "\xED\xA0\x80", "\xE3\x81", "a\xFF"}) {
+        std::string text(row), got, expected;
+        bool table = platform::cp932_text_from_utf8(text.data(), text.size(), got);
+        same(table, got, to_cp932.whole(text, expected), expected, text);
+    }
+    EXPECT_EQ(differ, 0);
 }
 
 }  // namespace
