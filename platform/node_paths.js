@@ -55,6 +55,31 @@
     return out;
   }
 
+  // The arguments as the process got them: node reads them as UTF-8 and
+  // loses every other byte, so they are taken from /proc/self/cmdline where
+  // it agrees with node's reading of them (else node's are kept), each in the
+  // encoding, which platform::arguments_from_system() reads back.
+  (function () {
+    var given = process.argv.slice(2);
+    var raw;
+    try {
+      raw = fs.readFileSync('/proc/self/cmdline');
+    } catch (e) {
+      return;
+    }
+    var parts = [];
+    for (var at = 0; at < raw.length;) {
+      var end = raw.indexOf(0, at);
+      if (end < 0) end = raw.length;
+      parts.push(raw.subarray(at, end));
+      at = end + 1;
+    }
+    var own = parts.slice(parts.length - given.length);
+    if (own.length != given.length) return;
+    for (var i = 0; i < own.length; ++i) if (own[i].toString('utf8') != given[i]) return;
+    Module['arguments'] = own.map(nameOf);
+  })();
+
   // Every call of fs that NODERAWFS and NODEFS make with a path: its paths as bytes.
   ['openSync', 'statSync', 'lstatSync', 'mkdirSync', 'rmdirSync', 'unlinkSync', 'renameSync', 'symlinkSync',
    'chmodSync', 'chownSync', 'truncateSync', 'utimesSync', 'writeFileSync', 'existsSync', 'accessSync']

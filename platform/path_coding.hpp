@@ -19,7 +19,7 @@ std::size_t encoded_path(const char* path, std::size_t len, char* out);
 
 // Writes the bytes the encoded text at code (NUL-terminated) stands for, and
 // a NUL, at out, which has room for its length + 1 (no longer: a byte never
-// takes fewer bytes than itself); returns their length. A text that is no
+// takes fewer bytes than itself) and may be code itself; returns their length. A text that is no
 // encoding (U+F7xx written where it would stand as itself) keeps those bytes.
 std::size_t decoded_path(const char* code, char* out);
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "../image/duration.hpp"
+#include "../platform/arguments.hpp"
 #include "../platform/open_file.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../shell/failure.hpp"
@@ -90,4 +91,7 @@ int run(int argc, char** argv) {
 
 }  // namespace rom2wav
 
-int main(int argc, char** argv) { return rom2wav::run(argc, argv); }
+int main(int argc, char** argv) {
+    platform::arguments_from_system(argc, argv);
+    return rom2wav::run(argc, argv);
+}

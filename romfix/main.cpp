@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include "../platform/arguments.hpp"
 #include "../platform/linux_errno.hpp"
 #include "../platform/open_file.hpp"
 #include "../platform/system_path.hpp"
@@ -102,4 +103,7 @@ int run(int argc, char** argv) {
 
 }  // namespace romfix
 
-int main(int argc, char** argv) { return romfix::run(argc, argv); }
+int main(int argc, char** argv) {
+    platform::arguments_from_system(argc, argv);
+    return romfix::run(argc, argv);
+}

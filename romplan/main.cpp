@@ -3,6 +3,7 @@
 // what the whole list comes to.
 #include <cstdio>
 
+#include "../platform/arguments.hpp"
 #include "../platform/open_file.hpp"
 #include "../shell/failure.hpp"
 #include "../shell/parameters.hpp"
@@ -111,4 +112,7 @@ int run(int argc, char** argv) {
 
 }  // namespace romplan
 
-int main(int argc, char** argv) { return romplan::run(argc, argv); }
+int main(int argc, char** argv) {
+    platform::arguments_from_system(argc, argv);
+    return romplan::run(argc, argv);
+}

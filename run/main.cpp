@@ -7,6 +7,7 @@
 #include "../output/intel_hex.hpp"
 #include "../output/outputs.hpp"
 #include "../output/script.hpp"
+#include "../platform/arguments.hpp"
 #include "../platform/open_file.hpp"
 #include "../safe_output/same_file.hpp"
 #include "../shell/console.hpp"
@@ -72,6 +73,7 @@ void finish() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::arguments_from_system(argc, argv);
     take_console();
     if (argc < 6) {
         std::fputs(usage, stdout);

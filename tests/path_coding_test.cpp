@@ -48,6 +48,15 @@ TEST(PathCoding, EachRowEncodesExactlyAndBack) {
     }
 }
 
+// The command line's arguments are read back where they stand.
+TEST(PathCoding, DecodesInPlace) {
+    for (const Row& row : rows) {
+        std::string text = row.code;
+        text.resize(platform::decoded_path(text.c_str(), &text[0]));
+        EXPECT_EQ(text, row.path) << row.what;
+    }
+}
+
 // One to one: every string of one or two bytes, and each of three that
 // starts a real U+F7xx, comes back as itself, through valid UTF-8 alone.
 TEST(PathCoding, EveryShortByteStringComesBackAsItself) {
