@@ -360,7 +360,7 @@ bool replaced_path(const char* path, char (&target)[out_path_max]) {
     if (!S_ISLNK(st.st_mode)) return copy_path(path, target);
     char resolved[PATH_MAX];
     if (!realpath(system.c_str(), resolved)) return false;
-    platform::path_from_system(resolved, resolved);
+    platform::path_from_system(resolved);
     return copy_path(resolved, target);
 }
 

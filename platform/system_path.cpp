@@ -13,7 +13,7 @@ SystemPath::SystemPath(const char* path) {
 
 const char* SystemPath::c_str() const { return code_; }
 
-void path_from_system(const char* given, char* out) { decoded_path(given, out); }
+void path_from_system(char* path) { decoded_path(path, path); }
 
 #else
 
@@ -21,7 +21,7 @@ SystemPath::SystemPath(const char* path) : path_(path) {}
 
 const char* SystemPath::c_str() const { return path_; }
 
-void path_from_system(const char* given, char* out) { std::strcpy(out, given); }
+void path_from_system(char*) {}
 
 #endif
 

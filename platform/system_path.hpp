@@ -28,8 +28,8 @@ private:
 #endif
 };
 
-// The bytes of a path the system gave back (realpath, readlink, a folder's
-// names), at out (room for strlen(given) + 1): on wasm decoded, elsewhere copied.
-void path_from_system(const char* given, char* out);
+// A path the system gave back (realpath) made its bytes again, in place: on
+// wasm decoded, elsewhere left as it is.
+void path_from_system(char* path);
 
 }  // namespace platform
