@@ -1,8 +1,10 @@
 # libsndfile and libsoxr, which romfix links, as the target romfix_audio when both
 # are found (ROMFIX_AUDIO_FOUND): on Linux the system's, through pkg-config; in the
 # Windows build the static ones that cmake/mingw-libs/build put in
-# WAV2ROM_MINGW_DEPS, through that prefix's .pc files alone. The Windows zip then
-# carries their licence texts and the source packages they were built from.
+# WAV2ROM_MINGW_DEPS, through that prefix's .pc files alone; in the WebAssembly
+# build those cmake/wasm-libs/build put in WAV2ROM_WASM_DEPS, the same way. The
+# Windows zip then carries their licence texts and the source packages they were
+# built from.
 set(ROMFIX_AUDIO_FOUND FALSE)
 if(WIN32)
   set(WAV2ROM_MINGW_DEPS "${PROJECT_BINARY_DIR}/deps" CACHE PATH
@@ -33,6 +35,12 @@ if(romfix_sndfile_FOUND AND romfix_soxr_FOUND)
   add_library(romfix_audio INTERFACE)
   target_link_libraries(romfix_audio INTERFACE PkgConfig::romfix_sndfile PkgConfig::romfix_soxr)
   message(STATUS "libsndfile ${romfix_sndfile_VERSION} and libsoxr ${romfix_soxr_VERSION} found, for romfix")
+  # libsoxr calls its FFT routines through a table of functions cast to one
+  # signature, which WebAssembly traps at the call; its SIMD engines, which do
+  # not, build only for x86 and ARM. The casts are emulated instead.
+  if(EMSCRIPTEN)
+    target_link_options(romfix_audio INTERFACE -sEMULATE_FUNCTION_POINTER_CASTS=1)
+  endif()
   if(WIN32)
     install(DIRECTORY ${WAV2ROM_MINGW_DEPS}/licenses/ DESTINATION licenses)
   endif()

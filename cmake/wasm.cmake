@@ -40,4 +40,13 @@ function(wasm_tool name)
   endif()
   string(REPLACE "-" "_" factory "${name}_module")
   target_link_options(${name}-web PRIVATE ${wasm_web_flags} -sEXPORT_NAME=${factory})
+  # TOOL.js a command of its own, as the native tool is: its #! line names node,
+  # so whatever starts the tool directly (sh, execve) starts this one too.
+  set(command_line ${PROJECT_SOURCE_DIR}/cmake/node_command.js)
+  target_link_options(${name} PRIVATE "--extern-pre-js=${command_line}")
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${command_line})
+  # Named also as the native command is (wav2rom, not wav2rom.js), for the
+  # commands the tools print.
+  add_custom_command(TARGET ${name} POST_BUILD COMMAND chmod a+x $<TARGET_FILE:${name}>
+    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE_NAME:${name}> ${name})
 endfunction()

@@ -14,6 +14,7 @@
 
 #include "console_rows.hpp"
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 #include "wav_writer.hpp"
 #include "wording.hpp"
 
@@ -40,13 +41,8 @@ bool japanese_locale_missing() {
 
 std::string romplan_path() { return tool_path("ROMPLAN"); }
 
-// rom2wav stands beside romplan in both builds.
-std::string rom2wav_path() {
-    std::string plan = romplan_path();
-    std::string folder = plan.substr(0, plan.find_last_of('/') + 1);
-    bool exe = plan.size() > 4 && plan.compare(plan.size() - 4, 4, ".exe") == 0;
-    return folder + (exe ? "rom2wav.exe" : "rom2wav");
-}
+// rom2wav stands beside romplan in every build.
+std::string rom2wav_path() { return tool_beside(romplan_path(), "rom2wav"); }
 
 ToolResult run_on(const Console& c, const std::string& tool, const std::vector<std::string>& args,
                   const std::string& folder) {
@@ -348,6 +344,7 @@ TEST(ConsoleCoding, NamesAreShownAsTheyComeWithNoReadingAhead) {
 // page 932 run's turned to UTF-8. A refused clip stands among the good ones.
 TEST(ConsoleCoding, RomplanPrintsAFailureAfterItsClipsInTheConsolesEncoding) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "LD_PRELOAD reaches no Windows program";
+    SKIP_ON_WASM(wasm_lacks::preload);
     TempDir dir;
     dir.write("a.wav", mono16(16000, std::vector<std::int16_t>(1600, 100)));
     dir.write("b.wav", mono16(16000, {1, 2, 3, 4}).substr(0, 30));

@@ -58,11 +58,9 @@ bool applies(const Asked& a) { return !(a.posix_only && wav2rom_on_windows()); }
 // A text as the row's console prints it.
 std::string shown(const Asked& a, const std::string& utf8) { return a.utf8 ? crlf(utf8) : cp932(utf8); }
 
-// A tool beside romplan, in either build; "" when this build has none.
+// A tool beside romplan, in any build; "" when this build has none.
 std::string beside_romplan(const std::string& tool) {
-    std::string plan = tool_path("ROMPLAN");
-    bool exe = plan.size() > 4 && plan.compare(plan.size() - 4, 4, ".exe") == 0;
-    std::string path = plan.substr(0, plan.find_last_of('/') + 1) + tool + (exe ? ".exe" : "");
+    std::string path = tool_beside(tool_path("ROMPLAN"), tool);
     return std::filesystem::exists(path) ? path : "";
 }
 

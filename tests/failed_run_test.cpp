@@ -17,6 +17,7 @@
 
 #include "convert_run.hpp"
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 #include "wav_writer.hpp"
 #include "wording.hpp"
 
@@ -452,6 +453,7 @@ TEST(CompleteRuns, ReportARenameThatFailsAndLeaveNoTemporary) {
 // ends as the signal ends it.
 TEST(SignalledRuns, LeaveNoTemporaryAndChangeNoFile) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "signals and FIFOs are a case of Linux";
+    SKIP_ON_WASM(wasm_lacks::signals);
     const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT, SIGUSR1,
                            SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
     for (int sig : signals) {

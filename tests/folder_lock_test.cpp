@@ -21,6 +21,7 @@
 #include "folder_tools.hpp"
 #include "held_run.hpp"
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 #include "wording.hpp"
 
 namespace fs = std::filesystem;
@@ -62,6 +63,7 @@ bool both_built(const Pair& p) { return built(p.first) && built(p.second); }
 // first is killed outright, its lock and temporary file stay, and the second
 // run takes the folder over.
 TEST(FolderLock, ASecondRunIntoAHeldFolderIsRefusedAndTakesItOverOnceTheFirstIsKilled) {
+    SKIP_ON_WASM(wasm_lacks::preload);
     for (const Pair& p : pairs()) {
         SCOPED_TRACE(std::string(p.first.name) + " held, then " + p.second.name);
         if (!both_built(p)) continue;
@@ -119,6 +121,7 @@ const Left lefts[] = {
 // ~1.tmp, which no lock recorded. The next run removes ~0.tmp only when it is
 // still the very file the lock recorded.
 TEST(FolderLock, TakingOverADeadRunsLockRemovesOnlyTheTemporaryItRecorded) {
+    SKIP_ON_WASM(wasm_lacks::preload);
     for (const FolderTool* tool : {&rom2wav_in_folder(), &romfix_in_folder()}) {
         if (!built(*tool)) continue;
         for (const Left& left : lefts) {

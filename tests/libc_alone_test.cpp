@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 
 namespace {
 
@@ -31,6 +32,7 @@ std::vector<std::string> needed_libraries(const std::string& binary) {
 
 TEST(Wav2romBinary, LinksTheCLibraryAlone) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "the Windows build links its runtime statically";
+    SKIP_ON_WASM(wasm_lacks::shared_libraries);
     REQUIRE_TOOL("readelf");
     std::vector<std::string> needed = needed_libraries(tool_path("WAV2ROM"));
     for (const std::string& library : needed) {

@@ -16,6 +16,7 @@
 
 #include "sanitizer.hpp"
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 #include "wording.hpp"
 
 namespace {
@@ -71,6 +72,7 @@ struct Rom2wavMemory : testing::Test {
             GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
         }
         if (wav2rom_on_windows()) GTEST_SKIP() << "Windows has no address-space limit to set";
+        SKIP_ON_WASM(wasm_lacks::address_limit);
         REQUIRE_TOOL("prlimit");
         dir.write("o.hex", ":00000001FF\r\n");
         dir.write("one.txt", empty_clips(1));

@@ -21,6 +21,7 @@
 
 #include "hex_text.hpp"
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 #include "wav_writer.hpp"
 #include "wording.hpp"
 
@@ -248,6 +249,7 @@ const Stopped closing[] = {
 // A file that takes every write and fails only at its close is not renamed into place.
 TEST(Rom2wavSafety, ACloseThatFailsGivesTheClosesMessageAndNoFile) {
     POSIX_ONLY("LD_PRELOAD reaches no Windows program");
+    SKIP_ON_WASM(wasm_lacks::preload);
 #ifdef FAIL_CLOSE
     for (const Stopped& c : closing) {
         Start start;
@@ -269,6 +271,7 @@ const Job console_job = {200, 64};
 // console ends the run by SIGPIPE, as any filter's would, between two files.
 TEST(Rom2wavSafety, AClosedConsolePipeEndsTheRunBySigpipe) {
     POSIX_ONLY("Windows has no SIGPIPE");
+    SKIP_ON_WASM(wasm_lacks::sigpipe);
     TempDir dir, capture;
     lay_out(dir, console_job);
     int pipe_fds[2];
@@ -353,6 +356,7 @@ const Caught caught[] = {
 
 TEST(Rom2wavSafety, ASignalMidFileRemovesTheTemporaryFileAndEndsTheRunAsItWould) {
     POSIX_ONLY("Windows has no such signals; the README says what holds there");
+    SKIP_ON_WASM(wasm_lacks::signals);
     TempDir dir;
     lay_out(dir, signal_job);
     for (const Caught& c : caught) {
@@ -378,6 +382,7 @@ TEST(Rom2wavSafety, ASignalMidFileRemovesTheTemporaryFileAndEndsTheRunAsItWould)
 // A signal ignored when the run starts, as nohup leaves SIGHUP, stays ignored.
 TEST(Rom2wavSafety, ASignalIgnoredAtTheStartStaysIgnored) {
     POSIX_ONLY("Windows has no SIGHUP");
+    SKIP_ON_WASM(wasm_lacks::signals);
     TempDir dir, capture;
     lay_out(dir, signal_job);
     Start start;

@@ -12,6 +12,7 @@
 
 #include "romfix_run.hpp"
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 #include "wav_writer.hpp"
 
 namespace {
@@ -46,6 +47,7 @@ void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 class RomfixChange : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(RomfixChange, RefusesTheClipAndWritesNothingOfIt) {
+    SKIP_ON_WASM(wasm_lacks::preload);
     const ChangeCase& c = GetParam();
     TempDir dir;
     // 64 KiB of samples, more than one read takes.
@@ -79,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Stopped by SIGTERM as the second clip is first read, with standard output a
 // file: the first clip's lines are in it, to its output line, and no more.
 TEST(RomfixReport, ReachesAFileClipByClip) {
+    SKIP_ON_WASM(wasm_lacks::preload);
     TempDir dir;
     dir.write("a.wav", wav16(22050, 2, tone(4410)));
     dir.write("b.wav", wav16(22050, 2, tone(4410)));

@@ -14,6 +14,7 @@
 
 #include "romfix_run.hpp"
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 #include "wav_writer.hpp"
 
 namespace {
@@ -128,6 +129,7 @@ void sparse(const TempDir& dir, const std::string& head) {
 class RomfixBadInput : public testing::TestWithParam<BadInput> {};
 
 TEST_P(RomfixBadInput, IsReportedAndTheOtherClipsAreFixed) {
+    if (std::string(GetParam().name).find("Mp3") != std::string::npos) SKIP_ON_WASM(wasm_lacks::codecs);
     TempDir dir;
     GetParam().make(dir);
     dir.write("good.wav", good_clip());

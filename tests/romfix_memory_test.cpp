@@ -18,6 +18,7 @@
 #include "romfix_run.hpp"
 #include "sanitizer.hpp"
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 #include "wav_writer.hpp"
 
 namespace {
@@ -75,6 +76,7 @@ class RomfixMemory : public testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(RomfixMemory, ATenMinuteClipNeedsAtMost16MiB) {
     if (address_sanitizer) GTEST_SKIP() << "the sanitizer's shadow memory is no measure of romfix's own";
+    SKIP_ON_WASM(wasm_lacks::own_peak);
     std::uint32_t rate = GetParam();
     TempDir dir;
     ASSERT_NO_FATAL_FAILURE(write_long_clip(dir / "long.wav"));

@@ -12,6 +12,7 @@
 #include "real_tools.hpp"
 #include "romfix_run.hpp"
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 #include "wording.hpp"
 
 namespace {
@@ -73,11 +74,17 @@ void check_at(const TempDir& dir, const RealFile& f, const std::string& rate, co
     EXPECT_EQ(conv.status, 0) << conv.out;
 }
 
+// The containers whose samples libsndfile decodes through a library of its own.
+bool needs_codec(const std::string& container) {
+    return container == "FLAC" || container == "OGG" || container == "MPEG";
+}
+
 TEST_P(RomfixRealFiles, BecomeClipsThatConvertAtExactlyTheRate) {
     REQUIRE_TOOL("sox");
     REQUIRE_TOOL("ffmpeg");
     REQUIRE_TOOL("espeak-ng");
     const RealFile& f = GetParam();
+    if (needs_codec(f.container)) SKIP_ON_WASM(wasm_lacks::codecs);
     TempDir dir;
     ASSERT_NO_FATAL_FAILURE(make_input(dir, f.make));
     if (std::string(f.name) == "Mp3NamedWav") std::filesystem::rename(dir / "m.mp3", dir / f.listed);
@@ -112,6 +119,7 @@ namespace {
 // count: a stream cut short is refused, its count and the frames read given.
 TEST(RomfixRealFiles, AnMp3CutShortOfItsOwnCountIsRefused) {
     REQUIRE_TOOL("ffmpeg");
+    SKIP_ON_WASM(wasm_lacks::codecs);
     TempDir dir;
     ASSERT_NO_FATAL_FAILURE(make_input(dir, ffmpeg_sine(440, 44100, "2", {}, "whole.mp3")));
     std::string mp3 = dir.read("whole.mp3");

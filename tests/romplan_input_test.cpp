@@ -18,6 +18,7 @@
 
 #include "convert_run.hpp"
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 #include "wav_writer.hpp"
 #include "wording.hpp"
 
@@ -302,6 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the converter's fgets() message, on a console of either encoding.
 TEST(RomplanInput, AListThatFailsToReadEndsAfterTheReportHeldSoFar) {
     SKIP_ON_WINDOWS();
+    SKIP_ON_WASM(wasm_lacks::preload);
     TempDir dir;
     dir.write("x.wav", adpcm_wav());
     dir.write("a.wav", good_clip());
@@ -329,6 +331,7 @@ TEST(RomplanInput, AListThatFailsToReadEndsAfterTheReportHeldSoFar) {
 // still converts: the report tells the end line and that the rest went uncounted.
 TEST(RomplanInput, AListThatFailsToReadPastItsEndStillConverts) {
     SKIP_ON_WINDOWS();
+    SKIP_ON_WASM(wasm_lacks::preload);
     TempDir dir;
     dir.write("a.wav", good_clip());
     const std::string read = "a.wav\n/\n";

@@ -15,6 +15,7 @@
 #include "folder_tools.hpp"
 #include "held_run.hpp"
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 
 namespace {
 
@@ -50,10 +51,12 @@ void expect_clean_end(const FolderTool& tool, const Sent& sent) {
 }
 
 TEST(SignalCleanup, EverySignalThatEndsRom2wavLeavesTheFolderAsItWas) {
+    SKIP_ON_WASM(wasm_lacks::signals);
     for (const Sent& sent : signals_sent()) expect_clean_end(rom2wav_in_folder(), sent);
 }
 
 TEST(SignalCleanup, EverySignalThatEndsRomfixLeavesTheFolderAsItWas) {
+    SKIP_ON_WASM(wasm_lacks::signals);
     if (!built(romfix_in_folder())) GTEST_SKIP() << "romfix is not built here";
     for (const Sent& sent : signals_sent()) expect_clean_end(romfix_in_folder(), sent);
 }

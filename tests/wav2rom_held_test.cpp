@@ -14,6 +14,7 @@
 #include "folder_state.hpp"
 #include "held_run.hpp"
 #include "tool_run.hpp"
+#include "wasm_differences.hpp"
 #include "wav_writer.hpp"
 
 namespace {
@@ -57,6 +58,7 @@ const std::vector<std::vector<std::string>> next_runs = {
     usual, {"new.hex", "new.txt", "list.txt", "8000", "8"}};
 
 TEST(KilledRuns, LeaveTemporariesThatTheNextRunRemoves) {
+    SKIP_ON_WASM(wasm_lacks::preload);
     const Reference ref = reference();
     for (const std::vector<std::string>& next : next_runs) {
         SCOPED_TRACE(next[0]);
@@ -86,6 +88,7 @@ TEST(KilledRuns, LeaveTemporariesThatTheNextRunRemoves) {
 // The held run's temporaries stay through a complete run beside it; ended by
 // SIGTERM, it removes them itself and leaves the other run's files be.
 TEST(LiveRuns, KeepTheirTemporariesThroughARunBeside) {
+    SKIP_ON_WASM(wasm_lacks::signals);
     const Reference ref = reference();
     for (const std::vector<std::string>& beside : next_runs) {
         SCOPED_TRACE(beside[0]);

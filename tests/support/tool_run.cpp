@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "../../names/utf8.hpp"
+#include "wasm_differences.hpp"
 
 TempDir::TempDir() {
     const char* base = std::getenv("TMPDIR");
@@ -59,6 +60,13 @@ std::string tool_path(const std::string& variable) {
     const char* path = std::getenv(variable.c_str());
     if (!path || !*path) throw std::runtime_error(variable + " does not name the tool to test");
     return path;
+}
+
+std::string tool_beside(const std::string& path, const std::string& tool) {
+    std::size_t folder_end = path.find_last_of('/') + 1;
+    std::size_t dot = path.find_last_of('.');
+    std::string extension = dot != std::string::npos && dot > folder_end ? path.substr(dot) : "";
+    return path.substr(0, folder_end) + tool + extension;
 }
 
 namespace {
@@ -175,10 +183,18 @@ bool in_ci() {
     return ci && std::string(ci) == "true";
 }
 
-bool wav2rom_on_windows() {
+namespace {
+
+bool platform_is(const char* name) {
     const char* platform = std::getenv("WAV2ROM_PLATFORM");
-    return platform && std::string(platform) == "windows";
+    return platform && std::string(platform) == name;
 }
+
+}  // namespace
+
+bool wav2rom_on_windows() { return platform_is("windows"); }
+
+bool wav2rom_on_wasm() { return platform_is("wasm"); }
 
 namespace {
 

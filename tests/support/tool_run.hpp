@@ -34,6 +34,10 @@ private:
 // (WAV2ROM for wav2rom); the test fails if it is not set.
 std::string tool_path(const std::string& variable);
 
+// The file of another tool of the same build, in the folder of the tool at path
+// and with its extension (.exe for Windows, .js for WebAssembly, none on Linux).
+std::string tool_beside(const std::string& path, const std::string& tool);
+
 // Status of a run that was killed because it went past its time limit.
 constexpr int status_timed_out = -2;
 
