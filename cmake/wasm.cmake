@@ -18,10 +18,13 @@ add_link_options(-fexceptions
 set(wasm_node_flags -sNODERAWFS=1 -sENVIRONMENT=node
   # Compiled at once: the asynchronous loader would fetch() a file path.
   -sWASM_ASYNC_COMPILATION=0
-  # node's environment in the module's, for getenv; the paths' bytes kept.
+  # node's environment in the module's, for getenv; the paths' bytes kept;
+  # pipes and FIFOs read as they come.
   "--pre-js=${PROJECT_SOURCE_DIR}/platform/node_environment.js"
-  "--pre-js=${PROJECT_SOURCE_DIR}/platform/node_paths.js")
-set(wasm_node_pre_js ${PROJECT_SOURCE_DIR}/platform/node_environment.js ${PROJECT_SOURCE_DIR}/platform/node_paths.js)
+  "--pre-js=${PROJECT_SOURCE_DIR}/platform/node_paths.js"
+  "--pre-js=${PROJECT_SOURCE_DIR}/platform/node_streams.js")
+set(wasm_node_pre_js ${PROJECT_SOURCE_DIR}/platform/node_environment.js ${PROJECT_SOURCE_DIR}/platform/node_paths.js
+  ${PROJECT_SOURCE_DIR}/platform/node_streams.js)
 set(wasm_web_flags -sENVIRONMENT=web -sMODULARIZE=1 -sINVOKE_RUN=0 -sSINGLE_FILE=1
   -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=callMain,FS)
 

@@ -2,7 +2,9 @@
 
 #ifndef _WIN32
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <sys/stat.h>
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #endif
@@ -16,7 +18,23 @@ bool held_copy(int, int& copy) {
     return true;
 }
 
-bool hold_free(int) { return false; }
+namespace {
+
+constexpr int open_max = 4096;  // emscripten's FS.MAX_OPEN_FDS
+
+}  // namespace
+
+bool hold_free(int fd) {
+    struct stat mine;
+    if (fstat(fd, &mine) != 0) return false;
+    for (int other = 0; other < open_max; ++other) {
+        struct stat st;
+        if (other != fd && fstat(other, &st) == 0 && st.st_dev == mine.st_dev && st.st_ino == mine.st_ino) {
+            return false;
+        }
+    }
+    return true;
+}
 
 #else
 

@@ -14,8 +14,9 @@ namespace platform {
 bool held_copy(int fd, int& copy);
 
 // Whether the file's hold is free, taken by fd if so (flock LOCK_EX|LOCK_NB).
-// On wasm never: emscripten's flock pretends to succeed, so a live run's
-// temporary, this run's own among them, would look dead.
+// On wasm emscripten's flock pretends to succeed and holds nothing, so there
+// the hold is free unless another descriptor of this run has the very file
+// open: this run's own temporaries stay, another live run's do not.
 bool hold_free(int fd);
 
 #endif
