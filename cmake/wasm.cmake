@@ -17,7 +17,14 @@ add_link_options(-fexceptions
 
 set(wasm_node_flags -sNODERAWFS=1 -sENVIRONMENT=node
   # Compiled at once: the asynchronous loader would fetch() a file path.
-  -sWASM_ASYNC_COMPILATION=0)
+  -sWASM_ASYNC_COMPILATION=0
+  # node's environment in the module's, for getenv; the paths' bytes kept;
+  # pipes and FIFOs read as they come.
+  "--pre-js=${PROJECT_SOURCE_DIR}/platform/node_environment.js"
+  "--pre-js=${PROJECT_SOURCE_DIR}/platform/node_paths.js"
+  "--pre-js=${PROJECT_SOURCE_DIR}/platform/node_streams.js")
+set(wasm_node_pre_js ${PROJECT_SOURCE_DIR}/platform/node_environment.js ${PROJECT_SOURCE_DIR}/platform/node_paths.js
+  ${PROJECT_SOURCE_DIR}/platform/node_streams.js)
 # ENV: the page gives each run its console's encoding and language.
 set(wasm_web_flags -sENVIRONMENT=web -sMODULARIZE=1 -sINVOKE_RUN=0 -sSINGLE_FILE=1
   -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=callMain,FS,ENV)
@@ -26,6 +33,7 @@ set(wasm_web_flags -sENVIRONMENT=web -sMODULARIZE=1 -sINVOKE_RUN=0 -sSINGLE_FILE
 # the factory's name (wav2rom_module, ...).
 function(wasm_tool name)
   target_link_options(${name} PRIVATE ${wasm_node_flags})
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${wasm_node_pre_js})
   get_target_property(sources ${name} SOURCES)
   get_target_property(libraries ${name} LINK_LIBRARIES)
   get_target_property(includes ${name} INCLUDE_DIRECTORIES)

@@ -16,6 +16,8 @@
 #include <unistd.h>
 #endif
 
+#include "../platform/open_file.hpp"
+
 namespace rules {
 
 namespace {
@@ -79,7 +81,7 @@ ListedOpen open_listed(const char* name) {
 // O_NONBLOCK: a FIFO opened for reading without it waits for a writer.
 // O_NOCTTY: a terminal named in the list must not become the tool's own.
 ListedOpen open_listed(const char* name) {
-    int fd = open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = platform::open_descriptor(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return {-1, ListedKind::not_opened, errno};
     struct stat st;
     if (fstat(fd, &st) != 0) return not_told(fd);

@@ -7,12 +7,13 @@
 #else
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include "file_system.hpp"
+#include "../platform/file_hold.hpp"
+#include "../platform/system_path.hpp"
 
 namespace {
 
@@ -100,7 +101,7 @@ void remove_if_dead(int dir_fd, const char* name) {
     if (fd < 0) return;
     struct stat opened, still;
     if (fstat(fd, &opened) == 0 && same_file(opened, named) && may_be_dead(opened) &&
-        flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        platform::hold_free(fd) &&
         fstatat(dir_fd, name, &still, AT_SYMLINK_NOFOLLOW) == 0 && same_file(still, opened)) {
         unlinkat(dir_fd, name, 0);
     }
@@ -112,7 +113,7 @@ void remove_if_dead(int dir_fd, const char* name) {
 void remove_dead_temporaries(const char* path) {
     char folder[out_path_max];
     if (!join(folder, path, ".")) return;
-    DIR* dir = opendir(folder);
+    DIR* dir = opendir(platform::SystemPath(folder).c_str());
     if (!dir) return;
     while (const dirent* entry = readdir(dir)) {
         if (is_tmp_name(entry->d_name)) remove_if_dead(dirfd(dir), entry->d_name);

@@ -24,6 +24,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../platform/file_hold.hpp"
+#include "../platform/open_file.hpp"
+#include "../platform/system_path.hpp"
 #include "../safe_output/signal_end.hpp"
 #endif
 
@@ -305,7 +308,7 @@ bool random_number(unsigned long long& n) { return getentropy(&n, sizeof n) == 0
 // replaces: the next run never takes a temporary without any for a dead run's
 // (dead_temporaries.hpp), so none comes between its making and its flock.
 int create_tmp(const char* tmp) {
-    return open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0);
+    return platform::open_descriptor(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0);
 }
 
 // The flock is the file's, not the descriptor's: a second descriptor keeps it
@@ -313,8 +316,8 @@ int create_tmp(const char* tmp) {
 // run's too, and that run leaves the temporary be: this one goes on unheld.
 bool hold_tmp(int fd, std::intptr_t& hold) {
     if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
-    int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0) return false;
+    int copy = -1;
+    if (!platform::held_copy(fd, copy)) return false;
     hold = copy;
     return true;
 }
@@ -336,10 +339,12 @@ std::size_t folder_part(const char* path) {
     return slash ? static_cast<std::size_t>(slash - path + 1) : 0;
 }
 
-int open_existing(const char* path) { return open(path, O_WRONLY | O_CLOEXEC); }
+int open_existing(const char* path) { return platform::open_descriptor(path, O_WRONLY | O_CLOEXEC); }
 
 // 0666 less the umask, as fopen creates a file.
-int create_new(const char* path) { return open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); }
+int create_new(const char* path) {
+    return platform::open_descriptor(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
 
 bool is_regular(int fd) {
     struct stat st;
@@ -350,15 +355,20 @@ bool truncate_file(int fd) { return ftruncate(fd, 0) == 0; }
 
 bool replaced_path(const char* path, char (&target)[out_path_max]) {
     struct stat st;
-    if (lstat(path, &st) != 0) return false;
+    platform::SystemPath system(path);
+    if (lstat(system.c_str(), &st) != 0) return false;
     if (!S_ISLNK(st.st_mode)) return copy_path(path, target);
     char resolved[PATH_MAX];
-    return realpath(path, resolved) && copy_path(resolved, target);
+    if (!realpath(system.c_str(), resolved)) return false;
+    platform::path_from_system(resolved);
+    return copy_path(resolved, target);
 }
 
-bool replace_file(const char* from, const char* to) { return std::rename(from, to) == 0; }
+bool replace_file(const char* from, const char* to) {
+    return std::rename(platform::SystemPath(from).c_str(), platform::SystemPath(to).c_str()) == 0;
+}
 
-bool remove_file(const char* path) { return unlink(path) == 0; }
+bool remove_file(const char* path) { return unlink(platform::SystemPath(path).c_str()) == 0; }
 
 // Closing a descriptor only held: nothing is lost whatever it returns.
 void release_tmp(std::intptr_t hold) { close(static_cast<int>(hold)); }

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdint>
 
+#include "../platform/open_file.hpp"
 #include "../state/state.hpp"
 #include "../text/messages.hpp"
 #include "../shell/failure.hpp"
@@ -84,7 +85,7 @@ void open_output(Output& out) {
     int fd = open_file(out);
     if (fd < 0 && errno == EEXIST) {
         // A link to nothing: fopen makes its target, as it always did.
-        out.fp = std::fopen(out.fname, "wb");
+        out.fp = platform::open_stream(out.fname, "wb");
         if (!out.fp) shell::fail_errno(out.fopen_text, out.fname);
         return;
     }

@@ -2,6 +2,8 @@
 #include <cstdio>
 
 #include "../image/duration.hpp"
+#include "../platform/arguments.hpp"
+#include "../platform/open_file.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../shell/failure.hpp"
 #include "../shell/parameters.hpp"
@@ -38,7 +40,7 @@ void take_parameters(char** parameters) {
 }
 
 void load_image() {
-    hexin_fp = std::fopen(hexin_fname, "rb");
+    hexin_fp = platform::open_stream(hexin_fname, "rb");
     if (!hexin_fp) fail_errno(msg_hexin_fopen, hexin_fname);
     read_hex();
     if (std::fclose(hexin_fp) != 0) fail_errno(msg_hexin_close, hexin_fname);
@@ -55,7 +57,7 @@ void report_clip() {
 }
 
 void write_clips() {
-    scriptin_fp = std::fopen(scriptin_fname, "rb");
+    scriptin_fp = platform::open_stream(scriptin_fname, "rb");
     if (!scriptin_fp) fail_errno(msg_scriptin_fopen, scriptin_fname);
     check_layout();
     start_script();
@@ -89,4 +91,7 @@ int run(int argc, char** argv) {
 
 }  // namespace rom2wav
 
-int main(int argc, char** argv) { return rom2wav::run(argc, argv); }
+int main(int argc, char** argv) {
+    platform::arguments_from_system(argc, argv);
+    return rom2wav::run(argc, argv);
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "../image/bytes.hpp"
+#include "../platform/linux_errno.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
@@ -49,7 +50,7 @@ long long aiff_frames(int fd) {
     bool aiff = read_at(fd, 0, head, sizeof head) && rules::is_id(head, "FORM") &&
                 (rules::is_id(head + 8, "AIFF") || rules::is_id(head + 8, "AIFC"));
     long long frames = aiff ? comm_frames(fd, clip_size(fd)) : -1;
-    if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
+    if (!rewind_clip(fd)) fail(msg_fix_copy_read, platform::linux_errno(errno));
     return frames;
 }
 

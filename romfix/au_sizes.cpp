@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "../image/bytes.hpp"
+#include "../platform/linux_errno.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
@@ -35,7 +36,7 @@ void check_au_sizes(int fd) {
         if (rules::is_id(head, ".snd")) check_data(rules::be32(head + 4), rules::be32(head + 8), clip_size(fd));
         if (rules::is_id(head, "dns.")) check_data(rules::le32(head + 4), rules::le32(head + 8), clip_size(fd));
     }
-    if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
+    if (!rewind_clip(fd)) fail(msg_fix_copy_read, platform::linux_errno(errno));
 }
 
 }  // namespace romfix

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "../image/bytes.hpp"
+#include "../platform/linux_errno.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
@@ -38,7 +39,7 @@ void check_avr_sizes(int fd) {
             fail(msg_fix_avr_frames, static_cast<long long>(frames));
         }
     }
-    if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
+    if (!rewind_clip(fd)) fail(msg_fix_copy_read, platform::linux_errno(errno));
 }
 
 }  // namespace romfix

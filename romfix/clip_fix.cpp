@@ -10,6 +10,7 @@
 
 #include "../image/capacity.hpp"
 #include "../image/duration.hpp"
+#include "../platform/linux_errno.hpp"
 #include "../shell/clip_failures.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
@@ -196,7 +197,7 @@ void fix_file(const ClipEntry& clip) {
         copy_clip(clip, file.fd(), as_is, before);
         return;
     }
-    if (!rewind_clip(file.fd())) fail(msg_fix_copy_read, errno);
+    if (!rewind_clip(file.fd())) fail(msg_fix_copy_read, platform::linux_errno(errno));
     convert_clip(clip, file.fd(), before);
 }
 

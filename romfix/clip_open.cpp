@@ -9,6 +9,7 @@
 #endif
 
 #include "../image/listed_file.hpp"
+#include "../platform/linux_errno.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 
@@ -28,7 +29,7 @@ namespace {
 
 int open_clip(const std::string& name) {
     rules::ListedOpen opened = rules::open_listed(name.c_str());
-    if (opened.kind == rules::ListedKind::not_opened) fail(msg_fix_open, opened.error);
+    if (opened.kind == rules::ListedKind::not_opened) fail(msg_fix_open, platform::linux_errno(opened.error));
     if (opened.kind == rules::ListedKind::fifo) refuse(opened.fd, msg_fix_fifo);
     // A folder goes on to libsndfile, whose read fails and says so.
     if (opened.kind == rules::ListedKind::device) refuse(opened.fd, msg_fix_device);

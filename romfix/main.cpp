@@ -5,6 +5,10 @@
 
 #include <sys/stat.h>
 
+#include "../platform/arguments.hpp"
+#include "../platform/linux_errno.hpp"
+#include "../platform/open_file.hpp"
+#include "../platform/system_path.hpp"
 #include "../safe_output/same_file.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../shell/failure.hpp"
@@ -32,7 +36,7 @@ namespace {
 // The errno of the failed call, taken before the path is shown.
 [[noreturn]] void fail_shown_errno(const char* msg, const char* path) {
     int err = errno;
-    fail(msg, shown_path(path).c_str(), err);
+    fail(msg, shown_path(path).c_str(), platform::linux_errno(err));
 }
 
 const shell::Option romfix_options[] = {{"--phase", take_phase}};
@@ -45,7 +49,7 @@ void take_parameters(char** parameters) {
     list_fname = parameters[0];
     fix_rate = shell::read_rate(parameters[1], 2);
     fix_dir = parameters[2];
-    list_fp = std::fopen(list_fname, "rb");
+    list_fp = platform::open_stream(list_fname, "rb");
     if (!list_fp) fail_shown_errno(msg_fix_list_fopen, list_fname);
 }
 
@@ -66,7 +70,7 @@ void read_list() {
 // a list that cannot be written leaves nothing behind.
 void prepare_folder() {
     struct stat st;
-    if (stat(fix_dir, &st) == 0 && !S_ISDIR(st.st_mode)) fail(msg_fix_not_folder, shown_path(fix_dir).c_str());
+    if (stat(platform::SystemPath(fix_dir).c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) fail(msg_fix_not_folder, shown_path(fix_dir).c_str());
     name_new_files();
     make_list_paths();
     decode_list_paths();
@@ -101,4 +105,7 @@ int run(int argc, char** argv) {
 
 }  // namespace romfix
 
-int main(int argc, char** argv) { return romfix::run(argc, argv); }
+int main(int argc, char** argv) {
+    platform::arguments_from_system(argc, argv);
+    return romfix::run(argc, argv);
+}

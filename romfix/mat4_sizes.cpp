@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "../image/bytes.hpp"
+#include "../platform/linux_errno.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
@@ -41,7 +42,7 @@ void check_mat4_sizes(int fd) {
             if (rows < 0) fail(msg_fix_mat4_rows, static_cast<int>(rows));
         }
     }
-    if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
+    if (!rewind_clip(fd)) fail(msg_fix_copy_read, platform::linux_errno(errno));
 }
 
 }  // namespace romfix

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "../image/bytes.hpp"
+#include "../platform/linux_errno.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
@@ -87,7 +88,7 @@ void check_mat5_sizes(int fd) {
         auto rows = at != 0 ? static_cast<std::int32_t>(h.word(at)) : 1;
         if (rows < 0 || rows > most_rows) fail(msg_fix_mat5_rows, static_cast<int>(rows));
     }
-    if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
+    if (!rewind_clip(fd)) fail(msg_fix_copy_read, platform::linux_errno(errno));
 }
 
 }  // namespace romfix

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "../image/bytes.hpp"
+#include "../platform/linux_errno.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
@@ -68,7 +69,7 @@ bool counts(int fd) {
 
 bool mpeg_counts_frames(int fd) {
     bool counted = counts(fd);
-    if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
+    if (!rewind_clip(fd)) fail(msg_fix_copy_read, platform::linux_errno(errno));
     return counted;
 }
 

@@ -7,6 +7,7 @@
 
 #include "../image/bytes.hpp"
 #include "../image/wav_header.hpp"
+#include "../platform/linux_errno.hpp"
 #include "../safe_output/output_file.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
@@ -112,7 +113,7 @@ void FixedWav::finish(double gain, bool silent) {
 // was copied; fail() removes the temporary file. One byte past the size the
 // copy began with is read, to tell a file that grew.
 void write_copy(const std::string& name, int fd, const ClipStamp& before) {
-    if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
+    if (!rewind_clip(fd)) fail(msg_fix_copy_read, platform::linux_errno(errno));
     safe_output::name_output(name.c_str());
     open_output(wav_texts);
     auto size = static_cast<unsigned long long>(before.size);
@@ -120,7 +121,7 @@ void write_copy(const std::string& name, int fd, const ClipStamp& before) {
     while (copied <= size) {
         unsigned long long want = std::min<unsigned long long>(sizeof out_block, size + 1 - copied);
         long got = read_clip(fd, out_block, static_cast<unsigned>(want));
-        if (got < 0) fail(msg_fix_copy_read, errno);
+        if (got < 0) fail(msg_fix_copy_read, platform::linux_errno(errno));
         if (got == 0) break;
         safe_output::write_output(out_block, static_cast<std::size_t>(got));
         copied += static_cast<unsigned long long>(got);

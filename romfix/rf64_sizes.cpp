@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "../image/bytes.hpp"
+#include "../platform/linux_errno.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
@@ -37,7 +38,7 @@ void check_rf64_sizes(int fd) {
         // The data's offset lies within the file.
         check_size(rules::le64(head + 28), static_cast<std::uint64_t>(file_size));
     }
-    if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
+    if (!rewind_clip(fd)) fail(msg_fix_copy_read, platform::linux_errno(errno));
 }
 
 }  // namespace romfix

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "../image/bytes.hpp"
+#include "../platform/linux_errno.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
@@ -68,7 +69,7 @@ void check_riff_sizes(int fd) {
     unsigned left = chunks_checked;
     long long size = clip_size(fd);
     if (riff) check_data(check_chunks(fd, 12, size, left), size);
-    if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
+    if (!rewind_clip(fd)) fail(msg_fix_copy_read, platform::linux_errno(errno));
 }
 
 }  // namespace romfix

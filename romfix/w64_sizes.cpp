@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "../image/bytes.hpp"
+#include "../platform/linux_errno.hpp"
 #include "../shell/failure.hpp"
 #include "../text/romfix_messages.hpp"
 #include "clip_open.hpp"
@@ -116,7 +117,7 @@ void check_w64_sizes(int fd) {
     std::uint8_t head[4];
     bool w64 = read_clip(fd, head, sizeof head) == static_cast<long>(sizeof head) && rules::is_id(head, "riff");
     if (w64) check_chunks(fd, clip_size(fd));
-    if (!rewind_clip(fd)) fail(msg_fix_copy_read, errno);
+    if (!rewind_clip(fd)) fail(msg_fix_copy_read, platform::linux_errno(errno));
 }
 
 }  // namespace romfix

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "../platform/system_path.hpp"
+
 namespace romplan {
 
 #ifdef _WIN32
@@ -15,7 +17,7 @@ bool file_exists(const char* path) {
 
 bool file_exists(const char* path) {
     struct stat st;
-    return lstat(path, &st) == 0;
+    return lstat(platform::SystemPath(path).c_str(), &st) == 0;
 }
 
 #endif

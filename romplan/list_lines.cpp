@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "../platform/linux_errno.hpp"
 #include "../text/romplan_messages.hpp"
 #include "held_report.hpp"
 #include "state.hpp"
@@ -41,7 +42,7 @@ void put_list_end() {
     }
     int error = errno;
     if (std::ferror(plan_fp)) {
-        report_format(msg_plan_note_list_end_unread, end_line, error);
+        report_format(msg_plan_note_list_end_unread, end_line, platform::linux_errno(error));
         return;
     }
     if (in_line) ++after;

@@ -3,6 +3,8 @@
 // what the whole list comes to.
 #include <cstdio>
 
+#include "../platform/arguments.hpp"
+#include "../platform/open_file.hpp"
 #include "../shell/failure.hpp"
 #include "../shell/parameters.hpp"
 #include "../shell/start.hpp"
@@ -39,7 +41,7 @@ void take_parameters(char** parameters) {
     plan_rate = shell::read_rate(parameters[1], 4);
     plan_bits = shell::read_width(parameters[2], 5);
     print_converter_failures();
-    plan_fp = std::fopen(plan_fname, "rb");
+    plan_fp = platform::open_stream(plan_fname, "rb");
     if (!plan_fp) fail_errno(msg_list_fopen, plan_fname);
 }
 
@@ -110,4 +112,7 @@ int run(int argc, char** argv) {
 
 }  // namespace romplan
 
-int main(int argc, char** argv) { return romplan::run(argc, argv); }
+int main(int argc, char** argv) {
+    platform::arguments_from_system(argc, argv);
+    return romplan::run(argc, argv);
+}

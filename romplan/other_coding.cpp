@@ -16,10 +16,9 @@
 #include "../names/path_parts.hpp"
 #include "../names/shell_quote.hpp"
 #else
-#include <iconv.h>
-
 #include "../names/console_name.hpp"
 #include "../names/shell_quote.hpp"
+#include "../platform/cp932_text.hpp"
 #include "console_text.hpp"
 #include "file_exists.hpp"
 #endif
@@ -135,19 +134,12 @@ bool look_for_other() {
 
 #else
 
-// The whole name in the other encoding; false where a byte has no place there.
-bool converted(const char* to, const char* from, std::string& out) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    char* in = clip_fname;  // iconv only reads it
-    std::size_t left = std::strlen(clip_fname);
-    char buffer[4 * rules::max_wav_name];
-    char* at = buffer;
-    std::size_t room = sizeof buffer;
-    bool whole = iconv(cd, &in, &left, &at, &room) != static_cast<std::size_t>(-1) && left == 0;
-    if (iconv_close(cd) != 0) whole = false;
-    out.assign(buffer, static_cast<std::size_t>(at - buffer));
-    return whole;
+// The whole name in the other encoding, as iconv would convert it in one
+// call; false where a byte has no place there.
+bool converted(const char* to, std::string& out) {
+    std::size_t len = std::strlen(clip_fname);
+    return std::strcmp(to, word_utf8) == 0 ? platform::utf8_text_from_cp932(clip_fname, len, out)
+                                            : platform::cp932_text_from_utf8(clip_fname, len, out);
 }
 
 // The rename that makes the list right as it is, then the other way. The
@@ -168,17 +160,17 @@ void put_hint(const std::string& stored_name, const char* stored) {
     }
 }
 
-bool try_coding(const char* listed, const char* stored) {
+bool try_coding(const char* stored) {
     std::string other;
-    if (!converted(stored, listed, other) || other == clip_fname || !file_exists(other.c_str())) return false;
+    if (!converted(stored, other) || other == clip_fname || !file_exists(other.c_str())) return false;
     put_hint(other, stored);
     return true;
 }
 
 bool look_for_other() {
     std::size_t len = std::strlen(clip_fname);
-    if (names::utf8_text(clip_fname, len) && try_coding(word_utf8, word_cp932)) return true;
-    return names::cp932_text(clip_fname, len) && try_coding(word_cp932, word_utf8);
+    if (names::utf8_text(clip_fname, len) && try_coding(word_cp932)) return true;
+    return names::cp932_text(clip_fname, len) && try_coding(word_utf8);
 }
 
 #endif

@@ -7,6 +7,8 @@
 #include "../output/intel_hex.hpp"
 #include "../output/outputs.hpp"
 #include "../output/script.hpp"
+#include "../platform/arguments.hpp"
+#include "../platform/open_file.hpp"
 #include "../safe_output/same_file.hpp"
 #include "../shell/console.hpp"
 #include "../shell/failure.hpp"
@@ -37,7 +39,7 @@ void take_parameters(char** argv) {
 // texts themselves.
 void open_files() {
     shell::set_fail_cleanup(drop_outputs);
-    i_fp = std::fopen(i_fname, "rb");
+    i_fp = platform::open_stream(i_fname, "rb");
     if (!i_fp) shell::fail_errno(msg_list_fopen, i_fname);
     if (safe_output::same_regular_file(i_fp, o_fname)) fail(msg_hex_is_list, o_fname);
     if (safe_output::same_regular_file(i_fp, c_fname)) fail(msg_script_is_list, c_fname);
@@ -71,6 +73,7 @@ void finish() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::arguments_from_system(argc, argv);
     take_console();
     if (argc < 6) {
         std::fputs(usage, stdout);

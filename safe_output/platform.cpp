@@ -23,6 +23,8 @@
 #include "../names/cp932.hpp"
 #endif
 #include "../names/name_limits.hpp"
+#include "../platform/open_file.hpp"
+#include "../platform/system_path.hpp"
 #include "folder_lock.hpp"
 #include "signal_end.hpp"
 #include "state.hpp"
@@ -41,7 +43,7 @@ int make_one_folder(const char* folder) {
 #ifdef _WIN32
     return _mkdir(folder);
 #else
-    return mkdir(folder, 0777);
+    return mkdir(platform::SystemPath(folder).c_str(), 0777);
 #endif
 }
 
@@ -310,7 +312,7 @@ bool catch_signal(int sig) {
 
 // O_PATH: a folder that may be written into and searched but not read still serves.
 bool open_folder(const char* folder) {
-    out_dir_fd = open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    out_dir_fd = platform::open_descriptor(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
     return out_dir_fd >= 0;
 }
 
@@ -334,7 +336,7 @@ std::FILE* create_pending(const char* name) {
         return nullptr;
     }
     std::strcpy(out_tmp_fname, name);
-    int fd = openat(out_dir_fd, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int fd = platform::open_in(out_dir_fd, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
     std::FILE* fp = record(fd, name) ? fdopen(fd, "w+b") : nullptr;
     if (!fp) {
@@ -352,7 +354,7 @@ std::FILE* create_pending(const char* name) {
 bool commit_pending(const char* to) {
     SignalsHeld held;
     if (!held.held()) return false;
-    if (renameat(out_dir_fd, out_tmp_fname, out_dir_fd, to) != 0) return false;
+    if (renameat(out_dir_fd, out_tmp_fname, out_dir_fd, platform::SystemPath(to).c_str()) != 0) return false;
     out_tmp_pending = 0;
     return true;
 }

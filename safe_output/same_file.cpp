@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #endif
 
+#include "../platform/system_path.hpp"
+
 namespace safe_output {
 
 #ifdef _WIN32
@@ -57,20 +59,20 @@ bool entry_id(const char* path, FileId& id) { return file_id(path, id); }
 bool same_regular_file(std::FILE* fp, const char* path) {
     struct stat open_st, path_st;
     if (fstat(fileno(fp), &open_st) != 0 || !S_ISREG(open_st.st_mode)) return false;
-    if (stat(path, &path_st) != 0) return false;
+    if (stat(platform::SystemPath(path).c_str(), &path_st) != 0) return false;
     return open_st.st_dev == path_st.st_dev && open_st.st_ino == path_st.st_ino;
 }
 
 bool file_id(const char* path, FileId& id) {
     struct stat st;
-    if (stat(path, &st) != 0) return false;
+    if (stat(platform::SystemPath(path).c_str(), &st) != 0) return false;
     id = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
     return true;
 }
 
 bool entry_id(const char* path, FileId& id) {
     struct stat st;
-    if (lstat(path, &st) != 0) return false;
+    if (lstat(platform::SystemPath(path).c_str(), &st) != 0) return false;
     id = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
     return true;
 }

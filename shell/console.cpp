@@ -8,8 +8,7 @@
 #include <io.h>
 #include <windows.h>
 #else
-#include <clocale>
-#include <langinfo.h>
+#include "../platform/locale_codeset.hpp"
 #endif
 
 #include "failure.hpp"
@@ -84,9 +83,10 @@ ConsoleCoding console_coding() {
     const char* setting = std::getenv(console_variable);
     ConsoleCoding coding = ConsoleCoding::cp932;
     if (setting_asks(setting, coding)) return coding;
-    if (!std::setlocale(LC_CTYPE, "")) return ConsoleCoding::cp932;
-    coding = posix_console_coding(setting, nl_langinfo(CODESET));
-    if (!std::setlocale(LC_CTYPE, "C")) return ConsoleCoding::cp932;
+    const char* codeset = platform::environment_codeset();
+    if (!codeset) return ConsoleCoding::cp932;
+    coding = posix_console_coding(setting, codeset);
+    if (!platform::c_ctype()) return ConsoleCoding::cp932;
     return coding;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "../platform/linux_errno.hpp"
+
 namespace shell {
 
 namespace {
@@ -40,7 +42,7 @@ void fail(const char* msg, ...) {
 
 void fail_errno(const char* msg, const char* fname) {
     int err = errno;  // printing may change it
-    fail(msg, fname, err);
+    fail(msg, fname, platform::linux_errno(err));
 }
 
 // The run ends here, so no guard's scope is left that would put its handler back.

@@ -1,11 +1,10 @@
 #include "cp932_utf8.hpp"
 
-#include <cerrno>
-
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <iconv.h>
+#include "../names/utf8.hpp"
+#include "../platform/cp932_chars.hpp"
 #endif
 
 // Apart from the converter to UTF-8, which wav2rom takes: this one holds a
@@ -42,45 +41,16 @@ bool cp932_from_utf8(const char* p, std::size_t size, std::string& out, int& err
 
 #else
 
-
-namespace {
-
-// The whole of bytes through the converter cd; false where any byte has no place.
-bool converted_whole(iconv_t cd, const std::string& bytes, std::string& out, int& error) {
-    char* in = const_cast<char*>(bytes.data());  // iconv's interface; it only reads
-    std::size_t left = bytes.size();
-    char block[16];
-    char* to = block;
-    std::size_t room = sizeof block;
-    bool whole = iconv(cd, &in, &left, &to, &room) != static_cast<std::size_t>(-1) && left == 0;
-    if (!whole && errno != EILSEQ && errno != EINVAL) error = errno;
-    if (iconv_close(cd) != 0) {
-        error = errno;
-        whole = false;
-    }
-    out.assign(block, static_cast<std::size_t>(to - block));
-    return whole;
-}
-
-bool through(const char* to, const char* from, const std::string& bytes, std::string& out, int& error) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        error = errno;
-        return false;
-    }
-    return converted_whole(cd, bytes, out, error);
-}
-
-}  // namespace
-
-// Converted there and back: a mapping that does not come back to the same
-// character is a look-alike's.
+// glibc's table keeps only the mappings that come back to the same character:
+// a look-alike's are refused, as a conversion there and back refuses them.
 bool cp932_from_utf8(const char* p, std::size_t size, std::string& out, int& error) {
     error = 0;
-    std::string character(p, size), bytes, back;
-    if (!through("CP932", "UTF-8", character, bytes, error)) return false;
-    if (!through("UTF-8", "CP932", bytes, back, error) || back != character) return false;
-    out += bytes;
+    char32_t code = 0;
+    if (names::utf8_size(reinterpret_cast<const unsigned char*>(p), size, code) != size) return false;
+    char bytes[2];
+    std::size_t made = 0;
+    if (!platform::cp932_encoded(code, bytes, made)) return false;
+    out.append(bytes, made);
     return true;
 }
 

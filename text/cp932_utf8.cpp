@@ -1,14 +1,12 @@
 #include "cp932_utf8.hpp"
 
-#include <cerrno>
-
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include "../platform/cp932_chars.hpp"
+#endif
 
 #include "../names/utf8.hpp"
-#else
-#include <iconv.h>
-#endif
 
 namespace texts {
 
@@ -52,37 +50,21 @@ bool utf8_from_cp932(const char* bytes, std::size_t len, Utf8Sink put, void* to,
 
 }  // namespace
 
-bool utf8_from_cp932(const char* bytes, std::size_t len, Utf8Sink put, void* to, int& error) {
-    iconv_t cd = iconv_open("UTF-8", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        error = errno;
-        return false;
-    }
-    char* in = const_cast<char*>(bytes);  // iconv's interface; it only reads
-    std::size_t left = len;
-    char block[1024];
-    bool ok = true;
-    while (left > 0) {
-        char* at = block;
-        std::size_t room = sizeof block;
-        std::size_t done = iconv(cd, &in, &left, &at, &room);
-        put(block, static_cast<std::size_t>(at - block), to);
-        if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-        // An invalid sequence, or one cut off by the end of the name.
-        if (errno != EILSEQ && errno != EINVAL) {
-            error = errno;
-            ok = false;
-            break;
+// glibc's own table of the code page, which every C library here can hold:
+// the same characters as its iconv, proved against it byte pair by byte pair.
+bool utf8_from_cp932(const char* bytes, std::size_t len, Utf8Sink put, void* to, int&) {
+    for (std::size_t k = 0; k < len;) {
+        char32_t code = 0;
+        std::size_t size = 1;
+        if (platform::cp932_decoded(bytes + k, len - k, code, size)) {
+            char utf8[names::utf8_max];
+            put(utf8, names::utf8_bytes(code, utf8), to);
+        } else {
+            put(replacement, sizeof replacement - 1, to);
         }
-        put(replacement, sizeof replacement - 1, to);
-        ++in;
-        --left;
+        k += size;
     }
-    if (iconv_close(cd) != 0 && ok) {
-        error = errno;
-        ok = false;
-    }
-    return ok;
+    return true;
 }
 
 #endif

@@ -1,6 +1,6 @@
-// Code page 932 bytes as UTF-8, by the platform's own converter of the whole
-// code page (iconv, or MultiByteToWideChar on Windows), for the tools that show
-// code page 932 where UTF-8 is read: rom2wav's page, a UTF-8 console.
+// Code page 932 bytes as UTF-8, by a converter of the whole code page (glibc's
+// table in platform/, or MultiByteToWideChar on Windows), for the tools that
+// show code page 932 where UTF-8 is read: rom2wav's page, a UTF-8 console.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -12,7 +12,7 @@ using Utf8Sink = void (*)(const char* piece, std::size_t len, void* to);
 
 // Hands the len bytes at bytes to put as UTF-8, in pieces; each byte that
 // starts no valid character becomes U+FFFD, so nothing is dropped. False when
-// the converter itself fails, its errno (GetLastError() on Windows) in error.
+// the converter itself fails (only Windows's can), GetLastError() in error.
 // For a tool that holds no string: wav2rom links the C library alone.
 bool utf8_from_cp932(const char* bytes, std::size_t len, Utf8Sink put, void* to, int& error);
 
@@ -27,7 +27,7 @@ inline bool utf8_from_cp932(const std::string& bytes, std::string& out, int& err
 // Appends to out the code page 932 bytes of the one UTF-8 character of size
 // bytes at p, where the code page holds it: bytes that turn back into that
 // very character, never a look-alike. False where it has none, error 0, or
-// when the converter itself fails, its errno (GetLastError()) in error.
+// when the converter itself fails (only Windows's can), GetLastError() in error.
 bool cp932_from_utf8(const char* p, std::size_t size, std::string& out, int& error);
 
 }  // namespace texts

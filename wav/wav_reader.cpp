@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "../platform/open_file.hpp"
 #include "../state/state.hpp"
 #include "../text/messages.hpp"
 #include "../shell/failure.hpp"
@@ -96,7 +97,7 @@ void read_data() {
 }  // namespace
 
 void open_wav() {
-    w_fp = std::fopen(w_fname, "rb");
+    w_fp = platform::open_stream(w_fname, "rb");
     if (!w_fp) fail_errno(msg_wav_fopen, w_fname);
 }
 
