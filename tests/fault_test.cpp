@@ -166,7 +166,9 @@ TEST(Fault, ConsoleLinesLostToAFullPipeFailTheRunThoughLaterWritesGoThrough) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(pipe_bytes(list), 0) << "the converter did not read its list";
-    EXPECT_EQ(pipe_bytes(out[0]), 65536) << "the console pipe never filled";
+    // Full: natively to its last byte; node writes its stream in blocks, and
+    // stops where the next one does not fit.
+    EXPECT_GT(pipe_bytes(out[0]), 65536 - 4096) << "the console pipe never filled";
     ASSERT_EQ(fcntl(out[0], F_SETFL, O_NONBLOCK), 0);
     std::string console = drain(out[0]);
     ASSERT_EQ(fcntl(out[0], F_SETFL, 0), 0);

@@ -440,6 +440,7 @@ const Job swap_job = {2000, 16};
 // link there at the start would be followed, as a link named as the folder is.
 TEST(Rom2wavSafety, AFolderSwappedForALinkDuringTheRunKeepsEveryFile) {
     POSIX_ONLY("Windows takes the folder's path again for each file; the README says so");
+    SKIP_ON_WASM(wasm_lacks::folder_by_path);
     TempDir dir, capture;
     lay_out(dir, swap_job);
     fs::create_directory(dir / "other");

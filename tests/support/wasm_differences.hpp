@@ -39,6 +39,11 @@ inline constexpr const char* shared_libraries =
 inline constexpr const char* codecs =
     "this build's libsndfile has no FLAC, Ogg or MPEG codec";
 
+// emscripten's file system names a folder by its path, even through a
+// descriptor: a *at call there takes the path again, as Windows does.
+inline constexpr const char* folder_by_path =
+    "a folder's descriptor is its path there: a folder swapped mid-run is followed";
+
 }  // namespace wasm_lacks
 
 // Skips the case on WebAssembly with the reason, one of wasm_lacks.
