@@ -22,12 +22,14 @@ set(wasm_node_flags -sNODERAWFS=1 -sENVIRONMENT=node
   # pipes and FIFOs read as they come.
   "--pre-js=${PROJECT_SOURCE_DIR}/platform/node_environment.js"
   "--pre-js=${PROJECT_SOURCE_DIR}/platform/node_paths.js"
-  "--pre-js=${PROJECT_SOURCE_DIR}/platform/node_streams.js")
+  "--pre-js=${PROJECT_SOURCE_DIR}/platform/node_streams.js"
+  "--pre-js=${PROJECT_SOURCE_DIR}/platform/kept_bom.js")
 set(wasm_node_pre_js ${PROJECT_SOURCE_DIR}/platform/node_environment.js ${PROJECT_SOURCE_DIR}/platform/node_paths.js
-  ${PROJECT_SOURCE_DIR}/platform/node_streams.js)
+  ${PROJECT_SOURCE_DIR}/platform/node_streams.js ${PROJECT_SOURCE_DIR}/platform/kept_bom.js)
 # ENV: the page gives each run its console's encoding and language.
 set(wasm_web_flags -sENVIRONMENT=web -sMODULARIZE=1 -sINVOKE_RUN=0 -sSINGLE_FILE=1
-  -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=callMain,FS,ENV)
+  -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=callMain,FS,ENV
+  "--pre-js=${PROJECT_SOURCE_DIR}/platform/kept_bom.js")
 
 # The page's variant of a tool: its sources, include folders and libraries, and
 # the factory's name (wav2rom_module, ...).
@@ -44,6 +46,7 @@ function(wasm_tool name)
   endif()
   string(REPLACE "-" "_" factory "${name}_module")
   target_link_options(${name}-web PRIVATE ${wasm_web_flags} -sEXPORT_NAME=${factory})
+  set_property(TARGET ${name}-web APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/platform/kept_bom.js)
   # TOOL.js a command of its own, as the native tool is: its #! line names node,
   # so whatever starts the tool directly (sh, execve) starts this one too.
   set(command_line ${PROJECT_SOURCE_DIR}/cmake/node_command.js)

@@ -102,9 +102,3 @@
     };
   });
 })();
-
-// A C string read into JavaScript (every path) keeps a U+FEFF it starts with:
-// emscripten's TextDecoder would drop it as a byte order mark.
-Module['preRun'] = [].concat(Module['preRun'] || [], function () {
-  UTF8Decoder = new TextDecoder('utf8', {ignoreBOM: true});
-});
