@@ -63,6 +63,7 @@ bool both_built(const Pair& p) { return built(p.first) && built(p.second); }
 // first is killed outright, its lock and temporary file stay, and the second
 // run takes the folder over.
 TEST(FolderLock, ASecondRunIntoAHeldFolderIsRefusedAndTakesItOverOnceTheFirstIsKilled) {
+    SKIP_ON_WASM(wasm_lacks::folder_lock);
     for (const Pair& p : pairs()) {
         SCOPED_TRACE(std::string(p.first.name) + " held, then " + p.second.name);
         if (!both_built(p)) continue;

@@ -130,6 +130,7 @@ TEST(RomfixSpill, OneSamplePastWhatIsHeldComesOutAsTheHeldClipDoes) {
 // a one-second clip, faulted in again. Kept, 20 clips more add a page or so.
 TEST(RomfixHeap, MoreClipsReuseTheMemoryTheFirstFreed) {
     if (address_sanitizer) GTEST_SKIP() << "the sanitizer's own allocator keeps no heap of the C library's";
+    SKIP_ON_WASM(wasm_lacks::own_peak);
     constexpr unsigned few = 4;
     constexpr unsigned many = 24;
     constexpr long most_per_clip = 8;

@@ -30,7 +30,7 @@ inline constexpr const char* sigpipe =
 // The peak resident size counted for the process is node's: its own heap and
 // code come to tens of MiB before the module starts.
 inline constexpr const char* own_peak =
-    "the process's peak memory is node's own, not the module's";
+    "the process's peak memory and its page faults are node's own, not the module's";
 // TOOL.js and TOOL.wasm are no ELF files: they link no library of the system's.
 inline constexpr const char* shared_libraries =
     "the tool is JavaScript and a module: no ELF file, no shared library";
@@ -43,6 +43,11 @@ inline constexpr const char* codecs =
 // descriptor: a *at call there takes the path again, as Windows does.
 inline constexpr const char* folder_by_path =
     "a folder's descriptor is its path there: a folder swapped mid-run is followed";
+
+// emscripten's flock succeeds without locking anything: a second run into a
+// folder another run holds does not see the hold (DEVELOPING.md says so).
+inline constexpr const char* folder_lock =
+    "flock locks nothing there: a second run does not see a live run's hold";
 
 }  // namespace wasm_lacks
 
