@@ -239,6 +239,8 @@ TEST(WebPage, CasesGiveTheNativeBytes) {
             {8000, 16, true, {clip("voices/声1.wav", 16000, 1, 16, 2000, 15), clip(cp932("voices/表.wav"), 8000, 1, 8, 900, 16)}},
             "ja"),
         // The page's own list: the picked files in their order, in UTF-8, each line ending in LF.
+        // A name that starts with U+FEFF, which a decoder takes for a byte order mark.
+        job("a name that starts with U+FEFF", {8000, 8, true, {hello, clip("\xEF\xBB\xBFmark.wav", 8000, 1, 16, 600, 20)}}, "en"),
         job("no list picked", {8000, 12, false, {clip("b.wav", 16000, 1, 16, 700, 17), clip("音声.wav", 8000, 2, 16, 800, 18),
                                                  clip("a.wav", 11025, 1, 8, 900, 19)}}, "en"),
     };
@@ -246,7 +248,7 @@ TEST(WebPage, CasesGiveTheNativeBytes) {
     jobs[9].unpicked = {"absent.wav"};
     jobs[10].extra = {clip("spare.wav", 8000, 1, 16, 100, 14)};
     jobs[11].folder = "voices";
-    jobs[12].list_picked = false;
+    jobs[13].list_picked = false;
     TempDir dir;
     expect_native(jobs, drive_page(web_page(), dir, jobs), dir);
 }

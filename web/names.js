@@ -47,11 +47,11 @@ function fs_name_of_bytes(bytes) {
 
 // How a name's bytes read as text, to find the picked file it means: UTF-8,
 // else code page 932 (the browser's Shift_JIS is Windows' code page 932), else
-// nothing.
+// nothing. A U+FEFF it starts with is part of the name, not a byte order mark.
 function readable_name(bytes) {
     for (const coding of ['utf-8', 'shift_jis']) {
         try {
-            return new TextDecoder(coding, { fatal: true }).decode(bytes);
+            return new TextDecoder(coding, { fatal: true, ignoreBOM: true }).decode(bytes);
         } catch (e) {
             // not this coding
         }

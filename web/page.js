@@ -20,9 +20,10 @@ function show_texts() {
     for (const node of document.querySelectorAll('[data-text]')) node.textContent = texts[node.dataset.text];
 }
 
-// The console's bytes as the page shows them: the tools speak UTF-8 to it.
+// The console's bytes as the page shows them: the tools speak UTF-8 to it,
+// and a U+FEFF at the start is a name's, not a byte order mark.
 function console_text(bytes) {
-    return new TextDecoder().decode(bytes);
+    return new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes);
 }
 
 // What the user gave: the picked clips, their bytes, the list file, and once
