@@ -31,9 +31,9 @@ constexpr double top_hz = 3400;
 
 double formants(double hz) {
     double gain = 0;
-    for (const double* f : {(const double[]){700, 1.0}, (const double[]){1200, 0.6}, (const double[]){2500, 0.3}}) {
-        gain += f[1] / (1 + std::pow((hz - f[0]) / 150, 2));
-    }
+    // Each formant's centre (Hz) and gain.
+    constexpr double formant_table[][2] = {{700, 1.0}, {1200, 0.6}, {2500, 0.3}};
+    for (const auto& f : formant_table) gain += f[1] / (1 + std::pow((hz - f[0]) / 150, 2));
     return gain;
 }
 
