@@ -6,24 +6,23 @@
 # Windows zip then carries their licence texts and the source packages they were
 # built from.
 set(ROMFIX_AUDIO_FOUND FALSE)
+
+# A cross build's libraries from the prefix VARIABLE names (built by SCRIPT),
+# through its .pc files alone: never the build machine's own, which are for
+# Linux. The toolchain confines the search for libraries to its root; the
+# prefix is a root of its own.
+function(audio_libs_prefix variable what script)
+  set(${variable} "${PROJECT_BINARY_DIR}/deps" CACHE PATH
+    "Prefix of the ${what} libsndfile and libsoxr (${script})")
+  set(ENV{PKG_CONFIG_LIBDIR} "${${variable}}/lib/pkgconfig")
+  set(ENV{PKG_CONFIG_PATH} "")
+  list(APPEND CMAKE_FIND_ROOT_PATH "${${variable}}")
+  set(CMAKE_FIND_ROOT_PATH "${CMAKE_FIND_ROOT_PATH}" PARENT_SCOPE)
+endfunction()
 if(WIN32)
-  set(WAV2ROM_MINGW_DEPS "${PROJECT_BINARY_DIR}/deps" CACHE PATH
-    "Prefix of the static MinGW libsndfile and libsoxr (cmake/mingw-libs/build)")
-  # Never the build machine's own .pc files: they are for Linux.
-  set(ENV{PKG_CONFIG_LIBDIR} "${WAV2ROM_MINGW_DEPS}/lib/pkgconfig")
-  set(ENV{PKG_CONFIG_PATH} "")
-  # The toolchain confines the search for libraries to MinGW's root; the prefix
-  # is a root of its own.
-  list(APPEND CMAKE_FIND_ROOT_PATH "${WAV2ROM_MINGW_DEPS}")
-endif()
-# The WebAssembly build's, from cmake/wasm-libs/build, and never the host's:
-# their headers and objects are for another machine.
-if(EMSCRIPTEN)
-  set(WAV2ROM_WASM_DEPS "${PROJECT_BINARY_DIR}/deps" CACHE PATH
-    "Prefix of the WebAssembly libsndfile and libsoxr (cmake/wasm-libs/build)")
-  set(ENV{PKG_CONFIG_LIBDIR} "${WAV2ROM_WASM_DEPS}/lib/pkgconfig")
-  set(ENV{PKG_CONFIG_PATH} "")
-  list(APPEND CMAKE_FIND_ROOT_PATH "${WAV2ROM_WASM_DEPS}")
+  audio_libs_prefix(WAV2ROM_MINGW_DEPS "static MinGW" cmake/mingw-libs/build)
+elseif(EMSCRIPTEN)
+  audio_libs_prefix(WAV2ROM_WASM_DEPS WebAssembly cmake/wasm-libs/build)
 endif()
 find_package(PkgConfig QUIET)
 if(PKG_CONFIG_FOUND)
