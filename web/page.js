@@ -37,6 +37,7 @@ async function take_picked() {
     given.list = list;
     given.list_bytes = list ? new Uint8Array(await list.arrayBuffer()) : null;
     given.fixed = null;
+    clear_fixed();
 }
 
 // The list's name in the file system: romfix's where it has run, else the
@@ -100,14 +101,58 @@ async function plan() {
 // romfix's clips and list, which stand in for the picked ones from now on,
 // where romfix left them: its list names its clips by their paths from the
 // run's folder (fixed/NAME), as it does for the folder it was started in.
+// False where romfix made no list.
 function take_fixed(run, folder) {
     const path = folder + '/list.txt';
     const list = made_file(run, path);
-    if (list === null) return;
+    if (list === null) return false;
     const files = run.fs.readdir(folder).map(name => folder + '/' + name)
         .filter(file => file !== path && run.fs.isFile(run.fs.stat(file).mode))
         .map(file => ({ path: file, bytes: run.fs.readFile(file) }));
     given.fixed = { path, list, files };
+    return true;
+}
+
+// The blob: URLs of romfix's downloads shown now, given back with them.
+let fixed_urls = [];
+
+function clear_fixed() {
+    for (const url of fixed_urls) URL.revokeObjectURL(url);
+    fixed_urls = [];
+    element('fixed').replaceChildren();
+    element('fixed_note').textContent = '';
+}
+
+// A download in ul#fixed of bytes under the name of name_bytes, shown as its
+// text; a name in neither UTF-8 nor code page 932 as the file system has it.
+function offer_fixed(name_bytes, bytes) {
+    const name = readable_name(name_bytes) ?? fs_name_of_bytes(name_bytes);
+    const link = document.createElement('a');
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    fixed_urls.push(url);
+    link.href = url;
+    link.download = name;
+    link.textContent = name;
+    const item = document.createElement('li');
+    item.append(link);
+    element('fixed').append(item);
+}
+
+// romfix's clips as downloads in the order its list names them, then the
+// list: listnames reads the list, as for a run, and each clip is offered
+// under its name's bytes from the folder on (romfix writes no subfolders).
+async function show_fixed(fixed) {
+    const names = await opened_names(fixed.path, fixed.list);
+    if (names === null) return;
+    element('fixed_note').textContent = texts.fixed_files;
+    const offered = new Set();
+    for (const name of names) {
+        const file = fixed.files.find(f => f.path === fs_name_of_bytes(name));
+        if (!file || offered.has(file)) continue;
+        offered.add(file);
+        offer_fixed(name.subarray(name.lastIndexOf(0x2F) + 1), file.bytes);
+    }
+    offer_fixed(new TextEncoder().encode('list.txt'), fixed.list);
 }
 
 async function fix() {
@@ -122,7 +167,8 @@ async function fix() {
     const input = await inputs();
     const run = await run_tool('romfix', [input.path, settings()[0], 'fixed'], input.files, [], language);
     fix_report().textContent = console_text(run.console);
-    take_fixed(run, 'fixed');
+    clear_fixed();
+    if (take_fixed(run, 'fixed')) await show_fixed(given.fixed);
     await plan();
 }
 
