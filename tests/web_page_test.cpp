@@ -13,6 +13,7 @@
 #include <functional>
 #include <iostream>
 #include <set>
+#include <sstream>
 
 #include "hex_decoder.hpp"
 #include "image_clips.hpp"
@@ -87,6 +88,78 @@ testing::AssertionResult within_one_step(const std::string& page_hex, const std:
     }
     std::cout << "romfix through the page: " << off << " of " << all << " samples one step off the native image\n";
     return testing::AssertionSuccess();
+}
+
+// Where a WAV file's samples start: past the data chunk's header; npos
+// without one.
+std::size_t data_start(const std::string& wav) {
+    for (std::size_t at = 12; at + 8 <= wav.size();) {
+        std::uint32_t size = 0;
+        for (int b = 3; b >= 0; --b) size = size << 8 | static_cast<std::uint8_t>(wav[at + 4 + b]);
+        if (wav.compare(at, 4, "data") == 0) return at + 8;
+        at += 8 + size + (size & 1);
+    }
+    return std::string::npos;
+}
+
+std::int32_t sample_at(const std::string& wav, std::size_t at) {
+    return static_cast<std::int16_t>(static_cast<std::uint8_t>(wav[at]) | static_cast<std::uint8_t>(wav[at + 1]) << 8);
+}
+
+// One of romfix's 16-bit WAV files from the page against the native one: the
+// header the same bytes, so the same sample count, and every sample within 1
+// LSB. The samples that differ are counted, and the first ten printed.
+testing::AssertionResult within_one_lsb(const std::string& page, const std::string& native, const std::string& name) {
+    std::size_t start = data_start(native);
+    if (start == std::string::npos) return testing::AssertionFailure() << name << ": the native file has no data chunk";
+    if (page.compare(0, start, native, 0, start) != 0) {
+        return testing::AssertionFailure() << name << ": the headers differ\n"
+                                           << same_bytes(page.substr(0, start), native.substr(0, start)).message();
+    }
+    if (page.size() != native.size()) {
+        return testing::AssertionFailure() << name << ": " << page.size() << " bytes, natively " << native.size();
+    }
+    std::size_t off = 0;
+    for (std::size_t at = start; at + 1 < native.size(); at += 2) {
+        std::int32_t a = sample_at(page, at), b = sample_at(native, at);
+        if (std::abs(a - b) > 1) {
+            return testing::AssertionFailure() << name << ", sample " << (at - start) / 2 << ": page " << a
+                                               << ", native " << b << ", more than 1 LSB apart";
+        }
+        if (a != b && ++off <= 10) {
+            std::cout << name << ", sample " << (at - start) / 2 << ": page " << a << ", native " << b << "\n";
+        }
+    }
+    std::cout << name << ": " << off << " of " << (native.size() - start) / 2 << " samples 1 LSB off the native file\n";
+    return testing::AssertionSuccess();
+}
+
+// The names of romfix's new list: each line's name from its folder on.
+std::vector<std::string> fixed_names(const std::string& list) {
+    std::vector<std::string> names;
+    std::istringstream lines(list);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) names.push_back(line.substr(line.find_last_of('/') + 1));
+    }
+    return names;
+}
+
+// romfix's downloads: each clip of its new list in order, then the list, under
+// the names romfix gave them as the user's system shows them; each clip
+// within 1 LSB of the native romfix's file of that name, the list the same bytes.
+void expect_fixed_downloads(const PageResult& page, const std::string& native_fixed, const std::string& note) {
+    std::string list = read_file(native_fixed + "/list.txt");
+    std::vector<std::string> names = fixed_names(list), shown;
+    for (const std::string& name : names) shown.push_back(picked_name(name));
+    shown.push_back("list.txt");
+    auto given = page.facts.find("fixed_name");
+    ASSERT_EQ(given == page.facts.end() ? std::vector<std::string>{} : given->second, shown)
+        << note << ": romfix's downloads";
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        EXPECT_TRUE(within_one_lsb(page.fixed[k], read_file(native_fixed + "/" + names[k]), shown[k])) << note;
+    }
+    EXPECT_TRUE(same_bytes(page.fixed.back(), list)) << note << ": romfix's list";
 }
 
 // One comparison's words for a failure: the job, and how to run it again.
@@ -286,6 +359,7 @@ TEST(WebPage, AListRomfixFixesConvertsAsNatively) {
         ASSERT_EQ(romfix.status, 0) << note << romfix.out;
         expect_clean(pages[k], note);
         EXPECT_TRUE(same_bytes(pages[k].fix, romfix.out)) << note << ": romfix's report";
+        expect_fixed_downloads(pages[k], native_dir + "/" + fixed, note);
         std::string rate = std::to_string(jobs[k].list.rate), width = std::to_string(jobs[k].list.width);
         ToolResult native = run_native("WAV2ROM_NATIVE", {"o.hex", "s.txt", fixed + "/list.txt", rate, width},
                                        native_dir, jobs[k].lang);

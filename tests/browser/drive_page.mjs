@@ -8,9 +8,11 @@
 // picked under their names or as a folder, the list picked as its bytes (or
 // none, for the page to make), rate and width set;
 // then romfix when asked, then wav2rom. Into its DIR it writes hex and script
-// (the downloads), console.txt, plan.txt, fix.txt (the texts as the page shows
-// them, UTF-8) and facts.txt, one fact a line: the status, the timings, every
-// request beyond the page's own file, every CSP violation and page error.
+// (the downloads), after romfix fixed-1, fixed-2, ... (its downloads, in the
+// page's order), console.txt, plan.txt, fix.txt (the texts as the page shows
+// them, UTF-8) and facts.txt, one fact a line: the status, the timings, the
+// name of each of romfix's downloads, every request beyond the page's own
+// file, every CSP violation and page error.
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -102,6 +104,17 @@ async function download(page, selector, file) {
     return saved.suggestedFilename();
 }
 
+// romfix's downloads (ul#fixed), in the page's order, saved as fixed-1, fixed-2,
+// ...; their download names.
+async function fixed_downloads(page, out) {
+    const count = await page.evaluate(() => document.querySelectorAll('ul#fixed > li > a').length);
+    const names = [];
+    for (let k = 1; k <= count; ++k) {
+        names.push(await download(page, `ul#fixed > li:nth-child(${k}) > a`, path.join(out, `fixed-${k}`)) ?? '-');
+    }
+    return names;
+}
+
 async function pick(page, job) {
     if (job.clips.length) {
         await page.setInputFiles('input#clips', job.clips.map((c) => ({
@@ -151,6 +164,7 @@ async function job_steps(page, job, facts) {
     if (job.fix) {
         facts.fix = await run(page, 'button#fix');
         fs.writeFileSync(path.join(job.out, 'fix.txt'), (await text(page, 'pre#fix_report')) ?? '');
+        facts.fixed = await fixed_downloads(page, job.out);
     }
     facts.convert = await run(page, 'button#convert');
     fs.writeFileSync(path.join(job.out, 'console.txt'), (await text(page, 'pre#console')) ?? '');
@@ -173,6 +187,7 @@ async function one(browser, job) {
         `hex_name ${encodeURIComponent(facts.hex_name ?? '-')}`, `script_name ${encodeURIComponent(facts.script_name ?? '-')}`,
         `blob_requests ${facts.blobs}`];
     if (facts.fix) lines.push(`fix_page_ms ${facts.fix.page_ms}`);
+    for (const name of facts.fixed ?? []) lines.push(`fixed_name ${encodeURIComponent(name)}`);
     for (const r of facts.requests) lines.push(`request ${encodeURIComponent(r)}`);
     for (const c of facts.csp.concat(facts.console_csp)) lines.push(`csp ${encodeURIComponent(c)}`);
     for (const e of facts.errors) lines.push(`error ${encodeURIComponent(e)}`);

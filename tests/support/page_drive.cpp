@@ -95,6 +95,9 @@ PageResult result_in(const std::string& page_dir) {
     r.fix = read_if(page_dir + "/fix.txt");
     r.hex = read_if(page_dir + "/hex", &r.has_hex);
     r.script = read_if(page_dir + "/script", &r.has_script);
+    auto names = r.facts.find("fixed_name");
+    std::size_t count = names == r.facts.end() ? 0 : names->second.size();
+    for (std::size_t k = 1; k <= count; ++k) r.fixed.push_back(read_if(page_dir + "/fixed-" + std::to_string(k)));
     return r;
 }
 

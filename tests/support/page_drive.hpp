@@ -28,6 +28,7 @@ struct PageResult {
     std::map<std::string, std::vector<std::string>> facts;  // facts.txt: each key, its values in order
     std::string console, plan, fix, hex, script;
     bool has_hex = false, has_script = false;
+    std::vector<std::string> fixed;  // romfix's downloads in the page's order, one for each fact fixed_name
 
     std::string fact(const std::string& key) const;
     double number(const std::string& key) const;
