@@ -20,20 +20,6 @@ namespace fs = std::filesystem;
 
 const std::string dead_name = ".wav2rom-0123456789abcdef.tmp";
 const std::string dead_bytes = ":1000000000FF8040FFFFFFFF";  // half a record, as a kill leaves it
-const std::string old_image = ":00000001FF\r\n";
-const std::string old_script = "\t\tvos_mac\t0x000000,0x000004,08000\t;old.wav\r\n";
-
-struct Reference {
-    std::string hex, script, console;
-};
-
-// What a run on the one clip writes to new files of its own.
-Reference reference() {
-    TempDir dir;
-    dir.write("a.wav", mono8(std::string("\x00\xFF\x80\x40", 4)));
-    ConvertRun run = convert(dir, "a.wav\n");
-    return {run.hex, run.script, run.result.out};
-}
 
 struct Entry {
     const char* what;                               // the row's name
@@ -54,7 +40,7 @@ class BesideTheOutputs : public ::testing::TestWithParam<Entry> {};
 TEST_P(BesideTheOutputs, OnlyADeadRunsTemporaryGoes) {
     const Entry& row = GetParam();
     if (row.posix_only && wav2rom_on_windows()) GTEST_SKIP() << "a case of Linux files";
-    const Reference ref = reference();
+    const Reference ref = reference(mono8(std::string("\x00\xFF\x80\x40", 4)));
     for (const std::vector<std::string>& outputs :
          {std::vector<std::string>{"voice.hex", "voice.txt"}, {"new.hex", "new.txt"}}) {
         SCOPED_TRACE(outputs[0]);

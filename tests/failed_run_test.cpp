@@ -41,8 +41,6 @@ std::string long_clip() {
     return wav_bytes(wav);
 }
 
-const std::string old_image = ":00000001FF\r\n";
-const std::string old_script = "\t\tvos_mac\t0x000000,0x000004,08000\t;old.wav\r\n";
 
 // Every entry below the folder, links not followed: its kind, permissions
 // and bytes (a link's target, for a link).
@@ -252,18 +250,6 @@ INSTANTIATE_TEST_SUITE_P(
                   Runner::size_limit_0}),
     [](const ::testing::TestParamInfo<FailedRun>& info) { return info.param.name; });
 
-struct Reference {
-    std::string hex, script, console;
-};
-
-// What a run on the one clip writes to new files of its own.
-Reference reference() {
-    TempDir dir;
-    dir.write("a.wav", clip());
-    ConvertRun run = convert(dir, "a.wav\n");
-    return {run.hex, run.script, run.result.out};
-}
-
 // What a complete run did beside its outputs: the entries of the folder before
 // it, the outputs' new bytes in place of their old ones.
 void expect_replaced(const std::map<std::string, std::string>& before, const TempDir& dir,
@@ -293,7 +279,7 @@ mode_t mode_of(const std::string& path) {
 // permissions, the link stays a link, and nothing is left beside the target.
 // Under Wine a Linux link stands for a Windows one: the open goes through it.
 TEST(CompleteRuns, WriteThroughALinkToItsTarget) {
-    const Reference ref = reference();
+    const Reference ref = reference(clip());
     TempDir dir;
     standard_folder(dir);
     dir.write("list.txt", "a.wav\n");
@@ -314,7 +300,7 @@ TEST(CompleteRuns, WriteThroughALinkToItsTarget) {
 // never the temporary's own.
 TEST(CompleteRuns, GiveTheNewFilesThePermissionsTheyWouldHaveHad) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "permissions are a case of Linux files";
-    const Reference ref = reference();
+    const Reference ref = reference(clip());
     TempDir dir;
     standard_folder(dir);
     dir.write("list.txt", "a.wav\n");
@@ -334,7 +320,7 @@ TEST(CompleteRuns, GiveTheNewFilesThePermissionsTheyWouldHaveHad) {
 TEST(CompleteRuns, WriteInPlaceWhereTheFolderTakesNoNewFile) {
     std::string runner;
     if (!as_nobody(runner)) GTEST_SKIP() << "root, whom permissions do not bind, cannot drop to nobody here";
-    const Reference ref = reference();
+    const Reference ref = reference(clip());
     TempDir dir;
     standard_folder(dir);
     dir.write("list.txt", "a.wav\n");
@@ -358,7 +344,7 @@ TEST(CompleteRuns, WriteInPlaceWhereTheFolderTakesNoNewFile) {
 // Devices and FIFOs are written as they open: nothing is made beside them.
 TEST(CompleteRuns, WriteToTheNullDeviceAndAFifoAsTheyOpen) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "devices and FIFOs are a case of Linux files";
-    const Reference ref = reference();
+    const Reference ref = reference(clip());
     TempDir dir;
     standard_folder(dir);
     dir.write("list.txt", "a.wav\n");
@@ -407,7 +393,7 @@ int open_writer(const std::string& fifo) {
 // old script; a failed HEX file leaves both as they were.
 TEST(CompleteRuns, ReportARenameThatFailsAndLeaveNoTemporary) {
     if (wav2rom_on_windows()) GTEST_SKIP() << "FIFOs are a case of Linux files";
-    const Reference ref = reference();
+    const Reference ref = reference(clip());
     struct Case {
         const char* replaced;  // made a folder during the run
         std::string message;   // UTF-8

@@ -19,23 +19,9 @@
 
 namespace {
 
-const std::string old_image = ":00000001FF\r\n";
-const std::string old_script = "\t\tvos_mac\t0x000000,0x000004,08000\t;old.wav\r\n";
 const std::vector<std::string> usual = {"voice.hex", "voice.txt", "list.txt", "8000", "8"};
 
 std::string clip() { return mono8(std::string("\x00\xFF\x80\x40", 4)); }
-
-struct Reference {
-    std::string hex, script, console;
-};
-
-// What a run on the one clip writes to new files of its own.
-Reference reference() {
-    TempDir dir;
-    dir.write("a.wav", clip());
-    ConvertRun run = convert(dir, "a.wav\n");
-    return {run.hex, run.script, run.result.out};
-}
 
 void lay_out(const TempDir& dir) {
     dir.write("a.wav", clip());
@@ -58,7 +44,7 @@ const std::vector<std::vector<std::string>> next_runs = {
     usual, {"new.hex", "new.txt", "list.txt", "8000", "8"}};
 
 TEST(KilledRuns, LeaveTemporariesThatTheNextRunRemoves) {
-    const Reference ref = reference();
+    const Reference ref = reference(clip());
     for (const std::vector<std::string>& next : next_runs) {
         SCOPED_TRACE(next[0]);
         TempDir dir, capture;
@@ -88,7 +74,7 @@ TEST(KilledRuns, LeaveTemporariesThatTheNextRunRemoves) {
 // SIGTERM, it removes them itself and leaves the other run's files be.
 TEST(LiveRuns, KeepTheirTemporariesThroughARunBeside) {
     SKIP_ON_WASM(wasm_lacks::signals);
-    const Reference ref = reference();
+    const Reference ref = reference(clip());
     for (const std::vector<std::string>& beside : next_runs) {
         SCOPED_TRACE(beside[0]);
         TempDir dir, capture;

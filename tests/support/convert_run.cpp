@@ -28,3 +28,10 @@ std::string done_text(std::uint32_t bytes) {
 std::string padded(const std::string& image) {
     return image + std::string((16 - image.size() % 16) % 16, '\xFF');
 }
+
+Reference reference(const std::string& clip) {
+    TempDir dir;
+    dir.write("a.wav", clip);
+    ConvertRun run = convert(dir, "a.wav\n");
+    return {run.hex, run.script, run.result.out};
+}

@@ -26,3 +26,13 @@ std::string done_text(std::uint32_t bytes);
 
 // The image as the HEX file holds it: padded with 0xFF to a whole 16-byte record.
 std::string padded(const std::string& image);
+
+// What the outputs held before a run that must leave them as they were.
+inline const std::string old_image = ":00000001FF\r\n";
+inline const std::string old_script = "\t\tvos_mac\t0x000000,0x000004,08000\t;old.wav\r\n";
+
+// The outputs and console of a run on one clip, a.wav, into new files of its own.
+struct Reference {
+    std::string hex, script, console;
+};
+Reference reference(const std::string& clip);
