@@ -8,7 +8,6 @@ const language = (navigator.language || '').toLowerCase().startsWith('ja') ? 'ja
 const texts = web_texts[language];
 const root = document.documentElement;
 const element = id => document.getElementById(id);
-const fix_report = () => document.querySelector('pre#fix_report');
 
 function fill(text, value) {
     return text.replace('%s', value);
@@ -123,12 +122,17 @@ function clear_fixed() {
     element('fixed_note').textContent = '';
 }
 
+// A blob: URL of bytes, to download.
+function download_url(bytes) {
+    return URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+}
+
 // A download in ul#fixed of bytes under the name of name_bytes, shown as its
 // text; a name in neither UTF-8 nor code page 932 as the file system has it.
 function offer_fixed(name_bytes, bytes) {
     const name = readable_name(name_bytes) ?? fs_name_of_bytes(name_bytes);
     const link = document.createElement('a');
-    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    const url = download_url(bytes);
     fixed_urls.push(url);
     link.href = url;
     link.download = name;
@@ -157,16 +161,16 @@ async function show_fixed(fixed) {
 
 async function fix() {
     if (!tool_present('romfix')) {
-        fix_report().textContent = texts.fix_missing;
+        element('fix_report').textContent = texts.fix_missing;
         return;
     }
     if (!has_inputs()) {
-        fix_report().textContent = texts.no_clips;
+        element('fix_report').textContent = texts.no_clips;
         return;
     }
     const input = await inputs();
     const run = await run_tool('romfix', [input.path, settings()[0], 'fixed'], input.files, [], language);
-    fix_report().textContent = console_text(run.console);
+    element('fix_report').textContent = console_text(run.console);
     clear_fixed();
     if (take_fixed(run, 'fixed')) await show_fixed(given.fixed);
     await plan();
@@ -177,7 +181,7 @@ function offer(link, bytes, name) {
     if (link.href.startsWith('blob:')) URL.revokeObjectURL(link.href);
     link.removeAttribute('href');
     if (bytes === null) return;
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.href = download_url(bytes);
     link.download = name;
 }
 
@@ -235,7 +239,7 @@ function start() {
     const picked = () => run_step(async () => { await take_picked(); await plan(); }, () => element('plan'));
     for (const id of ['clips', 'folder', 'list']) element(id).addEventListener('change', picked);
     for (const id of ['rate', 'width']) element(id).addEventListener('change', () => run_step(plan, () => element('plan')));
-    document.querySelector('button#fix').addEventListener('click', () => run_step(fix, fix_report));
+    element('fix').addEventListener('click', () => run_step(fix, () => element('fix_report')));
     element('convert').addEventListener('click', () => run_step(convert, () => element('console')));
     compile_tools().then(() => {
         element('state').textContent = '';
